@@ -1,0 +1,30 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace eng {
+
+/// Sound effects. The backend supplies the implementation; `getShared()` is the one in use.
+class AudioEngine {
+public:
+    struct PlayedEffect {
+        std::string path;
+        float pitch = 1.f;
+        float pan = 0.f;
+        float gain = 1.f;
+    };
+
+    virtual ~AudioEngine() = default;
+    /// Plays the file once; returns an id (0 when nothing plays).
+    virtual unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.f,
+                                float pan = 0.f, float gain = 1.f) = 0;
+    /// 0.0 (silent) to 1.0; applies to effects already playing too.
+    virtual void setEffectsVolume(float volume) = 0;
+    [[nodiscard]] virtual float getEffectsVolume() const = 0;
+
+    static AudioEngine* getShared();
+    static void setShared(std::unique_ptr<AudioEngine> engine);
+};
+
+} // namespace eng

@@ -1,0 +1,27 @@
+#pragma once
+#include <memory>
+#include <string>
+
+namespace eng {
+
+/// Integer key-value store for saves and settings.
+/// Writes are pending until `flush()`, which commits all of them at once and reports failure.
+/// `getShared()` is the store the game uses; the application installs it at start-up
+/// (a SQLite file in the save directory, or an in-memory store for tests).
+class KeyValueStore {
+public:
+    virtual ~KeyValueStore() = default;
+
+    /// The stored value, or `defaultValue` when the key has never been set.
+    [[nodiscard]] virtual int getInteger(const std::string& key, int defaultValue) const = 0;
+    virtual void setInteger(const std::string& key, int value) = 0;
+    /// Commits every pending write in one transaction; false (and a log line) when it failed,
+    /// in which case the pending writes stay pending.
+    [[nodiscard]] virtual bool flush() = 0;
+
+    static KeyValueStore* getShared();
+    /// Takes ownership; replaces (and destroys) the previous shared store.
+    static void setShared(std::unique_ptr<KeyValueStore> store);
+};
+
+} // namespace eng
