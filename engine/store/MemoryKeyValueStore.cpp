@@ -1,0 +1,31 @@
+#include "engine/store/MemoryKeyValueStore.h"
+
+#include "engine/base/Log.h"
+
+namespace eng {
+
+int MemoryKeyValueStore::getInteger(const std::string& key, int defaultValue) const
+{
+    if (auto it = m_pending.find(key); it != m_pending.end())
+        return it->second;
+    if (auto it = m_committed.find(key); it != m_committed.end())
+        return it->second;
+    return defaultValue;
+}
+
+void MemoryKeyValueStore::setInteger(const std::string& key, int value) { m_pending[key] = value; }
+
+bool MemoryKeyValueStore::flush()
+{
+    if (m_failNextFlush) {
+        m_failNextFlush = false;
+        Log::error("memory store: flush failed (simulated)");
+        return false;
+    }
+    for (const auto& [key, value] : m_pending)
+        m_committed[key] = value;
+    m_pending.clear();
+    return true;
+}
+
+} // namespace eng
