@@ -1,0 +1,52 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "engine/base/Ref.h"
+#include "engine/base/Types.h"
+
+struct SDL_Surface;
+
+namespace eng {
+
+/// Pixels of one image, kept in memory as an RGBA surface (headless too: sizes matter).
+/// Owns its surface. A renderer may attach its own copy (a GPU texture) as backend data; it is
+/// destroyed with the texture, and dropped when the pixels change.
+class Texture2D : public Ref {
+public:
+    /// What a renderer keeps per texture (e.g. an uploaded texture).
+    struct BackendData {
+        virtual ~BackendData() = default;
+    };
+
+    /// Loads a PNG (or any format SDL_image reads); null and a log line naming the path on failure.
+    static Texture2D* createWithFile(const std::string& path);
+    /// Takes ownership of the surface (converted to RGBA32 if needed); null for a null surface.
+    static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& debugName);
+    ~Texture2D() override;
+
+    [[nodiscard]] int getPixelsWide() const { return m_width; }
+    [[nodiscard]] int getPixelsHigh() const { return m_height; }
+    [[nodiscard]] Size getContentSize() const { return Size(float(m_width), float(m_height)); }
+    [[nodiscard]] const std::string& getPath() const { return m_path; }
+    /// The RGBA32 pixels; never null for a created texture.
+    [[nodiscard]] SDL_Surface* getSurface() const { return m_surface; }
+    /// Bumped whenever the pixels are replaced, so renderers re-upload.
+    [[nodiscard]] unsigned getRevision() const { return m_revision; }
+
+    [[nodiscard]] BackendData* getBackendData() const { return m_backendData.get(); }
+    void setBackendData(std::unique_ptr<BackendData> data) const { m_backendData = std::move(data); }
+
+private:
+    Texture2D() = default;
+    bool initWithSurface(SDL_Surface* surface, const std::string& path);
+
+    SDL_Surface* m_surface = nullptr;
+    int m_width = 0;
+    int m_height = 0;
+    std::string m_path;
+    unsigned m_revision = 0;
+    mutable std::unique_ptr<BackendData> m_backendData;
+};
+
+} // namespace eng
