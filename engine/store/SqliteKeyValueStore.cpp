@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -143,17 +144,36 @@ bool readValues(sqlite3* db, const std::string& path, Inspection& result)
     return true;
 }
 
-// Only reads: nothing is written to a file before we know it is ours.
+// A file that does not even start like a database is judged without SQLite: SQLite would
+// first replay a journal lying beside it, writing into a file that is not ours.
+bool hasDatabaseHeader(const std::string& path)
+{
+    constexpr char MAGIC[] = "SQLite format 3"; // 16 bytes with its terminating zero
+    char header[sizeof MAGIC] = {};
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return true; // let SQLite say why it cannot be read
+    const std::size_t got = std::fread(header, 1, sizeof header, file);
+    std::fclose(file);
+    return got == 0 || std::memcmp(header, MAGIC, sizeof MAGIC) == 0;
+}
+
+// Only reads, but for SQLite rolling back the journal of an interrupted commit.
 Inspection inspect(sqlite3* db, const std::string& path)
 {
+    if (!hasDatabaseHeader(path))
+        return {Verdict::Unreadable, "it is not a database", {}};
     int rc = SQLITE_OK;
     auto check = prepare(db, "PRAGMA quick_check", rc);
     if (rc == SQLITE_OK)
         rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW)
         return problem(db, rc);
-    if (const std::string verdict = columnText(check.get(), 0); verdict != "ok")
+    if (std::string verdict = columnText(check.get(), 0); verdict != "ok") {
+        // The first finding is enough to tell the player; keep the log line one line.
+        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
         return {Verdict::Unreadable, "integrity check failed: " + verdict, {}};
+    }
     check.reset();
 
     Inspection result;
@@ -161,7 +181,7 @@ Inspection inspect(sqlite3* db, const std::string& path)
         return result.reason.empty() ? Inspection{Verdict::Empty, {}, {}} : result;
     if (!hasStoreTable(db, result))
         return result.reason.empty()
-            ? Inspection{Verdict::Unreadable, "it is a database of another kind (no table kv)", {}}
+            ? Inspection{Verdict::Unreadable, "it is not a store: no table kv (key TEXT PRIMARY KEY, value INTEGER)", {}}
             : result;
     if (!readValues(db, path, result))
         return result;
