@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,18 +14,25 @@ public:
         float pitch = 1.f;
         float pan = 0.f;
         float gain = 1.f;
+        bool loop = false;
+
+        bool operator==(const PlayedEffect&) const = default;
     };
 
     virtual ~AudioEngine() = default;
-    /// Plays the file once; returns an id (0 when nothing plays).
+    /// Plays the file once, or over and over with `loop`; returns an id (0 when nothing plays).
     virtual unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.f,
                                 float pan = 0.f, float gain = 1.f) = 0;
     /// 0.0 (silent) to 1.0; applies to effects already playing too.
     virtual void setEffectsVolume(float volume) = 0;
     [[nodiscard]] virtual float getEffectsVolume() const = 0;
 
+    /// The engine in use; a HeadlessAudioEngine until the backend installs its own.
     static AudioEngine* getShared();
+    /// Takes ownership; replaces (and destroys) the previous engine. Null restores the headless one.
     static void setShared(std::unique_ptr<AudioEngine> engine);
 };
+
+std::ostream& operator<<(std::ostream& out, const AudioEngine::PlayedEffect& effect);
 
 } // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/platform/Device.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <optional>
 
@@ -10,10 +12,13 @@ std::optional<LanguageType> g_override;
 
 LanguageType languageFromLocale(const std::string& locale)
 {
-    const std::string code = locale.substr(0, 2);
+    // language[_territory][.codeset][@modifier]; "C.UTF-8" is the plain C locale.
+    std::string code = locale.substr(0, locale.find_first_of("_.@"));
+    std::transform(code.begin(), code.end(), code.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
     if (code == "ko")
         return LanguageType::Korean;
-    if (code == "en" || code.empty() || locale == "C" || locale == "POSIX")
+    if (code == "en" || code.empty() || code == "c" || code == "posix")
         return LanguageType::English;
     return LanguageType::Other;
 }

@@ -13,7 +13,7 @@ namespace Device {
 /// Overrides the language for this session (the --lang option).
 void setLanguageOverride(LanguageType language);
 void clearLanguageOverride();
-/// Parses a locale string such as "ko_KR.UTF-8" or "en".
+/// Parses a locale string such as "ko_KR.UTF-8", "en" or "C.UTF-8" (English).
 [[nodiscard]] LanguageType languageFromLocale(const std::string& locale);
 } // namespace Device
 

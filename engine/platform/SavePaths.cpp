@@ -1,0 +1,81 @@
+#include "engine/platform/SavePaths.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/base/Log.h"
+
+namespace eng::SavePaths {
+namespace {
+constexpr const char* GAME_DIRECTORY = "totembound";
+constexpr const char* STORE_FILE = "save.db";
+
+std::string homeDirectory()
+{
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return home;
+    if (const passwd* user = getpwuid(getuid()); user && user->pw_dir)
+        return user->pw_dir;
+    return {};
+}
+
+// Every missing component is made 0700: saves are nobody else's business. Existing
+// directories keep their modes.
+bool makeDirectory(const std::string& path)
+{
+    std::filesystem::path current;
+    for (const auto& part : std::filesystem::path(path)) {
+        if (part.empty())
+            continue;
+        current /= part;
+        if (::mkdir(current.c_str(), 0700) != 0 && errno != EEXIST) {
+            Log::error("save directory " + path + ": cannot create " + current.string() + ": "
+                       + std::strerror(errno));
+            return false;
+        }
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(path, ec)) {
+        Log::error("save directory " + path + ": exists but is not a directory");
+        return false;
+    }
+    return true;
+}
+} // namespace
+
+std::string defaultDataDirectory()
+{
+    std::string dataHome;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
+        dataHome = xdg;
+    } else {
+        const std::string home = homeDirectory();
+        if (home.empty()) {
+            Log::error("save directory: neither XDG_DATA_HOME nor a home directory is known");
+            return {};
+        }
+        dataHome = home + "/.local/share";
+    }
+    const std::string directory = dataHome + "/" + GAME_DIRECTORY;
+    return makeDirectory(directory) ? directory : std::string();
+}
+
+std::string dataDirectory(const std::string& chosen)
+{
+    if (chosen.empty())
+        return defaultDataDirectory();
+    return makeDirectory(chosen) ? chosen : std::string();
+}
+
+std::string storeFile(const std::string& dataDirectory)
+{
+    return (std::filesystem::path(dataDirectory) / STORE_FILE).string();
+}
+
+} // namespace eng::SavePaths

@@ -1,0 +1,86 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <map>
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "engine/store/KeyValueStore.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace eng {
+namespace detail {
+/// Lets unique_ptr own SQLite handles: closes a connection, finalizes a statement.
+struct SqliteDeleter {
+    void operator()(sqlite3* db) const;
+    void operator()(sqlite3_stmt* statement) const;
+};
+using SqliteConnection = std::unique_ptr<sqlite3, SqliteDeleter>;
+using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteDeleter>;
+} // namespace detail
+
+/// KeyValueStore kept in one SQLite database file (table `kv`: key TEXT PRIMARY KEY, value INTEGER).
+/// Every value is read into memory at open; writes stay pending, and visible to reads, until
+/// `flush()` commits them all in one transaction. The destructor does not flush: pending writes
+/// that were never flushed are lost (logged as a warning), so the game flushes before it quits.
+/// Owns its database connection. Use from one thread.
+class SqliteKeyValueStore : public KeyValueStore {
+public:
+    /// What `open` found, so the game can tell the player.
+    struct OpenReport {
+        enum class Outcome {
+            Opened,    ///< an existing store was opened
+            Created,   ///< there was no store (or an empty file); a fresh one was made
+            KeptAside, ///< the file was unreadable: moved to `keptAsidePath`, a fresh one made
+            Failed,    ///< no store; `message` says why (the caller falls back to memory)
+        };
+        Outcome outcome = Outcome::Failed;
+        /// One line naming the file and what happened; empty when there is nothing to say.
+        std::string message;
+        /// Where the unreadable file now is (KeptAside only).
+        std::string keptAsidePath;
+    };
+
+    /// Opens the store at `path`, creating it when there is none. A file that is not a readable
+    /// store of ours is never written to: it is renamed to `path.corrupt-YYYYmmdd-HHMMSS`
+    /// (with `-N` added when that name is taken), together with any journal beside it, and a
+    /// fresh store takes its place. Returns null when no store can be had (the directory cannot
+    /// be written, the file is locked by another process). `report` may be null.
+    [[nodiscard]] static std::unique_ptr<SqliteKeyValueStore> open(const std::string& path,
+                                                                   OpenReport* report);
+    ~SqliteKeyValueStore() override;
+    SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
+    SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
+
+    [[nodiscard]] int getInteger(const std::string& key, int defaultValue) const override;
+    void setInteger(const std::string& key, int value) override;
+    /// One transaction (BEGIN IMMEDIATE … COMMIT) for every pending write. On failure (disk
+    /// full, read-only, locked) it rolls back, logs the file and SQLite's message, keeps the
+    /// writes pending for a later retry and returns false.
+    [[nodiscard]] bool flush() override;
+
+    [[nodiscard]] const std::string& getPath() const { return m_path; }
+    [[nodiscard]] std::size_t getPendingCount() const { return m_pending.size(); }
+    /// How long a flush waits for another connection's lock before it fails (default 1 s).
+    void setBusyTimeout(std::chrono::milliseconds timeout);
+
+private:
+    SqliteKeyValueStore(std::string path, detail::SqliteConnection db,
+                        detail::SqliteStatement upsert,
+                        std::map<std::string, int> committed);
+    /// Runs the transaction; on failure `error` holds SQLite's message (nothing rolled back yet).
+    [[nodiscard]] bool writePending(std::string& error);
+
+    std::string m_path;
+    detail::SqliteConnection m_db;
+    detail::SqliteStatement m_upsert; // declared after m_db: finalized before the connection closes
+    std::map<std::string, int> m_committed;
+    std::map<std::string, int> m_pending;
+};
+
+std::ostream& operator<<(std::ostream& out, SqliteKeyValueStore::OpenReport::Outcome outcome);
+
+} // namespace eng
