@@ -544,7 +544,7 @@ bool MapReader::mapTemplateGid(TmxDocument& doc, const pugi::xml_node& root, Tmx
         std::find_if(m_data.tilesets.begin(), m_data.tilesets.end(),
                      [&](const TmxTileset& tileset) { return tileset.source == source; });
     if (mapTileset == m_data.tilesets.end())
-        return doc.fail(tilesetNode, "template tileset " + TmxDocument::quote(source) + " is not used by the map");
+        return doc.fail(tilesetNode, "template tileset '" + source + "' is not used by the map");
     const uint32_t id = TmxGid::idOf(object.gid);
     if (id < firstGid || int64_t(id) - firstGid + mapTileset->firstGid > MaxGid)
         return doc.fail(root.child("object"), "bad template gid " + std::to_string(id));
