@@ -1,0 +1,46 @@
+#pragma once
+#include <array>
+#include <string>
+
+#include "core/GameEnums.h"
+#include "effects/TEffectData.h"
+#include "engine/base/Types.h"
+
+/// Index of a skin in the skin catalog, 0 … 31.
+enum SkinID : int { SkinUser = 0, SkinMerchant = 31, SkinCount = 32 };
+
+/// How a creature looks and fights apart from its stats: sheets, frame size, attack type and
+/// range, delays, sounds, head height, undead flag and the arrow it shoots.
+struct TSkinData {
+    SkinID skinID = SkinUser;
+    std::string name;                        ///< base of every file name
+    eng::Size characterSize;                 ///< one animation frame
+    std::array<std::string, 4> pngFileNames; ///< hold, move, attack, and attack again for skills
+    AttackType attackType = ShortAttack;
+    int range = 1;                           ///< attack range in tiles
+    float attackDelay = 0.f;                 ///< seconds per attack tick
+    float moveDelay = 0.f;                   ///< seconds per step
+    GroundType groundType = Ground1x1;
+    std::string attackSound;                 ///< empty for none
+    std::string hitSound;                    ///< empty for none
+    std::string deathSound;                  ///< empty for none
+    float characterHeight = 0.f;             ///< pixels above the feet where the HP bar sits
+    bool undead = false;
+    EffectID arrow = Arrow;                  ///< shot by a LongAttack skin
+
+    TSkinData() = default;
+    /// Builds the four sheet names from the name.
+    TSkinData(SkinID skinID, const std::string& name, eng::Size characterSize,
+              AttackType attackType, int range, float attackDelay, float moveDelay,
+              GroundType groundType, const std::string& attackSound, const std::string& hitSound,
+              const std::string& deathSound, float characterHeight, bool undead, EffectID arrow);
+
+    /// The sheet of a command: Hold, Move, Attack, or Skill (which uses the attack sheet).
+    /// Any other command logs a warning and gets the hold sheet.
+    [[nodiscard]] const std::string& getPngFileName(Command command) const;
+    /// Texture rectangle of one frame: column `frame` (1 … 3, anything else 0), row by direction
+    /// counted from the top (North, South, West, East).
+    [[nodiscard]] eng::Rect getRect(Direction direction, int frame) const;
+    /// The picture of the skin in lists and dialogs.
+    [[nodiscard]] std::string getIconPngFileName() const;
+};

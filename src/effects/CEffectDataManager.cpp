@@ -1,0 +1,194 @@
+#include "effects/CEffectDataManager.h"
+
+#include <array>
+#include <vector>
+
+namespace {
+
+// Arguments in the order the catalog is read: id, attribute, event type, interval, life,
+// image, sound, frame size, frames, columns, MP.
+TEffectData row(EffectID id, Attribute attribute, int eventType, float interval, int life,
+                const char* image, const char* sound, float frameSize, int frames, int columns,
+                int requireMp)
+{
+    TEffectData data;
+    data.id = id;
+    data.attribute = attribute;
+    data.eventType = static_cast<EffectEventType>(eventType);
+    data.interval = interval;
+    data.life = life;
+    data.image = image;
+    data.frameSize = frameSize;
+    data.frames = frames;
+    data.columns = columns;
+    data.requireMp = requireMp;
+    data.sound = sound;
+    return data;
+}
+
+// Built on first use: the rows never change and every lookup may come before the scene exists.
+const std::vector<TEffectData>& effectDatas()
+{
+    static const std::vector<TEffectData> table = {
+        row(Arrow, NoAttribute, 1, 0.05f, 14, "Images/effects/ArrowEffect.png", "", 32.f, 1, 1, 0),
+        row(ArrowNone, NoAttribute, 1, 0.05f, 14, "Images/effects/ArrowEffect_none.png", "", 32.f, 1, 1, 0),
+        row(ArrowFire, Fire, 1, 0.05f, 10, "Images/effects/ArrowEffect_fire.png", "Sounds/effect_6.mp3", 32.f, 4, 2, 0),
+        row(ArrowWater, Water, 1, 0.05f, 10, "Images/effects/ArrowEffect_water.png", "", 32.f, 4, 2, 0),
+        row(ArrowWind, Wind, 1, 0.05f, 10, "Images/effects/ArrowEffect_wind.png", "", 32.f, 4, 2, 0),
+        row(Fever, NoAttribute, 0, 0.25f, 240, "Images/effects/FeverEffect.png", "Sounds/effect_3.mp3", 64.f, 4, 2, 0),
+        row(FeverFire1, NoAttribute, 2, 0.15f, 4, "Images/effects/FeverFire1.png", "", 96.f, 4, 2, 10),
+        row(FeverFire1Fire, Fire, 2, 0.25f, 4, "Images/effects/FeverFire1_fire.png", "Sounds/effect_2.mp3", 96.f, 4, 2, 14),
+        row(FeverFire1Water, Water, 2, 0.25f, 4, "Images/effects/FeverFire1_water.png", "", 96.f, 4, 2, 14),
+        row(FeverFire1Wind, Wind, 2, 0.25f, 4, "Images/effects/FeverFire1_wind.png", "", 96.f, 4, 2, 12),
+        row(FeverFire1Big, NoAttribute, 2, 0.25f, 4, "Images/effects/FeverFire1_2.png", "", 160.f, 4, 2, 30),
+        row(FeverFire1BigFire, Fire, 2, 0.25f, 4, "Images/effects/FeverFire1_2_fire.png", "Sounds/effect_2.mp3", 160.f, 4, 2, 42),
+        row(FeverFire1BigWater, Water, 2, 0.25f, 4, "Images/effects/FeverFire1_2_water.png", "", 160.f, 4, 2, 42),
+        row(FeverFire1BigWind, Wind, 2, 0.25f, 4, "Images/effects/FeverFire1_2_wind.png", "", 160.f, 4, 2, 36),
+        row(FeverFire2, NoAttribute, 2, 0.25f, 4, "Images/effects/FeverFire2.png", "", 96.f, 4, 2, 10),
+        row(FeverFire2Fire, Fire, 2, 0.25f, 4, "Images/effects/FeverFire2_fire.png", "", 96.f, 4, 2, 14),
+        row(FeverFire2Water, Water, 2, 0.25f, 4, "Images/effects/FeverFire2_water.png", "", 96.f, 4, 2, 14),
+        row(FeverFire2Wind, Wind, 2, 0.25f, 4, "Images/effects/FeverFire2_wind.png", "", 96.f, 4, 2, 12),
+        row(FeverFire2Big, NoAttribute, 2, 0.25f, 4, "Images/effects/FeverFire2_2.png", "", 96.f, 4, 2, 30),
+        row(FeverFire2BigFire, Fire, 2, 0.25f, 4, "Images/effects/FeverFire2_2_fire.png", "", 96.f, 4, 2, 42),
+        row(FeverFire2BigWater, Water, 2, 0.25f, 4, "Images/effects/FeverFire2_2_water.png", "", 96.f, 4, 2, 42),
+        row(FeverFire2BigWind, Wind, 2, 0.25f, 4, "Images/effects/FeverFire2_2_wind.png", "", 96.f, 4, 2, 36),
+        row(AttackSpark, NoAttribute, 2, 0.05f, 4, "Images/effects/AttackEffect1.png", "", 64.f, 4, 2, 0),
+        row(AttackSparkFire, Fire, 2, 0.05f, 4, "Images/effects/AttackEffect1_fire.png", "", 64.f, 4, 2, 0),
+        row(AttackSparkWater, Water, 2, 0.05f, 4, "Images/effects/AttackEffect1_water.png", "", 64.f, 4, 2, 0),
+        row(AttackSparkWind, Wind, 2, 0.05f, 4, "Images/effects/AttackEffect1_wind.png", "", 64.f, 4, 2, 0),
+        row(Teleport, NoAttribute, 2, 0.25f, 4, "Images/effects/TeleportEffect.png", "", 64.f, 4, 2, 0),
+        row(Hit, NoAttribute, 2, 0.05f, 4, "Images/effects/AttackEffect1.png", "", 64.f, 4, 2, 0),
+        row(HitFire, NoAttribute, 2, 0.05f, 4, "Images/effects/AttackEffect1_fire.png", "", 64.f, 4, 2, 0),
+        row(HitWater, NoAttribute, 2, 0.05f, 4, "Images/effects/AttackEffect1_water.png", "", 64.f, 4, 2, 0),
+        row(HitWind, NoAttribute, 2, 0.05f, 4, "Images/effects/AttackEffect1_wind.png", "", 64.f, 4, 2, 0),
+        row(Explosion, NoAttribute, 2, 0.15f, 4, "Images/effects/AttackEffect2_fire.png", "", 64.f, 4, 2, 0),
+        row(Invincibility, NoAttribute, 2, 0.25f, 20, "Images/effects/InvincibilityEffect.png", "", 64.f, 4, 2, 0),
+        row(ElementHitFire, Fire, 2, 0.05f, 4, "Images/effects/AttackEffect1_fire.png", "", 64.f, 4, 2, 0),
+        row(ElementHitWater, Water, 2, 0.05f, 4, "Images/effects/AttackEffect1_water.png", "", 64.f, 4, 2, 0),
+        row(ElementHitWind, Wind, 2, 0.05f, 4, "Images/effects/AttackEffect1_wind.png", "", 64.f, 4, 2, 0),
+        row(Burning, Fire, 2, 0.2f, 40, "Images/effects/addionalEffect_fire.png", "", 32.f, 4, 2, 0),
+        row(Chill, Water, 2, 0.2f, 40, "Images/effects/addionalEffect_water.png", "", 32.f, 4, 2, 0),
+        row(Range1x1, NoAttribute, 2, 0.1f, 4, "Images/effects/attack11Range.png", "", 64.f, 4, 2, 0),
+        row(Range3x3, NoAttribute, 2, 0.15f, 4, "Images/effects/attack33Range.png", "", 96.f, 4, 2, 0),
+        row(BossMark, NoAttribute, 2, 0.25f, 0, "Images/effects/BossEffect.png", "", 64.f, 4, 2, 0),
+        row(HealCast, Wind, 2, 0.25f, 4, "Images/effects/HealCastEffect.png", "", 64.f, 4, 2, 20),
+        row(Heal, Wind, 2, 0.25f, 4, "Images/effects/HealEffect.png", "", 64.f, 4, 2, 0),
+        row(CrossBeam, NoAttribute, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 20),
+        row(CrossBeamFire, Fire, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 28),
+        row(CrossBeamWater, Water, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 28),
+        row(CrossBeamWind, Wind, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 24),
+        row(CrossBeamBig, NoAttribute, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 50),
+        row(CrossBeamBigFire, Fire, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 70),
+        row(CrossBeamBigWater, Water, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 70),
+        row(CrossBeamBigWind, Wind, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 60),
+        row(FloorTile, NoAttribute, 2, 0.25f, 4, "Images/effects/flooringNode.png", "", 64.f, 8, 2, 0),
+        row(FloorTileFire, Fire, 2, 0.25f, 8, "Images/effects/flooringNode_fire.png", "", 64.f, 4, 2, 0),
+        row(FloorTileWater, Water, 2, 0.25f, 8, "Images/effects/flooringNode_water.png", "", 64.f, 4, 2, 0),
+        row(FloorTileWind, Wind, 2, 0.25f, 8, "Images/effects/flooringNode_wind.png", "", 64.f, 4, 2, 0),
+        row(FloorBlaze, NoAttribute, 2, 0.25f, 4, "Images/effects/flooringFireNode.png", "", 64.f, 4, 2, 0),
+        row(FloorBlazeFire, Fire, 2, 0.25f, 4, "Images/effects/flooringFireNode_fire.png", "", 64.f, 4, 2, 0),
+        row(FloorBlazeWater, Water, 2, 0.25f, 4, "Images/effects/flooringFireNode_water.png", "", 64.f, 4, 2, 0),
+        row(FloorBlazeWind, Wind, 2, 0.25f, 4, "Images/effects/flooringFireNode_wind.png", "", 64.f, 4, 2, 0),
+        row(FloorField, NoAttribute, 2, 0.25f, 11, "Images/effects/empty128.png", "", 64.f, 4, 2, 70),
+        row(FloorFieldFire, Fire, 2, 0.25f, 11, "Images/effects/empty128.png", "", 64.f, 4, 2, 98),
+        row(FloorFieldWater, Water, 2, 0.25f, 11, "Images/effects/empty128.png", "", 64.f, 4, 2, 98),
+        row(FloorFieldWind, Wind, 2, 0.25f, 11, "Images/effects/empty128.png", "", 64.f, 4, 2, 84),
+        row(Summon, NoAttribute, 2, 0.25f, 4, "Images/effects/ArrowEffect_wind.png", "", 64.f, 4, 2, 20),
+        row(AbsorbHp, NoAttribute, 2, 0.2f, 4, "Images/effects/absorbHP.png", "", 64.f, 4, 2, 0),
+    };
+    return table;
+}
+
+bool isInTable(int id) { return id >= 0 && id < NoEffect; }
+
+} // namespace
+
+const TEffectData* CEffectDataManager::getEffectData(EffectID id)
+{
+    return isInTable(id) ? &effectDatas()[static_cast<size_t>(id)] : nullptr;
+}
+
+int CEffectDataManager::getRequireMp(EffectID id)
+{
+    const TEffectData* data = getEffectData(id);
+    return data ? data->requireMp : 0;
+}
+
+int CEffectDataManager::EffectTag(int id) { return FIRST_EFFECT_TAG + id; }
+
+bool CEffectDataManager::isEffectTag(int tag)
+{
+    return tag >= FIRST_EFFECT_TAG && tag < FIRST_EFFECT_TAG + NoEffect;
+}
+
+const char* CEffectDataManager::getEffectName(EffectID id)
+{
+    static constexpr std::array<const char*, NoEffect> names = {
+        "Arrow",
+        "ArrowNone",
+        "ArrowFire",
+        "ArrowWater",
+        "ArrowWind",
+        "Fever",
+        "FeverFire1",
+        "FeverFire1Fire",
+        "FeverFire1Water",
+        "FeverFire1Wind",
+        "FeverFire1Big",
+        "FeverFire1BigFire",
+        "FeverFire1BigWater",
+        "FeverFire1BigWind",
+        "FeverFire2",
+        "FeverFire2Fire",
+        "FeverFire2Water",
+        "FeverFire2Wind",
+        "FeverFire2Big",
+        "FeverFire2BigFire",
+        "FeverFire2BigWater",
+        "FeverFire2BigWind",
+        "AttackSpark",
+        "AttackSparkFire",
+        "AttackSparkWater",
+        "AttackSparkWind",
+        "Teleport",
+        "Hit",
+        "HitFire",
+        "HitWater",
+        "HitWind",
+        "Explosion",
+        "Invincibility",
+        "ElementHitFire",
+        "ElementHitWater",
+        "ElementHitWind",
+        "Burning",
+        "Chill",
+        "Range1x1",
+        "Range3x3",
+        "BossMark",
+        "HealCast",
+        "Heal",
+        "CrossBeam",
+        "CrossBeamFire",
+        "CrossBeamWater",
+        "CrossBeamWind",
+        "CrossBeamBig",
+        "CrossBeamBigFire",
+        "CrossBeamBigWater",
+        "CrossBeamBigWind",
+        "FloorTile",
+        "FloorTileFire",
+        "FloorTileWater",
+        "FloorTileWind",
+        "FloorBlaze",
+        "FloorBlazeFire",
+        "FloorBlazeWater",
+        "FloorBlazeWind",
+        "FloorField",
+        "FloorFieldFire",
+        "FloorFieldWater",
+        "FloorFieldWind",
+        "Summon",
+        "AbsorbHp",
+    };
+    return isInTable(id) ? names[static_cast<size_t>(id)] : "NoEffect";
+}
