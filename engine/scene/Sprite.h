@@ -37,6 +37,9 @@ public:
     [[nodiscard]] bool isFlippedX() const { return m_flippedX; }
     [[nodiscard]] bool isFlippedY() const { return m_flippedY; }
 
+    void setTextureRectForAnimation(const Rect& rect) override { setTextureRect(rect); }
+    [[nodiscard]] std::optional<Rect> getTextureRectForAnimation() const override { return m_textureRect; }
+
     void draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity) override;
 
 private:

@@ -1,0 +1,136 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+
+namespace {
+
+template <class Number>
+bool parseNumber(const std::string& text, Number& out)
+{
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, out);
+    return ec == std::errc() && ptr == end;
+}
+
+} // namespace
+
+std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error)
+{
+    CommandLineOptions options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        // Options that take a value read it from the next argument.
+        auto value = [&](std::string& out) {
+            if (i + 1 >= args.size()) {
+                error = "option " + arg + " needs a value";
+                return false;
+            }
+            out = args[++i];
+            return true;
+        };
+        auto number = [&](auto& out) {
+            std::string text;
+            if (!value(text))
+                return false;
+            if (!parseNumber(text, out)) {
+                error = "option " + arg + " needs a number, not '" + text + "'";
+                return false;
+            }
+            return true;
+        };
+
+        bool ok = true;
+        if (arg == "--windowed") options.windowMode = CommandLineOptions::WindowMode::Windowed;
+        else if (arg == "--fullscreen") options.windowMode = CommandLineOptions::WindowMode::Fullscreen;
+        else if (arg == "--scale") {
+            ok = number(options.scale);
+            if (ok && options.scale < 1) {
+                error = "--scale must be 1 or more";
+                ok = false;
+            }
+        }
+        else if (arg == "--scale-mode") {
+            ok = value(options.scaleMode);
+            if (ok && options.scaleMode != "exact" && options.scaleMode != "integer" && options.scaleMode != "letterbox") {
+                error = "--scale-mode must be exact, integer or letterbox, not '" + options.scaleMode + "'";
+                ok = false;
+            }
+        }
+        else if (arg == "--lang") {
+            ok = value(options.language);
+            if (ok && options.language != "en" && options.language != "ko") {
+                error = "--lang must be en or ko, not '" + options.language + "'";
+                ok = false;
+            }
+        }
+        else if (arg == "--data-dir") ok = value(options.dataDir);
+        else if (arg == "--assets") ok = value(options.assetsDir);
+        else if (arg == "--seed") { long seed = 0; ok = number(seed); options.seed = seed; }
+        else if (arg == "--headless") options.headless = true;
+        else if (arg == "--script") ok = value(options.scriptFile);
+        else if (arg == "--record") ok = value(options.recordFile);
+        else if (arg == "--dump-state") ok = value(options.dumpStateFile);
+        else if (arg == "--screenshot") ok = value(options.screenshotFile);
+        else if (arg == "--at") ok = number(options.screenshotAt);
+        else if (arg == "--dump-catalog") ok = value(options.dumpCatalog);
+        else if (arg == "--dump-tmx") ok = value(options.dumpTmx);
+        else if (arg == "--stress") ok = number(options.stressSeconds);
+        else if (arg == "--bot") {
+            options.bot = true;
+            if (i + 1 < args.size() && args[i + 1] == "playthrough")
+                options.botMode = args[++i];
+        }
+        else if (arg == "--seconds") ok = number(options.seconds);
+        else if (arg == "--dev") options.dev = true;
+        else if (arg == "--verbose") options.verbose = true;
+        else if (arg == "--help" || arg == "-h") options.help = true;
+        else if (arg == "--version") options.version = true;
+        else {
+            error = "unknown option '" + arg + "' (see --help)";
+            ok = false;
+        }
+        if (!ok)
+            return std::nullopt;
+    }
+    if (!options.screenshotFile.empty() && options.screenshotAt < 0) {
+        error = "--at must not be negative";
+        return std::nullopt;
+    }
+    return options;
+}
+
+std::string commandLineHelp()
+{
+    return R"(Usage: totembound [options]
+
+Play:
+  --windowed | --fullscreen   start in a window (default) or full screen (F11 or Alt+Enter toggle)
+  --scale N                   initial window size: N × 640 × 360
+  --scale-mode MODE           exact (stretch, default) | integer | letterbox
+  --lang en|ko                language for this session (default: the system's)
+  --data-dir DIR              where saves and settings live (default: ~/.local/share/totembound)
+  --assets DIR                game data directory (default: beside the executable)
+  --seed N                    seed of the game's random generator (default: the time)
+
+Headless runs, tests and replays:
+  --headless                  run without a window or sound device
+  --seconds N                 stop after N seconds of game time (headless; default 2 without a script)
+  --script FILE               play the timed inputs of FILE, then quit
+  --record FILE               write this session's inputs to FILE as a script
+  --dump-state FILE           write the game state as JSON when the run ends
+  --screenshot FILE --at S    write the frame at S seconds of game time to FILE (PNG)
+  --dev                       allow developer commands in scripts
+  --stress SECONDS            run the stress scenario (benchmark)
+  --bot [playthrough]         let the bot play (with --seconds N)
+
+Data:
+  --dump-catalog NAME         print a catalog (skins, monsters, groups, items, effects, worlds) as JSON lines
+  --dump-tmx FILE             print what the map loader reads from a TMX file as JSON
+
+  --verbose                   log debug lines
+  --help                      this text
+  --version                   the version
+
+Options whose feature has not been built yet say so when used.
+)";
+}

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+namespace {
+
+std::optional<CommandLineOptions> parse(std::vector<std::string> args, std::string* error = nullptr)
+{
+    std::string message;
+    auto options = parseCommandLine(args, message);
+    if (error)
+        *error = message;
+    return options;
+}
+
+TEST(CommandLine, ReadsEveryKindOfOption)
+{
+    auto options = parse({"--headless", "--seed", "42", "--script", "run.txt", "--dump-state", "out.json",
+                          "--lang", "ko", "--scale", "2", "--fullscreen", "--screenshot", "a.png", "--at",
+                          "1.5", "--bot", "playthrough", "--seconds", "30", "--dev"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->headless);
+    EXPECT_EQ(options->seed, 42);
+    EXPECT_EQ(options->scriptFile, "run.txt");
+    EXPECT_EQ(options->dumpStateFile, "out.json");
+    EXPECT_EQ(options->language, "ko");
+    EXPECT_EQ(options->scale, 2);
+    EXPECT_EQ(options->windowMode, CommandLineOptions::WindowMode::Fullscreen);
+    EXPECT_EQ(options->screenshotFile, "a.png");
+    EXPECT_DOUBLE_EQ(options->screenshotAt, 1.5);
+    EXPECT_TRUE(options->bot);
+    EXPECT_EQ(options->botMode, "playthrough");
+    EXPECT_DOUBLE_EQ(options->seconds, 30.0);
+    EXPECT_TRUE(options->dev);
+}
+
+TEST(CommandLine, BotWithoutModeLeavesTheNextOptionAlone)
+{
+    auto options = parse({"--bot", "--seconds", "5"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->bot);
+    EXPECT_EQ(options->botMode, "");
+    EXPECT_DOUBLE_EQ(options->seconds, 5.0);
+}
+
+TEST(CommandLine, RejectsBadInputNamingTheOption)
+{
+    const std::vector<std::pair<std::vector<std::string>, std::string>> cases = {
+        {{"--frobnicate"}, "--frobnicate"},
+        {{"--seed"}, "--seed"},
+        {{"--seed", "12x"}, "12x"},
+        {{"--scale", "0"}, "--scale"},
+        {{"--lang", "fr"}, "fr"},
+        {{"--scale-mode", "wide"}, "wide"},
+    };
+    for (const auto& [args, named] : cases) {
+        std::string error;
+        EXPECT_FALSE(parse(args, &error)) << args.front();
+        EXPECT_NE(error.find(named), std::string::npos) << error;
+    }
+}
+
+TEST(CommandLine, HelpListsTheOptions)
+{
+    const std::string help = commandLineHelp();
+    for (const char* option : {"--windowed", "--fullscreen", "--scale", "--scale-mode", "--lang", "--data-dir",
+                               "--assets", "--seed", "--headless", "--script", "--record", "--dump-state",
+                               "--screenshot", "--at", "--dump-catalog", "--dump-tmx", "--stress", "--bot",
+                               "--seconds", "--dev", "--verbose", "--help", "--version"})
+        EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+} // namespace

@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "app/AppDelegate.h"
+#include "app/HostEntryPoints.h"
+#include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/platform/HostBridge.h"
+#include "engine/scene/Scene.h"
+#include "scene/HelloWorld.h"
+
+namespace {
+
+class HostEntryPointsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        eng::Director::reset();
+        eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
+        connectToHost();
+        eng::HostBridge::getInstance().clearCalls();
+        eng::Log::setSink([this](eng::LogLevel, const std::string& line) { m_log.push_back(line); });
+    }
+    void TearDown() override
+    {
+        eng::Log::setSink({});
+        eng::HostBridge::getInstance().registerStaticMethod(HOST_ACTIVITY_CLASS, "ShowAdmobCalledByNative", {});
+        eng::Director::reset();
+    }
+
+    static void steps(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            eng::Director::getInstance()->step();
+    }
+
+    /// Runs the start-up until the game layer is on stage.
+    HelloWorld* startGame()
+    {
+        EXPECT_TRUE(m_application.applicationDidFinishLaunching());
+        for (int i = 0; i < 600 && !findLayer(); ++i)
+            steps(1);
+        return findLayer();
+    }
+
+    static HelloWorld* findLayer()
+    {
+        eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+        return scene ? dynamic_cast<HelloWorld*>(scene->getChildByTag(HelloWorld::LAYER_TAG)) : nullptr;
+    }
+
+    std::vector<std::string> runningLayerLines() const
+    {
+        std::vector<std::string> lines;
+        for (const std::string& line : m_log)
+            if (line.rfind("getRunningLayer", 0) == 0)
+                lines.push_back(line);
+        return lines;
+    }
+
+    AppDelegate m_application;
+    std::vector<std::string> m_log;
+};
+
+TEST_F(HostEntryPointsTest, StartUpShowsTheLogoForASecondThenCrossFadesIntoTheGame)
+{
+    ASSERT_TRUE(m_application.applicationDidFinishLaunching());
+    const eng::Director* director = eng::Director::getInstance();
+    EXPECT_EQ(director->getWinSize(), eng::Size(640, 360));
+    EXPECT_FALSE(director->isDisplayStats());
+    EXPECT_DOUBLE_EQ(director->getAnimationInterval(), 1.0 / 60.0);
+
+    eng::Scene* logo = director->getRunningScene();
+    steps(59);
+    EXPECT_EQ(director->getRunningScene(), logo) << "the logo stays one second";
+    steps(25);
+    EXPECT_EQ(findLayer(), nullptr) << "the cross-fade lasts half a second";
+    steps(10);
+    EXPECT_NE(findLayer(), nullptr);
+}
+
+TEST_F(HostEntryPointsTest, ResumeDuringTheLogoFindsNoLayerAndDoesNothing)
+{
+    ASSERT_TRUE(m_application.applicationDidFinishLaunching());
+    onResumeNative();
+    steps(1);
+    EXPECT_EQ(runningLayerLines(), (std::vector<std::string>{"getRunningLayer 1", "getRunningLayer 2",
+                                                             "getRunningLayer 4"}));
+    EXPECT_TRUE(eng::HostBridge::getInstance().getCalls().empty());
+    EXPECT_FALSE(eng::Director::getInstance()->isPaused());
+}
+
+TEST_F(HostEntryPointsTest, ResumeRunsOnTheMainThreadAndOpensTheMenu)
+{
+    HelloWorld* game = startGame();
+    ASSERT_NE(game, nullptr);
+    eng::HostBridge::getInstance().clearCalls();
+
+    eng::HostBridge::getInstance().notifyResume();
+    EXPECT_FALSE(game->isShowMenu()) << "the host thread only posts";
+    steps(1);
+    EXPECT_TRUE(game->isShowMenu());
+    EXPECT_TRUE(eng::Director::getInstance()->isPaused());
+    EXPECT_EQ(runningLayerLines(), (std::vector<std::string>{"getRunningLayer 1", "getRunningLayer 2",
+                                                             "getRunningLayer 3"}));
+    const auto calls = eng::HostBridge::getInstance().getCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_EQ(calls[0].methodName, "ShowAdmobCalledByNative");
+    EXPECT_TRUE(calls[0].handled);
+}
+
+TEST_F(HostEntryPointsTest, ResumeWithTheMenuOpenLeavesItOpen)
+{
+    HelloWorld* game = startGame();
+    ASSERT_NE(game, nullptr);
+    game->showMenu();
+    eng::HostBridge::getInstance().clearCalls();
+
+    onResumeNative();
+    steps(1);
+    EXPECT_TRUE(game->isShowMenu());
+    EXPECT_TRUE(eng::HostBridge::getInstance().getCalls().empty()) << "the menu is not shown twice";
+}
+
+TEST_F(HostEntryPointsTest, MenuWorksWhenTheHostHasNoBanner)
+{
+    HelloWorld* game = startGame();
+    ASSERT_NE(game, nullptr);
+    eng::HostBridge::getInstance().registerStaticMethod(HOST_ACTIVITY_CLASS, "ShowAdmobCalledByNative", {});
+
+    game->showMenu();
+    EXPECT_TRUE(game->isShowMenu());
+    const auto calls = eng::HostBridge::getInstance().getCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_FALSE(calls[0].handled);
+}
+
+TEST_F(HostEntryPointsTest, NoRunningSceneMeansNoLayer)
+{
+    EXPECT_EQ(getRunningLayer(), nullptr);
+    EXPECT_EQ(runningLayerLines(), (std::vector<std::string>{"getRunningLayer 1", "getRunningLayer 4"}));
+}
+
+} // namespace
