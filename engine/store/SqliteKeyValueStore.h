@@ -22,7 +22,7 @@ using SqliteConnection = std::unique_ptr<sqlite3, SqliteDeleter>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteDeleter>;
 } // namespace detail
 
-/// KeyValueStore kept in one SQLite database file (table `kv`: key TEXT PRIMARY KEY, value INTEGER).
+/// KeyValueStore in one SQLite database file, table `kv` (key TEXT PRIMARY KEY, value INTEGER).
 /// Every value is read into memory at open; writes stay pending, and visible to reads, until
 /// `flush()` commits them all in one transaction. The destructor does not flush: pending writes
 /// that were never flushed are lost (logged as a warning), so the game flushes before it quits.

@@ -119,6 +119,21 @@ TEST_F(SqliteKeyValueStoreTest, ReopenedStoreHasTheFlushedValuesOnly)
     EXPECT_EQ(store->getInteger("unflushed", -2), -2);
 }
 
+TEST_F(SqliteKeyValueStoreTest, HandEditedValueThatIsNoIntegerReadsAsMissing)
+{
+    RawDatabase(path).exec("CREATE TABLE kv (key TEXT PRIMARY KEY, value INTEGER);"
+                           "INSERT INTO kv VALUES ('ID_GOLD', 1099511627776), ('CD_LV', 'ten'),"
+                           "('CD_EXP', 2.5), ('UD_HP', 40);");
+    LogCapture log;
+    auto store = openStore(Outcome::Opened);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInteger("ID_GOLD", -1), -1);
+    EXPECT_EQ(store->getInteger("CD_LV", 1), 1);
+    EXPECT_EQ(store->getInteger("CD_EXP", 0), 0);
+    EXPECT_EQ(store->getInteger("UD_HP", 150), 40);
+    EXPECT_NE(log.text().find("'CD_LV'"), std::string::npos) << log.text();
+}
+
 // What stands in the way of a commit, and how it is cleared again.
 struct CommitObstacle {
     const char* name;
