@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -32,6 +33,17 @@ std::string readBytes(const std::string& path)
 void writeBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// ".corrupt-YYYYmmdd-HHMMSS"
+bool isAsideSuffix(const std::string& suffix)
+{
+    const std::string pattern = ".corrupt-dddddddd-dddddd";
+    return suffix.size() == pattern.size()
+        && std::equal(pattern.begin(), pattern.end(), suffix.begin(), [](char want, char got) {
+               const bool digit = std::isdigit(static_cast<unsigned char>(got)) != 0;
+               return want == 'd' ? digit : want == got;
+           });
 }
 
 // Collects the log lines at warning level and above while it lives.
@@ -266,9 +278,7 @@ TEST_P(SqliteKeyValueStoreUnreadable, FileIsKeptAsideUntouchedAndAFreshStoreWork
     ASSERT_TRUE(store) << report.message;
     EXPECT_EQ(report.outcome, Outcome::KeptAside) << report.message;
     ASSERT_EQ(report.keptAsidePath.rfind(path, 0), 0u) << report.keptAsidePath;
-    EXPECT_TRUE(std::regex_match(report.keptAsidePath.substr(path.size()),
-                                 std::regex(R"(\.corrupt-\d{8}-\d{6})")))
-        << report.keptAsidePath;
+    EXPECT_TRUE(isAsideSuffix(report.keptAsidePath.substr(path.size()))) << report.keptAsidePath;
     EXPECT_EQ(readBytes(report.keptAsidePath), original);
     EXPECT_NE(report.message.find(path), std::string::npos) << report.message;
     EXPECT_NE(report.message.find(report.keptAsidePath), std::string::npos) << report.message;
