@@ -360,8 +360,8 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::string path, SqliteConnection db,
 SqliteKeyValueStore::~SqliteKeyValueStore()
 {
     if (!m_pending.empty())
-        Log::warning("store " + m_path + ": " + std::to_string(m_pending.size())
-                     + " writes were never flushed and are lost");
+        Log::warning("store " + m_path + ": closed with writes never flushed, now lost: "
+                     + std::to_string(m_pending.size()));
 }
 
 int SqliteKeyValueStore::getInteger(const std::string& key, int defaultValue) const

@@ -122,7 +122,7 @@ TEST_F(SqliteKeyValueStoreTest, ReopenedStoreHasTheFlushedValuesOnly)
         ASSERT_TRUE(store->flush());
         store->setInteger("unflushed", 5);
     }
-    EXPECT_NE(log.text().find("1 writes were never flushed"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("never flushed, now lost: 1"), std::string::npos) << log.text();
 
     auto store = openStore(Outcome::Opened);
     ASSERT_TRUE(store);
