@@ -29,7 +29,7 @@ public:
 
     /// The engine in use; a HeadlessAudioEngine until the backend installs its own.
     static AudioEngine* getShared();
-    /// Takes ownership; replaces (and destroys) the previous engine. Null restores the headless one.
+    /// Takes ownership; replaces (and destroys) the previous engine; null restores a headless one.
     static void setShared(std::unique_ptr<AudioEngine> engine);
 };
 

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 
 #include "engine/base/Log.h"
 
@@ -70,80 +71,6 @@ std::string columnText(sqlite3_stmt* statement, int column)
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-bool hasSchemaObjects(sqlite3* db, Inspection& failure)
-{
-    int rc = SQLITE_OK;
-    auto count = prepare(db, "SELECT count(*) FROM sqlite_schema", rc);
-    if (rc == SQLITE_OK)
-        rc = sqlite3_step(count.get());
-    if (rc != SQLITE_ROW) {
-        failure = problem(db, rc);
-        return false;
-    }
-    return sqlite3_column_int(count.get(), 0) > 0;
-}
-
-// Our table must be there with its two columns; other tables are tolerated.
-bool hasStoreTable(sqlite3* db, Inspection& failure)
-{
-    int rc = SQLITE_OK;
-    auto info = prepare(db, "PRAGMA table_info(kv)", rc);
-    if (rc != SQLITE_OK) {
-        failure = problem(db, rc);
-        return false;
-    }
-    struct Column {
-        const char* name;
-        const char* type;
-        int primaryKey;
-    };
-    constexpr Column expected[] = {{"key", "TEXT", 1}, {"value", "INTEGER", 0}};
-    std::size_t seen = 0;
-    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
-        // table_info rows: cid, name, type, notnull, dflt_value, pk
-        if (seen == std::size(expected))
-            return false;
-        const Column& want = expected[seen++];
-        if (columnText(info.get(), 1) != want.name
-            || sqlite3_stricmp(columnText(info.get(), 2).c_str(), want.type) != 0
-            || sqlite3_column_int(info.get(), 5) != want.primaryKey)
-            return false;
-    }
-    if (rc != SQLITE_DONE) {
-        failure = problem(db, rc);
-        return false;
-    }
-    return seen == std::size(expected);
-}
-
-// Reads every value; a value that is not a 32-bit integer (edited by hand) is skipped so its
-// key reads as missing.
-bool readValues(sqlite3* db, const std::string& path, Inspection& result)
-{
-    int rc = SQLITE_OK;
-    auto select = prepare(db, "SELECT key, value FROM kv", rc);
-    if (rc != SQLITE_OK) {
-        result = problem(db, rc);
-        return false;
-    }
-    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        std::string key = columnText(select.get(), 0);
-        const sqlite3_int64 value = sqlite3_column_int64(select.get(), 1);
-        if (sqlite3_column_type(select.get(), 1) != SQLITE_INTEGER || value < INT_MIN
-            || value > INT_MAX) {
-            Log::warning("store " + path + ": key '" + key
-                         + "' does not hold a 32-bit integer; it reads as missing");
-            continue;
-        }
-        result.values.emplace(std::move(key), static_cast<int>(value));
-    }
-    if (rc != SQLITE_DONE) {
-        result = problem(db, rc);
-        return false;
-    }
-    return true;
-}
-
 // A file that does not even start like a database is judged without SQLite: SQLite would
 // first replay a journal lying beside it, writing into a file that is not ours.
 bool hasDatabaseHeader(const std::string& path)
@@ -158,35 +85,94 @@ bool hasDatabaseHeader(const std::string& path)
     return got == 0 || std::memcmp(header, MAGIC, sizeof MAGIC) == 0;
 }
 
-// Only reads, but for SQLite rolling back the journal of an interrupted commit.
-Inspection inspect(sqlite3* db, const std::string& path)
+// The checks below return the verdict that ends the inspection, or nothing when it goes on.
+
+std::optional<Inspection> checkIntegrity(sqlite3* db)
 {
-    if (!hasDatabaseHeader(path))
-        return {Verdict::Unreadable, "it is not a database", {}};
     int rc = SQLITE_OK;
     auto check = prepare(db, "PRAGMA quick_check", rc);
     if (rc == SQLITE_OK)
         rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW)
         return problem(db, rc);
-    if (std::string verdict = columnText(check.get(), 0); verdict != "ok") {
-        // The first finding is enough to tell the player; keep the log line one line.
-        std::replace(verdict.begin(), verdict.end(), '\n', ' ');
-        return {Verdict::Unreadable, "integrity check failed: " + verdict, {}};
-    }
-    check.reset();
+    std::string finding = columnText(check.get(), 0);
+    if (finding == "ok")
+        return std::nullopt;
+    // The first finding is enough to tell the player; keep the log line one line.
+    std::replace(finding.begin(), finding.end(), '\n', ' ');
+    return Inspection{Verdict::Unreadable, "integrity check failed: " + finding, {}};
+}
 
-    Inspection result;
-    if (!hasSchemaObjects(db, result))
-        return result.reason.empty() ? Inspection{Verdict::Empty, {}, {}} : result;
-    if (!hasStoreTable(db, result))
-        return result.reason.empty()
-            ? Inspection{Verdict::Unreadable, "it is not a store: no table kv (key TEXT PRIMARY KEY, value INTEGER)", {}}
-            : result;
-    if (!readValues(db, path, result))
-        return result;
-    result.verdict = Verdict::Usable;
-    return result;
+// Our table must be there with its two columns; other tables are tolerated.
+std::optional<Inspection> checkSchema(sqlite3* db)
+{
+    int rc = SQLITE_OK;
+    auto count = prepare(db, "SELECT count(*) FROM sqlite_schema", rc);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(count.get());
+    if (rc != SQLITE_ROW)
+        return problem(db, rc);
+    if (sqlite3_column_int(count.get(), 0) == 0)
+        return Inspection{Verdict::Empty, {}, {}};
+
+    auto info = prepare(db, "PRAGMA table_info(kv)", rc);
+    if (rc != SQLITE_OK)
+        return problem(db, rc);
+    struct Column {
+        const char* name;
+        const char* type;
+        int primaryKey;
+    };
+    constexpr Column expected[] = {{"key", "TEXT", 1}, {"value", "INTEGER", 0}};
+    std::size_t matched = 0;
+    bool shapeMatches = true;
+    while ((rc = sqlite3_step(info.get())) == SQLITE_ROW) {
+        // table_info rows: cid, name, type, notnull, dflt_value, pk
+        const Column* want = matched < std::size(expected) ? &expected[matched++] : nullptr;
+        shapeMatches = shapeMatches && want && columnText(info.get(), 1) == want->name
+            && sqlite3_stricmp(columnText(info.get(), 2).c_str(), want->type) == 0
+            && sqlite3_column_int(info.get(), 5) == want->primaryKey;
+    }
+    if (rc != SQLITE_DONE)
+        return problem(db, rc);
+    if (shapeMatches && matched == std::size(expected))
+        return std::nullopt;
+    return Inspection{Verdict::Unreadable,
+                      "it is not a store: no table kv (key TEXT PRIMARY KEY, value INTEGER)", {}};
+}
+
+// A value that is not a 32-bit integer (edited by hand) is skipped, so its key reads as missing.
+Inspection readValues(sqlite3* db, const std::string& path)
+{
+    int rc = SQLITE_OK;
+    auto select = prepare(db, "SELECT key, value FROM kv", rc);
+    if (rc != SQLITE_OK)
+        return problem(db, rc);
+    Inspection result{Verdict::Usable, {}, {}};
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        std::string key = columnText(select.get(), 0);
+        const sqlite3_int64 value = sqlite3_column_int64(select.get(), 1);
+        if (sqlite3_column_type(select.get(), 1) != SQLITE_INTEGER || value < INT_MIN
+            || value > INT_MAX) {
+            Log::warning("store " + path + ": key '" + key
+                         + "' does not hold a 32-bit integer; it reads as missing");
+            continue;
+        }
+        result.values.emplace(std::move(key), static_cast<int>(value));
+    }
+    return rc == SQLITE_DONE ? result : problem(db, rc);
+}
+
+// Only reads, but for SQLite rolling back the journal of an interrupted commit.
+Inspection inspect(sqlite3* db, const std::string& path)
+{
+    if (!hasDatabaseHeader(path))
+        return {Verdict::Unreadable, "it is not a database", {}};
+    if (auto verdict = checkIntegrity(db))
+        return *verdict;
+    if (auto verdict = checkSchema(db))
+        return *verdict;
+    return readValues(db, path);
 }
 
 std::string timestamp()
@@ -255,78 +241,97 @@ bool configure(sqlite3* db, bool createTable, std::string& error)
                        "key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)",
                        error));
 }
+SqliteConnection connect(const std::string& path, int flags, int& rc)
+{
+    sqlite3* raw = nullptr;
+    rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
+    SqliteConnection db(raw);
+    if (raw)
+        sqlite3_busy_timeout(raw, static_cast<int>(DEFAULT_BUSY_TIMEOUT.count()));
+    return db;
+}
+
+// Looks at the file already at `path`. Returns its connection when it can serve as it is
+// (`report` Opened, or Created for an empty database); otherwise null, with `report` saying
+// whether a fresh store may take its place (KeptAside) or there is none to be had (Failed).
+SqliteConnection openExisting(const std::string& path, SqliteKeyValueStore::OpenReport& report,
+                              std::map<std::string, int>& values)
+{
+    int rc = SQLITE_OK;
+    SqliteConnection db = connect(path, SQLITE_OPEN_READWRITE, rc);
+    Inspection found;
+    if (rc == SQLITE_OK) {
+        found = inspect(db.get(), path);
+    } else {
+        found = problem(db.get(), rc);
+        found.reason = openError(db.get(), rc);
+    }
+    switch (found.verdict) {
+    case Verdict::Usable:
+        report.outcome = Outcome::Opened;
+        values = std::move(found.values);
+        return db;
+    case Verdict::Empty:
+        report.outcome = Outcome::Created;
+        return db;
+    case Verdict::Unavailable:
+        report.outcome = Outcome::Failed;
+        report.message = "store " + path + " cannot be used now: " + found.reason;
+        return nullptr;
+    case Verdict::Unreadable:
+        break;
+    }
+    db.reset();
+    std::string error;
+    report.keptAsidePath = keepAside(path, error);
+    if (report.keptAsidePath.empty()) {
+        report.outcome = Outcome::Failed;
+        report.message = "store " + path + " is unreadable (" + found.reason + ") and " + error;
+    } else {
+        report.outcome = Outcome::KeptAside;
+        report.message = "store " + path + " was unreadable (" + found.reason + "); kept it as "
+            + report.keptAsidePath + " and started a fresh one";
+    }
+    return nullptr;
+}
 } // namespace
 
 void detail::SqliteDeleter::operator()(sqlite3* db) const { sqlite3_close_v2(db); }
-void detail::SqliteDeleter::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+void detail::SqliteDeleter::operator()(sqlite3_stmt* statement) const
+{
+    sqlite3_finalize(statement);
+}
 
 std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string& path,
                                                                OpenReport* report)
 {
     OpenReport local;
     OpenReport& out = report ? *report : local;
-    out = {};
+    out = {Outcome::Created, {}, {}};
     auto fail = [&](const std::string& message) -> std::unique_ptr<SqliteKeyValueStore> {
         out.outcome = Outcome::Failed;
         out.message = message;
         Log::error(message);
         return nullptr;
     };
-    auto connect = [&](int flags, int& rc) {
-        sqlite3* raw = nullptr;
-        rc = sqlite3_open_v2(path.c_str(), &raw, flags, nullptr);
-        SqliteConnection db(raw);
-        if (raw)
-            sqlite3_busy_timeout(raw, static_cast<int>(DEFAULT_BUSY_TIMEOUT.count()));
-        return db;
-    };
 
-    SqliteConnection db;
     std::map<std::string, int> values;
-    Outcome outcome = Outcome::Created;
+    SqliteConnection db;
     std::error_code ec;
     if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
-        int rc = SQLITE_OK;
-        db = connect(SQLITE_OPEN_READWRITE, rc);
-        Inspection found;
-        if (rc == SQLITE_OK) {
-            found = inspect(db.get(), path);
-        } else {
-            found = problem(db.get(), rc);
-            found.reason = openError(db.get(), rc);
-        }
-        switch (found.verdict) {
-        case Verdict::Usable:
-            outcome = Outcome::Opened;
-            values = std::move(found.values);
-            break;
-        case Verdict::Empty:
-            break;
-        case Verdict::Unavailable:
-            return fail("store " + path + " cannot be used now: " + found.reason);
-        case Verdict::Unreadable: {
-            db.reset();
-            std::string error;
-            out.keptAsidePath = keepAside(path, error);
-            if (out.keptAsidePath.empty())
-                return fail("store " + path + " is unreadable (" + found.reason + ") and "
-                            + error);
-            outcome = Outcome::KeptAside;
-            out.message = "store " + path + " was unreadable (" + found.reason + "); kept it as "
-                + out.keptAsidePath + " and started a fresh one";
-            break;
-        }
-        }
+        db = openExisting(path, out, values);
+        if (out.outcome == Outcome::Failed)
+            return fail(out.message);
     }
     if (!db) {
         int rc = SQLITE_OK;
-        db = connect(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
+        db = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
         if (rc != SQLITE_OK)
             return fail("cannot create store " + path + ": " + openError(db.get(), rc));
     }
 
     std::string error;
-    if (!configure(db.get(), outcome != Outcome::Opened, error))
+    if (!configure(db.get(), out.outcome != Outcome::Opened, error))
         return fail("cannot set up store " + path + ": " + error);
     sqlite3_stmt* upsert = nullptr;
     if (sqlite3_prepare_v3(db.get(),
@@ -338,7 +343,6 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
     if (sqlite3_db_readonly(db.get(), "main") == 1)
         out.message = "store " + path + " is read-only; saving will fail";
 
-    out.outcome = outcome;
     if (!out.message.empty())
         Log::warning(out.message);
     return std::unique_ptr<SqliteKeyValueStore>(
@@ -356,8 +360,8 @@ SqliteKeyValueStore::SqliteKeyValueStore(std::string path, SqliteConnection db,
 SqliteKeyValueStore::~SqliteKeyValueStore()
 {
     if (!m_pending.empty())
-        Log::warning("store " + m_path + ": " + std::to_string(m_pending.size())
-                     + " writes were never flushed and are lost");
+        Log::warning("store " + m_path + ": closed with writes never flushed, now lost: "
+                     + std::to_string(m_pending.size()));
 }
 
 int SqliteKeyValueStore::getInteger(const std::string& key, int defaultValue) const

@@ -22,7 +22,7 @@ using SqliteConnection = std::unique_ptr<sqlite3, SqliteDeleter>;
 using SqliteStatement = std::unique_ptr<sqlite3_stmt, SqliteDeleter>;
 } // namespace detail
 
-/// KeyValueStore kept in one SQLite database file (table `kv`: key TEXT PRIMARY KEY, value INTEGER).
+/// KeyValueStore in one SQLite database file, table `kv` (key TEXT PRIMARY KEY, value INTEGER).
 /// Every value is read into memory at open; writes stay pending, and visible to reads, until
 /// `flush()` commits them all in one transaction. The destructor does not flush: pending writes
 /// that were never flushed are lost (logged as a warning), so the game flushes before it quits.
@@ -45,10 +45,12 @@ public:
     };
 
     /// Opens the store at `path`, creating it when there is none. A file that is not a readable
-    /// store of ours is never written to: it is renamed to `path.corrupt-YYYYmmdd-HHMMSS`
-    /// (with `-N` added when that name is taken), together with any journal beside it, and a
-    /// fresh store takes its place. Returns null when no store can be had (the directory cannot
-    /// be written, the file is locked by another process). `report` may be null.
+    /// store of ours (not a database, damaged, another schema) is not written to: it is renamed
+    /// to `path.corrupt-YYYYmmdd-HHMMSS` (`-N` added when that name is taken), together with
+    /// any journal beside it, and a fresh store takes its place. Returns null when no store can
+    /// be had (the directory cannot be written, the file is locked by another process). A file
+    /// that can only be read opens, with a report message that saving will fail. `report` may
+    /// be null.
     [[nodiscard]] static std::unique_ptr<SqliteKeyValueStore> open(const std::string& path,
                                                                    OpenReport* report);
     ~SqliteKeyValueStore() override;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ScopedEnvironment.h"
+
 using eng::LanguageType;
 
 namespace {
@@ -25,9 +27,10 @@ TEST(DeviceTest, LanguageFromLocale)
 
 TEST(DeviceTest, LanguageComesFromTheFirstLocaleVariableSetUnlessOverridden)
 {
-    setenv("LC_ALL", "", 1);
-    setenv("LC_MESSAGES", "ko_KR.UTF-8", 1);
-    setenv("LANG", "en_US.UTF-8", 1);
+    ScopedEnvironment environment;
+    environment.set("LC_ALL", "");
+    environment.set("LC_MESSAGES", "ko_KR.UTF-8");
+    environment.set("LANG", "en_US.UTF-8");
     EXPECT_EQ(eng::Device::getLanguage(), LanguageType::Korean);
     eng::Device::setLanguageOverride(LanguageType::English);
     EXPECT_EQ(eng::Device::getLanguage(), LanguageType::English);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <optional>
 
+#include "ScopedEnvironment.h"
 #include "TempDir.h"
 
 namespace {
@@ -19,8 +19,9 @@ mode_t permissionsOf(const std::string& path)
 
 class SavePathsTest : public ::testing::Test {
 protected:
-    void SetUp() override { setenv("HOME", home.c_str(), 1); }
+    void SetUp() override { environment.set("HOME", home); }
 
+    ScopedEnvironment environment;
     TempDir dir;
     std::string home = dir.file("home");
 };
@@ -38,9 +39,9 @@ TEST_F(SavePathsTest, DefaultDirectoryFollowsXdgDataHomeWhenItIsAbsolute)
     };
     for (const auto& c : cases) {
         if (c.xdgDataHome)
-            setenv("XDG_DATA_HOME", c.xdgDataHome->c_str(), 1);
+            environment.set("XDG_DATA_HOME", *c.xdgDataHome);
         else
-            unsetenv("XDG_DATA_HOME");
+            environment.unset("XDG_DATA_HOME");
 
         EXPECT_EQ(eng::SavePaths::defaultDataDirectory(), c.expected) << c.expected;
         EXPECT_EQ(permissionsOf(c.expected), 0700u) << c.expected;
@@ -53,7 +54,7 @@ TEST_F(SavePathsTest, ChosenDirectoryIsCreatedAndUsed)
     const std::string chosen = dir.file("saves/slot");
     EXPECT_EQ(eng::SavePaths::dataDirectory(chosen), chosen);
     EXPECT_EQ(permissionsOf(chosen), 0700u);
-    unsetenv("XDG_DATA_HOME");
+    environment.unset("XDG_DATA_HOME");
     EXPECT_EQ(eng::SavePaths::dataDirectory(""), home + "/.local/share/totembound");
 }
 

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <regex>
 #include <set>
 #include <sstream>
 
@@ -32,6 +33,17 @@ std::string readBytes(const std::string& path)
 void writeBytes(const std::string& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+// ".corrupt-YYYYmmdd-HHMMSS"
+bool isAsideSuffix(const std::string& suffix)
+{
+    const std::string pattern = ".corrupt-dddddddd-dddddd";
+    return suffix.size() == pattern.size()
+        && std::equal(pattern.begin(), pattern.end(), suffix.begin(), [](char want, char got) {
+               const bool digit = std::isdigit(static_cast<unsigned char>(got)) != 0;
+               return want == 'd' ? digit : want == got;
+           });
 }
 
 // Collects the log lines at warning level and above while it lives.
@@ -110,13 +122,28 @@ TEST_F(SqliteKeyValueStoreTest, ReopenedStoreHasTheFlushedValuesOnly)
         ASSERT_TRUE(store->flush());
         store->setInteger("unflushed", 5);
     }
-    EXPECT_NE(log.text().find("1 writes were never flushed"), std::string::npos) << log.text();
+    EXPECT_NE(log.text().find("never flushed, now lost: 1"), std::string::npos) << log.text();
 
     auto store = openStore(Outcome::Opened);
     ASSERT_TRUE(store);
     for (const auto& [key, value] : flushed)
         EXPECT_EQ(store->getInteger(key, 0), value) << key;
     EXPECT_EQ(store->getInteger("unflushed", -2), -2);
+}
+
+TEST_F(SqliteKeyValueStoreTest, HandEditedValueThatIsNoIntegerReadsAsMissing)
+{
+    RawDatabase(path).exec("CREATE TABLE kv (key TEXT PRIMARY KEY, value INTEGER);"
+                           "INSERT INTO kv VALUES ('ID_GOLD', 1099511627776), ('CD_LV', 'ten'),"
+                           "('CD_EXP', 2.5), ('UD_HP', 40);");
+    LogCapture log;
+    auto store = openStore(Outcome::Opened);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(store->getInteger("ID_GOLD", -1), -1);
+    EXPECT_EQ(store->getInteger("CD_LV", 1), 1);
+    EXPECT_EQ(store->getInteger("CD_EXP", 0), 0);
+    EXPECT_EQ(store->getInteger("UD_HP", 150), 40);
+    EXPECT_NE(log.text().find("'CD_LV'"), std::string::npos) << log.text();
 }
 
 // What stands in the way of a commit, and how it is cleared again.
@@ -251,9 +278,7 @@ TEST_P(SqliteKeyValueStoreUnreadable, FileIsKeptAsideUntouchedAndAFreshStoreWork
     ASSERT_TRUE(store) << report.message;
     EXPECT_EQ(report.outcome, Outcome::KeptAside) << report.message;
     ASSERT_EQ(report.keptAsidePath.rfind(path, 0), 0u) << report.keptAsidePath;
-    EXPECT_TRUE(std::regex_match(report.keptAsidePath.substr(path.size()),
-                                 std::regex(R"(\.corrupt-\d{8}-\d{6})")))
-        << report.keptAsidePath;
+    EXPECT_TRUE(isAsideSuffix(report.keptAsidePath.substr(path.size()))) << report.keptAsidePath;
     EXPECT_EQ(readBytes(report.keptAsidePath), original);
     EXPECT_NE(report.message.find(path), std::string::npos) << report.message;
     EXPECT_NE(report.message.find(report.keptAsidePath), std::string::npos) << report.message;
