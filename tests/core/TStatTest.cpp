@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TStat.h"
-#include "engine/store/MemoryKeyValueStore.h"
-#include "playerdata/CSettings.h"
+#include "support/ScopedSettings.h"
 
 namespace {
 
@@ -138,20 +137,10 @@ INSTANTIATE_TEST_SUITE_P(Clamps, TStatAbsorbTest,
                                          AbsorbCase{99, 0.99f}, AbsorbCase{100, 1.f},
                                          AbsorbCase{150, 1.f}));
 
-class TStatTextTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        eng::KeyValueStore::setShared(std::make_unique<eng::MemoryKeyValueStore>());
-        CSettings::forgetLoadedValues();
-    }
-    void TearDown() override { CSettings::forgetLoadedValues(); }
-};
-
-TEST_F(TStatTextTest, ExtraStatsInBothLanguages)
+TEST(TStatTextTest, ExtraStatsInBothLanguages)
 {
+    const ScopedSettings settings(English);
     TStat s = TStat::ZERO;
-    CSettings::setLanguage(English);
     EXPECT_EQ(s.getAndStatString(), "");
 
     s.hpRecover = 3;

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Device.h"
-#include "engine/store/MemoryKeyValueStore.h"
-#include "playerdata/CSettings.h"
+#include "support/ScopedSettings.h"
 
 namespace {
 
@@ -19,23 +17,12 @@ private:
 
 class CSettingsTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        auto store = std::make_unique<eng::MemoryKeyValueStore>();
-        m_store = store.get();
-        eng::KeyValueStore::setShared(std::move(store));
-        eng::AudioEngine::setShared(std::make_unique<RecordingAudioEngine>());
-        CSettings::forgetLoadedValues();
-    }
-    void TearDown() override
-    {
-        eng::Device::clearLanguageOverride();
-        eng::AudioEngine::setShared(nullptr);
-        CSettings::forgetLoadedValues();
-    }
+    void SetUp() override { eng::AudioEngine::setShared(std::make_unique<RecordingAudioEngine>()); }
+    void TearDown() override { eng::AudioEngine::setShared(nullptr); }
     static float effectsVolume() { return eng::AudioEngine::getShared()->getEffectsVolume(); }
 
-    eng::MemoryKeyValueStore* m_store = nullptr;
+    ScopedSettings m_settings;
+    eng::MemoryKeyValueStore* m_store = &m_settings.store();
 };
 
 TEST_F(CSettingsTest, LanguageDefaultsToTheDeviceThenFollowsTheSetting)
