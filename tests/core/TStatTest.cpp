@@ -19,6 +19,10 @@ TEST(TStatTest, DefaultAndZeroRecords)
 struct AttributeCase {
     int fire, water, wind;
     Attribute expected;
+    friend void PrintTo(const AttributeCase& c, std::ostream* os)
+    {
+        *os << "fire " << c.fire << " water " << c.water << " wind " << c.wind;
+    }
 };
 
 class TStatAttributeTest : public testing::TestWithParam<AttributeCase> {};
@@ -95,6 +99,10 @@ TEST(TStatTest, MaxHpMpAndSumOfShownStats)
 
 struct RecoverCase {
     int base, bonus, hp, mp;
+    friend void PrintTo(const RecoverCase& c, std::ostream* os)
+    {
+        *os << "base " << c.base << " bonus " << c.bonus;
+    }
 };
 
 class TStatRecoverTest : public testing::TestWithParam<RecoverCase> {};
@@ -120,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Clamps, TStatRecoverTest,
 struct AbsorbCase {
     int hpAbsorb;
     float fraction;
+    friend void PrintTo(const AbsorbCase& c, std::ostream* os) { *os << "hpAbsorb " << c.hpAbsorb; }
 };
 
 class TStatAbsorbTest : public testing::TestWithParam<AbsorbCase> {};

@@ -74,6 +74,22 @@ TEST_F(CSettingsTest, VolumeLoadsLazilyAndAppliesToSoundEffects)
     EXPECT_TRUE(m_store->getCommitted().empty()); // settings never flush on their own
 }
 
+TEST_F(CSettingsTest, StoredValuesOutOfRangeFallBack)
+{
+    m_store->setInteger("ST_VOLUME", 4); // would otherwise read as "not loaded" forever
+    m_store->setInteger("ST_LANGUAGE", 2);
+    eng::Device::setLanguageOverride(eng::LanguageType::Korean);
+    EXPECT_EQ(CSettings::getVolume(), 3);
+    EXPECT_TRUE(CSettings::isLoadedVolume());
+    EXPECT_EQ(CSettings::getLanguage(), Korean);
+    EXPECT_TRUE(CSettings::isLoadedLanguage());
+
+    CSettings::forgetLoadedValues();
+    m_store->setInteger("ST_VOLUME", -6);
+    EXPECT_EQ(CSettings::getVolume(), 3);
+    EXPECT_FLOAT_EQ(effectsVolume(), 1.f);
+}
+
 TEST_F(CSettingsTest, DisplayFlagsReadOnceAndStoreOneOrZero)
 {
     m_store->setInteger("ST_SHOW_JOYSTICK_DIRECTION", 0);
