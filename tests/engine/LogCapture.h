@@ -7,23 +7,19 @@
 
 /// Records every line logged while it lives (installs itself as the log sink).
 class LogCapture {
-public:
+  public:
     LogCapture()
     {
-        eng::Log::setSink([this](eng::LogLevel level, const std::string& line) {
-            m_lines.emplace_back(level, line);
-        });
+        eng::Log::setSink(
+            [this](eng::LogLevel level, const std::string& line) { m_lines.emplace_back(level, line); });
     }
     ~LogCapture() { eng::Log::setSink({}); }
     LogCapture(const LogCapture&) = delete;
     LogCapture& operator=(const LogCapture&) = delete;
 
-    [[nodiscard]] const std::vector<std::pair<eng::LogLevel, std::string>>& lines() const
-    {
-        return m_lines;
-    }
+    [[nodiscard]] const std::vector<std::pair<eng::LogLevel, std::string>>& lines() const { return m_lines; }
     void clear() { m_lines.clear(); }
 
-private:
+  private:
     std::vector<std::pair<eng::LogLevel, std::string>> m_lines;
 };

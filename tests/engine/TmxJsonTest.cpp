@@ -31,8 +31,8 @@ TEST(TmxJsonTest, DumpKeepsItsFieldOrderAndTypes)
     object.x = 1.5f;
     object.y = -2.f;
     object.width = 3.f;
-    object.properties = {{"count", Value(3)}, {"ratio", Value(0.25f)}, {"on", Value(true)},
-                         {"text", Value("a\\b")}};
+    object.properties = {
+        {"count", Value(3)}, {"ratio", Value(0.25f)}, {"on", Value(true)}, {"text", Value("a\\b")}};
     TmxObjectGroup group;
     group.name = "Objects";
     group.objects.push_back(object);

@@ -1,7 +1,7 @@
-#include "engine/platform/FileUtils.h"
-#include "engine/tmx/TmxGid.h"
 #include "engine/tmx/TmxLoader.h"
 #include "engine/LogCapture.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/tmx/TmxGid.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -23,15 +23,17 @@ constexpr uint32_t D = TmxGid::FlippedDiagonally;
 constexpr uint32_t HEX = TmxGid::RotatedHexagonal120;
 
 // The map generate_fixtures.py writes in every encoding, top row first.
+// clang-format off
 const std::vector<uint32_t> kGrid = {
-    1, 2 | H, 3 | V, 4 | D,
+    1, 2 | H,         3 | V,     4 | D,
     0, 5 | H | V | D, 6 | H | V, 7,
-    8, 0, 1 | H | D, 2,
+    8, 0,             1 | H | D, 2,
 };
+// clang-format on
 
 /// Loads fixtures by their path under tests/fixtures, as the game loads assets under its root.
 class TmxLoaderTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override
     {
         m_previousRoot = FileUtils::getAssetRoot();
@@ -62,7 +64,7 @@ protected:
         return object ? *object : none;
     }
 
-private:
+  private:
     std::string m_previousRoot;
 };
 
@@ -226,7 +228,10 @@ struct ObjectCase {
     float x, y, width, height;
 };
 
-std::ostream& operator<<(std::ostream& os, const ObjectCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const ObjectCase& c)
+{
+    return os << c.name;
+}
 
 TEST_F(TmxLoaderTest, ObjectPositionsCountFromTheBottomLeft)
 {
@@ -328,16 +333,16 @@ TEST_F(TmxLoaderTest, InfiniteMapSpansTheBoundingBoxOfItsChunks)
     EXPECT_EQ(ground.height, 8);
     EXPECT_EQ(ground.originX, -4);
     EXPECT_EQ(ground.originY, -4);
-    EXPECT_EQ(ground.getGid(0, 0), 1u);  // tile (-4,-4)
+    EXPECT_EQ(ground.getGid(0, 0), 1u); // tile (-4,-4)
     EXPECT_EQ(ground.getGid(3, 0), 4u);
     EXPECT_EQ(ground.getGid(0, 1), 2u);
-    EXPECT_EQ(ground.getGid(4, 4), 5u);  // tile (0,0)
+    EXPECT_EQ(ground.getGid(4, 4), 5u); // tile (0,0)
     EXPECT_EQ(ground.getGid(5, 4), 6u);
-    EXPECT_EQ(ground.getGid(4, 0), 0u);  // no chunk there
-    EXPECT_EQ(ground.getGid(8, 0), 0u);  // only Top has a chunk there
+    EXPECT_EQ(ground.getGid(4, 0), 0u); // no chunk there
+    EXPECT_EQ(ground.getGid(8, 0), 0u); // only Top has a chunk there
 
     const TmxTileLayer& top = *map.getLayer("Top");
-    EXPECT_EQ(top.getGid(9, 1), 8u);     // tile (5,-3)
+    EXPECT_EQ(top.getGid(9, 1), 8u); // tile (5,-3)
     EXPECT_EQ(top.getFlags(9, 1), H);
     EXPECT_EQ(top.getGid(4, 4), 0u);
 
@@ -348,12 +353,30 @@ TEST_F(TmxLoaderTest, InfiniteMapSpansTheBoundingBoxOfItsChunks)
     EXPECT_FLOAT_EQ(objectNamed(map, "Tree").y, 128.f - (32.f + 64.f));
 }
 
+TEST_F(TmxLoaderTest, OldFilesGetTileCountAndTileObjectSizeWorkedOut)
+{
+    const TmxMapData map = loadClean("tmx/features/old_format.tmx"); // 4 x 3 tiles of 14: H = 42
+    const TmxTileset& old = map.tilesets[0];
+    // 64 x 32 pixels, margin 1, spacing 2, tiles of 14: (64 - 2 + 2) / 16 by (32 - 2 + 2) / 16.
+    EXPECT_EQ(old.tileCount, 8u);
+    EXPECT_EQ(old.columns, 4);
+    EXPECT_EQ(map.getLayer("Ground")->getGid(0, 0), 8u);
+
+    const TmxObject& rock = objectNamed(map, "Rock");
+    EXPECT_FLOAT_EQ(rock.width, 14.f);
+    EXPECT_FLOAT_EQ(rock.height, 14.f);
+    EXPECT_FLOAT_EQ(rock.y, 42.f - 32.f);
+}
+
 struct MalformedCase {
     const char* file;
     const char* reason; ///< part of the log line
 };
 
-std::ostream& operator<<(std::ostream& os, const MalformedCase& c) { return os << c.file; }
+std::ostream& operator<<(std::ostream& os, const MalformedCase& c)
+{
+    return os << c.file;
+}
 
 class TmxMalformedTest : public TmxLoaderTest, public ::testing::WithParamInterface<MalformedCase> {};
 
@@ -372,8 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
     Files, TmxMalformedTest,
     ::testing::Values(
         MalformedCase{"missing.tmx", "missing.tmx: file not found"},
-        MalformedCase{"empty.tmx", "file is empty"},
-        MalformedCase{"truncated.tmx", "not valid XML"},
+        MalformedCase{"empty.tmx", "file is empty"}, MalformedCase{"truncated.tmx", "not valid XML"},
         MalformedCase{"not_xml.tmx", "not valid XML"},
         MalformedCase{"wrong_root.tmx", "root element is <tileset>, expected <map>"},
         MalformedCase{"bad_base64.tmx", "bad_base64.tmx:7: layer 'Ground': bad base64 data"},

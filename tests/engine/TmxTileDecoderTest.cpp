@@ -19,7 +19,10 @@ struct Base64Case {
     const char* bytes;
 };
 
-std::ostream& operator<<(std::ostream& os, const Base64Case& c) { return os << '"' << c.text << '"'; }
+std::ostream& operator<<(std::ostream& os, const Base64Case& c)
+{
+    return os << '"' << c.text << '"';
+}
 
 TEST(TmxTileDecoderTest, Base64AcceptsWhitespaceAndMissingPaddingOnly)
 {
@@ -76,7 +79,10 @@ struct CompressionCase {
     std::string packed;
 };
 
-std::ostream& operator<<(std::ostream& os, const CompressionCase& c) { return os << c.name; }
+std::ostream& operator<<(std::ostream& os, const CompressionCase& c)
+{
+    return os << c.name;
+}
 
 TEST(TmxTileDecoderTest, DecompressionMustGiveExactlyTheExpectedSize)
 {
@@ -101,8 +107,8 @@ TEST(TmxTileDecoderTest, DecompressionMustGiveExactlyTheExpectedSize)
         }
         EXPECT_FALSE(TmxTileDecoder::decompress(c.compression, c.packed.substr(0, c.packed.size() / 2),
                                                 raw.size(), out, error));
-        EXPECT_FALSE(TmxTileDecoder::decompress(c.compression, "not compressed at all", raw.size(),
-                                                out, error));
+        EXPECT_FALSE(
+            TmxTileDecoder::decompress(c.compression, "not compressed at all", raw.size(), out, error));
         EXPECT_FALSE(TmxTileDecoder::decompress(c.compression, "", raw.size(), out, error));
     }
 }
@@ -116,8 +122,8 @@ TEST(TmxTileDecoderTest, TruncatedAndCorruptZlibAreToldApart)
     EXPECT_FALSE(TmxTileDecoder::decompress(Compression::Zlib, packed.substr(0, packed.size() - 6),
                                             raw.size(), out, error));
     EXPECT_EQ(error, "truncated compressed data");
-    EXPECT_FALSE(TmxTileDecoder::decompress(Compression::Zlib, "\x78\x9c\xff\xff\xff\xff", raw.size(),
-                                            out, error = ""));
+    EXPECT_FALSE(TmxTileDecoder::decompress(Compression::Zlib, "\x78\x9c\xff\xff\xff\xff", raw.size(), out,
+                                            error = ""));
     EXPECT_EQ(error, "corrupt compressed data");
 }
 
@@ -127,8 +133,7 @@ bool decode(const char* xml, const char* encoding, const char* compression, size
 {
     pugi::xml_document doc;
     doc.load_string(xml);
-    return TmxTileDecoder::decodeTiles(doc.document_element(), encoding, compression, count, gids,
-                                       error);
+    return TmxTileDecoder::decodeTiles(doc.document_element(), encoding, compression, count, gids, error);
 }
 
 TEST(TmxTileDecoderTest, CsvToleratesLineBreaksAndOneTrailingComma)
@@ -150,8 +155,8 @@ TEST(TmxTileDecoderTest, XmlTilesWithoutGidAreEmpty)
 {
     std::vector<uint32_t> gids;
     std::string error;
-    EXPECT_TRUE(decode("<data><tile gid=\"7\"/><tile/><tile gid=\"2147483649\"/></data>", "", "", 3,
-                       gids, error));
+    EXPECT_TRUE(
+        decode("<data><tile gid=\"7\"/><tile/><tile gid=\"2147483649\"/></data>", "", "", 3, gids, error));
     EXPECT_THAT(gids, ElementsAre(7u, 0u, 2147483649u));
     EXPECT_FALSE(decode("<data><tile gid=\"seven\"/></data>", "", "", 1, gids, error));
     EXPECT_THAT(error, HasSubstr("bad tile id 'seven'"));
