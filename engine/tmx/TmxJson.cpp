@@ -11,7 +11,7 @@ namespace eng {
 namespace {
 
 class JsonWriter {
-public:
+  public:
     const std::string& str() const { return m_out; }
 
     JsonWriter& raw(std::string_view text)
@@ -30,11 +30,21 @@ public:
         m_out += '"';
         for (const char c : text) {
             switch (c) {
-            case '"': m_out += "\\\""; break;
-            case '\\': m_out += "\\\\"; break;
-            case '\n': m_out += "\\n"; break;
-            case '\r': m_out += "\\r"; break;
-            case '\t': m_out += "\\t"; break;
+            case '"':
+                m_out += "\\\"";
+                break;
+            case '\\':
+                m_out += "\\\\";
+                break;
+            case '\n':
+                m_out += "\\n";
+                break;
+            case '\r':
+                m_out += "\\r";
+                break;
+            case '\t':
+                m_out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char escaped[8];
@@ -59,11 +69,16 @@ public:
     JsonWriter& value(const Value& v)
     {
         switch (v.getType()) {
-        case Value::Type::Null: return raw("null");
-        case Value::Type::Bool: return boolean(v.asBool());
-        case Value::Type::Int: return number(v.asInt());
-        case Value::Type::Float: return std::isfinite(v.asFloat()) ? number(v.asFloat()) : raw("null");
-        case Value::Type::String: return string(v.asString());
+        case Value::Type::Null:
+            return raw("null");
+        case Value::Type::Bool:
+            return boolean(v.asBool());
+        case Value::Type::Int:
+            return number(v.asInt());
+        case Value::Type::Float:
+            return std::isfinite(v.asFloat()) ? number(v.asFloat()) : raw("null");
+        case Value::Type::String:
+            return string(v.asString());
         }
         return raw("null");
     }
@@ -82,7 +97,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     std::string m_out;
 };
 
