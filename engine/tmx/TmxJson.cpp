@@ -1,5 +1,6 @@
 #include "engine/tmx/TmxJson.h"
 
+#include "engine/tmx/TmxGid.h"
 #include "engine/tmx/TmxLoader.h"
 
 #include <charconv>
@@ -112,7 +113,7 @@ void writeLayer(JsonWriter& json, const TmxTileLayer& layer)
         if (y > 0)
             json.raw(",");
         const auto row = layer.gids.begin() + static_cast<ptrdiff_t>(y) * layer.width;
-        json.list(std::vector<uint32_t>(row, row + layer.width), [&](uint32_t gid) { json.number(gid); });
+        json.list(std::vector<uint32_t>(row, row + layer.width), [&](uint32_t gid) { json.number(TmxGid::idOf(gid)); });
     }
     json.raw("]}");
 }
@@ -126,7 +127,7 @@ void writeObject(JsonWriter& json, const TmxObject& object)
     json.raw(",").key("y").number(object.y);
     json.raw(",").key("width").number(object.width);
     json.raw(",").key("height").number(object.height);
-    json.raw(",").key("gid").number(object.gid);
+    json.raw(",").key("gid").number(TmxGid::idOf(object.gid));
     json.raw(",").key("properties").raw("{");
     bool first = true;
     for (const auto& [name, value] : object.properties) {

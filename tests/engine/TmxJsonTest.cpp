@@ -42,7 +42,7 @@ TEST(TmxJsonTest, DumpKeepsItsFieldOrderAndTypes)
               R"({"width":2,"height":2,"tileWidth":32,"tileHeight":16,"infinite":false,)"
               R"("originX":0,"originY":0,)"
               R"("layers":[{"name":"Walls","visible":false,"width":2,"height":2,)"
-              R"("gids":[[1,2147483650],[0,4]]}],)"
+              R"("gids":[[1,2],[0,4]]}],)"
               R"("objectGroups":[{"name":"Objects","objects":[{"id":5,"name":"Say \"hi\"\n",)"
               R"("class":"npc","x":1.5,"y":-2,"width":3,"height":0,"gid":0,)"
               R"("properties":{"count":3,"on":true,"ratio":0.25,"text":"a\\b"}}]}]})");
