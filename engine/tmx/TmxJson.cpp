@@ -1,5 +1,6 @@
 #include "engine/tmx/TmxJson.h"
 
+#include "engine/tmx/TmxGid.h"
 #include "engine/tmx/TmxLoader.h"
 
 #include <charconv>
@@ -11,7 +12,7 @@ namespace eng {
 namespace {
 
 class JsonWriter {
-public:
+  public:
     const std::string& str() const { return m_out; }
 
     JsonWriter& raw(std::string_view text)
@@ -30,11 +31,21 @@ public:
         m_out += '"';
         for (const char c : text) {
             switch (c) {
-            case '"': m_out += "\\\""; break;
-            case '\\': m_out += "\\\\"; break;
-            case '\n': m_out += "\\n"; break;
-            case '\r': m_out += "\\r"; break;
-            case '\t': m_out += "\\t"; break;
+            case '"':
+                m_out += "\\\"";
+                break;
+            case '\\':
+                m_out += "\\\\";
+                break;
+            case '\n':
+                m_out += "\\n";
+                break;
+            case '\r':
+                m_out += "\\r";
+                break;
+            case '\t':
+                m_out += "\\t";
+                break;
             default:
                 if (static_cast<unsigned char>(c) < 0x20) {
                     char escaped[8];
@@ -59,11 +70,16 @@ public:
     JsonWriter& value(const Value& v)
     {
         switch (v.getType()) {
-        case Value::Type::Null: return raw("null");
-        case Value::Type::Bool: return boolean(v.asBool());
-        case Value::Type::Int: return number(v.asInt());
-        case Value::Type::Float: return std::isfinite(v.asFloat()) ? number(v.asFloat()) : raw("null");
-        case Value::Type::String: return string(v.asString());
+        case Value::Type::Null:
+            return raw("null");
+        case Value::Type::Bool:
+            return boolean(v.asBool());
+        case Value::Type::Int:
+            return number(v.asInt());
+        case Value::Type::Float:
+            return std::isfinite(v.asFloat()) ? number(v.asFloat()) : raw("null");
+        case Value::Type::String:
+            return string(v.asString());
         }
         return raw("null");
     }
@@ -82,7 +98,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     std::string m_out;
 };
 
@@ -97,7 +113,7 @@ void writeLayer(JsonWriter& json, const TmxTileLayer& layer)
         if (y > 0)
             json.raw(",");
         const auto row = layer.gids.begin() + static_cast<ptrdiff_t>(y) * layer.width;
-        json.list(std::vector<uint32_t>(row, row + layer.width), [&](uint32_t gid) { json.number(gid); });
+        json.list(std::vector<uint32_t>(row, row + layer.width), [&](uint32_t gid) { json.number(TmxGid::idOf(gid)); });
     }
     json.raw("]}");
 }
@@ -111,7 +127,7 @@ void writeObject(JsonWriter& json, const TmxObject& object)
     json.raw(",").key("y").number(object.y);
     json.raw(",").key("width").number(object.width);
     json.raw(",").key("height").number(object.height);
-    json.raw(",").key("gid").number(object.gid);
+    json.raw(",").key("gid").number(TmxGid::idOf(object.gid));
     json.raw(",").key("properties").raw("{");
     bool first = true;
     for (const auto& [name, value] : object.properties) {
