@@ -1,6 +1,9 @@
 #include "playerdata/CSettings.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/platform/Device.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -30,6 +33,11 @@ int CSettings::getVolume()
 void CSettings::loadVolume()
 {
     s_volume = store().getInteger(KEY_VOLUME, VOLUME_MAX);
+    if (s_volume < 0 || s_volume > VOLUME_MAX) {
+        eng::Log::warning(std::string("settings: stored ") + KEY_VOLUME + " " +
+                          std::to_string(s_volume) + " is not 0 to 3; using 3");
+        s_volume = VOLUME_MAX;
+    }
     applyVolumeToAudioEngine();
 }
 
@@ -44,8 +52,9 @@ void CSettings::saveVolume() { store().setInteger(KEY_VOLUME, s_volume); }
 
 void CSettings::applyVolumeToAudioEngine()
 {
+    const float volume = static_cast<float>(s_volume) / static_cast<float>(VOLUME_MAX);
     if (eng::AudioEngine* audio = eng::AudioEngine::getShared())
-        audio->setEffectsVolume(static_cast<float>(s_volume) / static_cast<float>(VOLUME_MAX));
+        audio->setEffectsVolume(std::clamp(volume, 0.f, 1.f));
 }
 
 bool CSettings::isLoadedVolume() { return s_volume != VOLUME_NOT_LOADED; }
@@ -61,7 +70,14 @@ void CSettings::loadLanguage()
 {
     const Language deviceDefault =
         eng::Device::getLanguage() == eng::LanguageType::Korean ? Korean : English;
-    s_language = static_cast<Language>(store().getInteger(KEY_LANGUAGE, deviceDefault));
+    const int stored = store().getInteger(KEY_LANGUAGE, deviceDefault);
+    if (stored != English && stored != Korean) {
+        eng::Log::warning(std::string("settings: stored ") + KEY_LANGUAGE + " " +
+                          std::to_string(stored) + " is no language; using the device's");
+        s_language = deviceDefault;
+        return;
+    }
+    s_language = static_cast<Language>(stored);
 }
 
 void CSettings::setLanguage(Language language)

@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "core/TStat.h"
-#include "engine/store/MemoryKeyValueStore.h"
-#include "playerdata/CSettings.h"
+#include "support/ScopedSettings.h"
 
 namespace {
 
@@ -20,6 +19,10 @@ TEST(TStatTest, DefaultAndZeroRecords)
 struct AttributeCase {
     int fire, water, wind;
     Attribute expected;
+    friend void PrintTo(const AttributeCase& c, std::ostream* os)
+    {
+        *os << "fire " << c.fire << " water " << c.water << " wind " << c.wind;
+    }
 };
 
 class TStatAttributeTest : public testing::TestWithParam<AttributeCase> {};
@@ -96,6 +99,10 @@ TEST(TStatTest, MaxHpMpAndSumOfShownStats)
 
 struct RecoverCase {
     int base, bonus, hp, mp;
+    friend void PrintTo(const RecoverCase& c, std::ostream* os)
+    {
+        *os << "base " << c.base << " bonus " << c.bonus;
+    }
 };
 
 class TStatRecoverTest : public testing::TestWithParam<RecoverCase> {};
@@ -121,6 +128,7 @@ INSTANTIATE_TEST_SUITE_P(Clamps, TStatRecoverTest,
 struct AbsorbCase {
     int hpAbsorb;
     float fraction;
+    friend void PrintTo(const AbsorbCase& c, std::ostream* os) { *os << "hpAbsorb " << c.hpAbsorb; }
 };
 
 class TStatAbsorbTest : public testing::TestWithParam<AbsorbCase> {};
@@ -138,20 +146,10 @@ INSTANTIATE_TEST_SUITE_P(Clamps, TStatAbsorbTest,
                                          AbsorbCase{99, 0.99f}, AbsorbCase{100, 1.f},
                                          AbsorbCase{150, 1.f}));
 
-class TStatTextTest : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        eng::KeyValueStore::setShared(std::make_unique<eng::MemoryKeyValueStore>());
-        CSettings::forgetLoadedValues();
-    }
-    void TearDown() override { CSettings::forgetLoadedValues(); }
-};
-
-TEST_F(TStatTextTest, ExtraStatsInBothLanguages)
+TEST(TStatTextTest, ExtraStatsInBothLanguages)
 {
+    const ScopedSettings settings(English);
     TStat s = TStat::ZERO;
-    CSettings::setLanguage(English);
     EXPECT_EQ(s.getAndStatString(), "");
 
     s.hpRecover = 3;

@@ -1,9 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/AudioEngine.h"
-#include "engine/platform/Device.h"
-#include "engine/store/MemoryKeyValueStore.h"
-#include "playerdata/CSettings.h"
+#include "support/ScopedSettings.h"
 
 namespace {
 
@@ -19,23 +17,12 @@ private:
 
 class CSettingsTest : public testing::Test {
 protected:
-    void SetUp() override
-    {
-        auto store = std::make_unique<eng::MemoryKeyValueStore>();
-        m_store = store.get();
-        eng::KeyValueStore::setShared(std::move(store));
-        eng::AudioEngine::setShared(std::make_unique<RecordingAudioEngine>());
-        CSettings::forgetLoadedValues();
-    }
-    void TearDown() override
-    {
-        eng::Device::clearLanguageOverride();
-        eng::AudioEngine::setShared(nullptr);
-        CSettings::forgetLoadedValues();
-    }
+    void SetUp() override { eng::AudioEngine::setShared(std::make_unique<RecordingAudioEngine>()); }
+    void TearDown() override { eng::AudioEngine::setShared(nullptr); }
     static float effectsVolume() { return eng::AudioEngine::getShared()->getEffectsVolume(); }
 
-    eng::MemoryKeyValueStore* m_store = nullptr;
+    ScopedSettings m_settings;
+    eng::MemoryKeyValueStore* m_store = &m_settings.store();
 };
 
 TEST_F(CSettingsTest, LanguageDefaultsToTheDeviceThenFollowsTheSetting)
@@ -85,6 +72,22 @@ TEST_F(CSettingsTest, VolumeLoadsLazilyAndAppliesToSoundEffects)
     EXPECT_EQ(CSettings::getVolume(), 2);
     EXPECT_FLOAT_EQ(effectsVolume(), 2.f / 3.f);
     EXPECT_TRUE(m_store->getCommitted().empty()); // settings never flush on their own
+}
+
+TEST_F(CSettingsTest, StoredValuesOutOfRangeFallBack)
+{
+    m_store->setInteger("ST_VOLUME", 4); // would otherwise read as "not loaded" forever
+    m_store->setInteger("ST_LANGUAGE", 2);
+    eng::Device::setLanguageOverride(eng::LanguageType::Korean);
+    EXPECT_EQ(CSettings::getVolume(), 3);
+    EXPECT_TRUE(CSettings::isLoadedVolume());
+    EXPECT_EQ(CSettings::getLanguage(), Korean);
+    EXPECT_TRUE(CSettings::isLoadedLanguage());
+
+    CSettings::forgetLoadedValues();
+    m_store->setInteger("ST_VOLUME", -6);
+    EXPECT_EQ(CSettings::getVolume(), 3);
+    EXPECT_FLOAT_EQ(effectsVolume(), 1.f);
 }
 
 TEST_F(CSettingsTest, DisplayFlagsReadOnceAndStoreOneOrZero)

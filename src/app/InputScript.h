@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/base/Types.h"
+#include "engine/input/KeyCode.h"
+
+/// One timed input of a script or a recording. `frame` counts 1/60 s frames since launch: the
+/// event is applied after that many frames have run.
+struct ScriptEvent {
+    enum class Kind { KeyDown, KeyUp, TouchDown, TouchMove, TouchUp, Quit, Dev };
+
+    uint64_t frame = 0;
+    Kind kind = Kind::Quit;
+    eng::KeyCode key = eng::KeyCode::A;
+    eng::Vec2 position;
+    /// A developer command and its arguments, as written.
+    std::vector<std::string> words;
+    int line = 0;
+};
+
+/// Reads a script. Blank lines and lines starting with '#' are skipped. Developer commands are
+/// accepted only with `allowDev`. On a bad line returns nothing and sets `error` to
+/// "line N: reason".
+[[nodiscard]] std::optional<std::vector<ScriptEvent>> parseInputScript(const std::string& text, bool allowDev,
+                                                                       std::string& error);
+
+/// The script line that reproduces an input event (for recordings).
+[[nodiscard]] std::string formatScriptEvent(const ScriptEvent& event);
+
+/// Frame number for a time in seconds (rounded to the nearest frame).
+[[nodiscard]] uint64_t frameForSeconds(double seconds);
+
+/// The script's name of a key ("left", "a", "back"), or nothing for keys scripts do not use.
+[[nodiscard]] std::optional<std::string> scriptKeyName(eng::KeyCode key);
