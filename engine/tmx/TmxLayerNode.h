@@ -1,0 +1,35 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+
+#include "engine/scene/Node.h"
+#include "engine/scene/Texture2D.h"
+#include "engine/tmx/TmxMapData.h"
+
+namespace eng {
+
+/// One tile layer of a TmxMapNode on screen. The first draw composes the whole layer into one
+/// texture from the tilesets' images (flip flags honoured, image collections too) and every
+/// draw after that is a single textured quad; a node that is never drawn never composes.
+/// Shares the map data with its map node; owns the composed texture.
+class TmxLayerNode : public Node {
+public:
+    /// The layer `layerIndex` of `map`; null when there is no such layer.
+    static TmxLayerNode* create(std::shared_ptr<const TmxMapData> map, size_t layerIndex);
+    bool initWithLayer(std::shared_ptr<const TmxMapData> map, size_t layerIndex);
+
+    [[nodiscard]] const TmxTileLayer& getLayerData() const { return m_map->layers[m_layerIndex]; }
+    /// The composed image, made on the first call; null for a layer without a drawable tile.
+    /// Tiles taller or wider than the grid are cut at the layer's edges.
+    Texture2D* getTexture();
+
+    void draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity) override;
+
+private:
+    std::shared_ptr<const TmxMapData> m_map;
+    size_t m_layerIndex = 0;
+    RefPtr<Texture2D> m_texture;
+    bool m_composed = false;
+};
+
+} // namespace eng
