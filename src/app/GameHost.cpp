@@ -4,7 +4,13 @@
 #include <filesystem>
 
 #include "app/AppDelegate.h"
+#include "app/DevCommands.h"
+#include "app/InputScript.h"
+#include "app/ScriptPlayer.h"
+#include "app/StateDump.h"
+#include "core/GameRandom.h"
 #include "app/HostEntryPoints.h"
+#include "scene/HelloWorld.h"
 #include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -20,7 +26,6 @@
 
 namespace {
 
-constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr double DEFAULT_HEADLESS_SECONDS = 2.0;
 
 /// --assets, else assets/ beside the executable, else the installed share directory.
@@ -81,6 +86,7 @@ bool prepareGameHost(const CommandLineOptions& options, const std::string& execu
         eng::Device::setLanguageOverride(eng::LanguageType::Korean);
     else if (options.language == "en")
         eng::Device::setLanguageOverride(eng::LanguageType::English);
+    setFixedGameSeed(options.seed);
     openSaveStore(options);
     connectToHost();
     return true;
@@ -88,20 +94,50 @@ bool prepareGameHost(const CommandLineOptions& options, const std::string& execu
 
 int runHeadless(const CommandLineOptions& options)
 {
+    std::vector<ScriptEvent> events;
+    if (!options.scriptFile.empty()) {
+        const auto text = eng::FileUtils::readFile(std::filesystem::absolute(options.scriptFile).string());
+        std::string error;
+        const auto parsed = text ? parseInputScript(*text, options.dev, error) : std::nullopt;
+        if (!parsed) {
+            eng::Log::error(options.scriptFile + ": " + (text ? error : "cannot read the file"));
+            return 2;
+        }
+        events = *parsed;
+    }
+
     AppDelegate application;
     if (!application.applicationDidFinishLaunching())
         return 1;
-    const double seconds = options.seconds > 0 ? options.seconds : DEFAULT_HEADLESS_SECONDS;
-    const auto frames = static_cast<uint64_t>(std::llround(seconds / FRAME_SECONDS));
     eng::Director* director = eng::Director::getInstance();
     eng::HeadlessRenderer renderer;
     director->setRenderer(&renderer);
-    while (!director->isEnded() && director->getTotalFrames() < frames)
+
+    const bool scripted = !options.scriptFile.empty();
+    const double seconds = options.seconds > 0 ? options.seconds : DEFAULT_HEADLESS_SECONDS;
+    const uint64_t frameLimit = scripted && options.seconds <= 0 ? UINT64_MAX : frameForSeconds(seconds);
+    ScriptPlayer player(std::move(events), [](const std::vector<std::string>& words) {
+        return runDevCommand(getRunningLayer(), words);
+    });
+    while (!director->isEnded() && director->getTotalFrames() < frameLimit) {
+        if (scripted && !player.applyEventsAt(director->getTotalFrames()))
+            break;
         director->step();
-    const bool saved = flushSaveStore();
+    }
+
+    bool ok = true;
+    if (!options.dumpStateFile.empty()) {
+        if (HelloWorld* game = getRunningLayer())
+            ok = writeGameState(*game, options.dumpStateFile);
+        else {
+            eng::Log::error("dump: the game scene was not running yet when the run ended");
+            ok = false;
+        }
+    }
+    ok = flushSaveStore() && ok;
     // Tear the scenes down before exit so nothing is left waiting in the autorelease pool.
     eng::Director::reset();
-    return saved ? 0 : 1;
+    return ok ? 0 : 1;
 }
 
 bool flushSaveStore() { return eng::KeyValueStore::getShared()->flush(); }
