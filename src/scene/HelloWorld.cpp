@@ -20,6 +20,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "playerdata/CSettings.h"
+#include "core/TStat.h"
 #include "units/UnitSprite.h"
 
 namespace {
@@ -37,6 +38,8 @@ constexpr int WARP_TAKEN = 1;
 constexpr int WARP_REFUSED = 2;
 const eng::Vec2 HERO_START(16.f, 16.f);
 const eng::Vec2 PET_START(240.f, 208.f);
+constexpr int NEW_GAME_HP = 150;
+constexpr int NEW_GAME_MP = 50;
 
 } // namespace
 
@@ -109,7 +112,27 @@ void HelloWorld::initUserUnitSprites()
 
 void HelloWorld::loadUserDatas()
 {
-    // The saved inventories and what the hero wears are applied here once player data lands.
+    // A new game's hero until the saved player data is applied here: class level 1, nothing
+    // worn, standing on the resurrection point with full vitals; both pet slots empty.
+    if (!m_userUnit)
+        return;
+    m_userUnit->getStatManager().addStat(0, TStat());
+    m_userUnit->setSkinData(CSkinManager::getSkinData(SkinUser));
+    m_userUnit->setAiType(AiNone);
+    for (UnitSprite* pet : {m_pet1Unit, m_pet2Unit}) {
+        if (!pet)
+            continue;
+        pet->setVisible(false);
+        pet->getStatManager().removeStat(0);
+        pet->setDie();
+    }
+    eng::Vec2 start = getResurrectionPosition();
+    m_userUnit->setPosition(start);
+    m_userUnit->setCoordPositionAndAutoSetZOrder(start);
+    m_userUnit->setHP(NEW_GAME_HP);
+    m_userUnit->setMP(NEW_GAME_MP);
+    m_userUnit->setForceCommandData(TCommandData(Hold, 0));
+    commandToUnit(m_userUnit, TCommandData(Hold, 0), true);
 }
 
 void HelloWorld::initTmx()
