@@ -1,5 +1,6 @@
 #include "support/GameHarness.h"
 
+#include "catalogs/CMobDataManager.h"
 #include "core/ZOrder.h"
 #include "engine/tmx/TmxMapNode.h"
 
@@ -196,7 +197,7 @@ TEST_F(GameScene, TheWallTestStopsAtTheLoadedArea)
 TEST_F(GameScene, AChangeOfWorldDropsTheOldChunks)
 {
     CTmxManager& map = m_game->getMapManager();
-    map.setNowWorldId(3);
+    map.setNowWorldId(WorldID(3));
     map.onChangedNowWorldID();
     EXPECT_TRUE(loadedChunks(*m_game).empty());
     placeHero({528, 528});
