@@ -20,6 +20,9 @@ struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
     SDL_Texture* texture = nullptr;
     unsigned revision = 0;
     SDL_ScaleMode filter = SDL_ScaleModeNearest;
+    /// No transparent texel: drawn at full opacity it can be copied instead of blended.
+    bool opaque = false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
 
     ~UploadedTexture() override
     {
@@ -32,6 +35,17 @@ struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
 namespace {
 
 bool isWhole(float value) { return std::abs(value - std::round(value)) < 1e-4f; }
+
+bool hasOnlyOpaquePixels(const SDL_Surface& surface)
+{
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x)
+            if (row[x * 4 + 3] != 255) // RGBA32: alpha is the fourth byte
+                return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -64,7 +78,7 @@ void SdlRenderer::beginFrame()
 
 void SdlRenderer::endFrame() { SDL_RenderFlush(m_renderer); }
 
-SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture)
+SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, uint8_t alpha)
 {
     auto* uploaded = dynamic_cast<UploadedTexture*>(texture.getBackendData());
     if (!uploaded || uploaded->life != m_life || uploaded->revision != texture.getRevision()) {
@@ -76,8 +90,9 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture)
                                            surface->w, surface->h);
         if (fresh->texture) {
             SDL_UpdateTexture(fresh->texture, nullptr, surface->pixels, surface->pitch);
-            SDL_SetTextureBlendMode(fresh->texture, SDL_BLENDMODE_BLEND);
+            SDL_SetTextureBlendMode(fresh->texture, fresh->blend);
             SDL_SetTextureScaleMode(fresh->texture, fresh->filter);
+            fresh->opaque = hasOnlyOpaquePixels(*surface);
             ++m_uploadCount;
         } else {
             // Kept as a failed upload so the message appears once, not every frame.
@@ -91,9 +106,17 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture)
     const SDL_ScaleMode filter = isWhole(m_viewport.scaleX) && isWhole(m_viewport.scaleY)
                                      ? SDL_ScaleModeNearest
                                      : SDL_ScaleModeLinear;
-    if (uploaded->texture && uploaded->filter != filter) {
+    if (!uploaded->texture)
+        return nullptr;
+    if (uploaded->filter != filter) {
         SDL_SetTextureScaleMode(uploaded->texture, filter);
         uploaded->filter = filter;
+    }
+    // Same pixels either way; copying is several times faster in the software renderer.
+    const SDL_BlendMode blend = uploaded->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (uploaded->blend != blend) {
+        SDL_SetTextureBlendMode(uploaded->texture, blend);
+        uploaded->blend = blend;
     }
     return uploaded->texture;
 }
@@ -104,7 +127,7 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& textureRect,
 {
     if (color.a == 0 || m_viewport.isEmpty())
         return;
-    SDL_Texture* sdlTexture = textureFor(texture);
+    SDL_Texture* sdlTexture = textureFor(texture, color.a);
     if (!sdlTexture)
         return;
     const float texWidth = float(texture.getPixelsWide());

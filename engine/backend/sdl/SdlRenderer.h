@@ -46,8 +46,9 @@ public:
 private:
     struct Life;
     struct UploadedTexture;
-    /// The texture's upload for this renderer, made or refreshed as needed; null if SDL refused.
-    SDL_Texture* textureFor(const Texture2D& texture);
+    /// The texture's upload for this renderer, made or refreshed as needed and set up for drawing
+    /// at `alpha`; null if SDL refused it.
+    SDL_Texture* textureFor(const Texture2D& texture, uint8_t alpha);
     /// Corners (0,0), (w,0), (w,h), (0,h) with texture coordinates `u` (left, right) and `v`
     /// (bottom, top).
     void drawQuad(const Size& size, const AffineTransform& transform, const Color4B& color,
