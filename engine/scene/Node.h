@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,7 +22,10 @@ public:
     static constexpr int INVALID_TAG = -1;
 
     static Node* create();
+    /// Prefer `create()`; the constructor is public so that `createRef<T>` can build subclasses.
+    Node();
     virtual bool init() { return true; }
+    /// Drops this node from the action manager, the scheduler and the event dispatcher.
     ~Node() override;
 
     // --- tree -------------------------------------------------------------------------------
@@ -30,8 +34,12 @@ public:
     virtual void addChild(Node* child, int localZOrder, int tag);
     /// First child with the tag, or null.
     [[nodiscard]] Node* getChildByTag(int tag) const;
-    /// Children in order of arrival (not sorted by z).
+    /// Children in order of arrival (not sorted by z). The live list: a loop whose body may
+    /// remove children must use `forEachChild` instead.
     [[nodiscard]] const std::vector<Node*>& getChildren() const { return m_children; }
+    /// Calls `visitor` for each child in order of arrival over a retained copy of the list, so
+    /// the body may add or remove children; a child removed before its turn is skipped.
+    void forEachChild(const std::function<void(Node*)>& visitor) const;
     [[nodiscard]] size_t getChildrenCount() const { return m_children.size(); }
     [[nodiscard]] Node* getParent() const { return m_parent; }
     /// `cleanup` stops the node's actions and schedules, recursively, before it is released.
@@ -76,8 +84,8 @@ public:
     /// Depth hint kept for callers that set one; drawing order does not use it.
     void setPositionZ(float z) { m_positionZ = z; }
     [[nodiscard]] float getPositionZ() const { return m_positionZ; }
-    /// When false, the anchor still places the content but (0,0) of the node space stays at the
-    /// position (layers and scenes).
+    /// When true, (0,0) of the node space sits at the position and the anchor is only the pivot
+    /// of rotation and scale (layers and scenes).
     void setIgnoreAnchorPointForPosition(bool ignore);
     [[nodiscard]] bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchor; }
 
@@ -115,6 +123,8 @@ public:
     /// Called when the node leaves the running scene; pauses them. Overrides must call the base.
     virtual void onExit();
     [[nodiscard]] bool isRunning() const { return m_running; }
+    /// Paused by `pause()` or by leaving the stage; `onEnter` resumes.
+    [[nodiscard]] bool isPaused() const { return m_paused; }
     /// Stops actions and schedules of this node and of all its descendants.
     virtual void cleanup();
 
@@ -148,21 +158,27 @@ public:
 
     // --- drawing ----------------------------------------------------------------------------
     /// Draws this node and its visible children in drawing order. `parentTransform` maps the
-    /// parent's space to the design area; `parentOpacity` is the opacity cascaded so far.
+    /// parent's space to the design area; `parentOpacity` is the factor this node's opacity is
+    /// multiplied by (a transition passes one to fade a whole scene). Children get this node's
+    /// drawn opacity when it cascades, else `parentOpacity` unchanged.
     virtual void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity);
     /// Draws this node's own content; `transform` maps its space to the design area.
     virtual void draw(Renderer& /*renderer*/, const AffineTransform& /*transform*/, uint8_t /*opacity*/) {}
+
+    /// Frame animations set texture rectangles through these; sprites override them. A node
+    /// that reports no current rectangle is not restored when an animation asks for that.
+    virtual void setTextureRectForAnimation(const Rect& /*rect*/) {}
+    [[nodiscard]] virtual std::optional<Rect> getTextureRectForAnimation() const { return std::nullopt; }
 
     /// The scene this node belongs to (walks up), or null.
     [[nodiscard]] Scene* getScene() const;
     /// Global order of arrival, used to break ties of equal z.
     [[nodiscard]] uint64_t getOrderOfArrival() const { return m_orderOfArrival; }
 
-protected:
-    Node();
-
 private:
     void detachChild(Node* child, bool cleanup);
+    /// True while the managers must hold this node's actions, schedules and listeners.
+    [[nodiscard]] bool isHeld() const { return !m_running || m_paused; }
 
     std::vector<Node*> m_children;
     Node* m_parent = nullptr;
@@ -187,6 +203,10 @@ private:
     void* m_userData = nullptr;
 
     bool m_running = false;
+    bool m_paused = false;
+    /// Children sorted by (z, arrival), rebuilt when marked stale.
+    mutable std::vector<Node*> m_drawOrder;
+    mutable bool m_drawOrderStale = false;
 };
 
 } // namespace eng

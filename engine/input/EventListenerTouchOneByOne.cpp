@@ -1,0 +1,7 @@
+#include "engine/input/EventListenerTouchOneByOne.h"
+
+namespace eng {
+
+EventListenerTouchOneByOne* EventListenerTouchOneByOne::create() { return createRef<EventListenerTouchOneByOne>(); }
+
+} // namespace eng
