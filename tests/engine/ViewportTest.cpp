@@ -37,15 +37,15 @@ INSTANTIATE_TEST_SUITE_P(
     TwoWindowsThreeModes, ComputeViewportTest,
     testing::Values(
         // 1920 x 1080 is exactly three times the design area: every mode fills it.
-        FitCase{1920, 1080, ScaleMode::Exact, {0, 0, 1920, 1080, 3.f, 3.f, 360.f}},
-        FitCase{1920, 1080, ScaleMode::Integer, {0, 0, 1920, 1080, 3.f, 3.f, 360.f}},
-        FitCase{1920, 1080, ScaleMode::Letterbox, {0, 0, 1920, 1080, 3.f, 3.f, 360.f}},
+        FitCase{1920, 1080, ScaleMode::Exact, {0, 0, 1920, 1080, 3.f, 3.f, 640.f, 360.f}},
+        FitCase{1920, 1080, ScaleMode::Integer, {0, 0, 1920, 1080, 3.f, 3.f, 640.f, 360.f}},
+        FitCase{1920, 1080, ScaleMode::Letterbox, {0, 0, 1920, 1080, 3.f, 3.f, 640.f, 360.f}},
         // 1000 x 700 is taller than 16:9: exact stretches, the others leave bars.
-        FitCase{1000, 700, ScaleMode::Exact, {0, 0, 1000, 700, 1000.f / 640.f, 700.f / 360.f, 360.f}},
-        FitCase{1000, 700, ScaleMode::Integer, {180, 170, 640, 360, 1.f, 1.f, 360.f}},
-        FitCase{1000, 700, ScaleMode::Letterbox, {0, 68, 1000, 563, 1000.f / 640.f, 1000.f / 640.f, 360.f}},
+        FitCase{1000, 700, ScaleMode::Exact, {0, 0, 1000, 700, 1000.f / 640.f, 700.f / 360.f, 640.f, 360.f}},
+        FitCase{1000, 700, ScaleMode::Integer, {180, 170, 640, 360, 1.f, 1.f, 640.f, 360.f}},
+        FitCase{1000, 700, ScaleMode::Letterbox, {0, 68, 1000, 563, 1000.f / 640.f, 1000.f / 640.f, 640.f, 360.f}},
         // A window smaller than the design area still shows all of it in integer mode.
-        FitCase{320, 200, ScaleMode::Integer, {0, 10, 320, 180, 0.5f, 0.5f, 360.f}}));
+        FitCase{320, 200, ScaleMode::Integer, {0, 10, 320, 180, 0.5f, 0.5f, 640.f, 360.f}}));
 
 TEST(ComputeViewport, EmptyOutputGivesAnEmptyViewport)
 {

@@ -27,6 +27,7 @@ Viewport computeViewport(int outputWidth, int outputHeight, float designWidth, f
                          ScaleMode mode)
 {
     Viewport viewport;
+    viewport.designWidth = designWidth;
     viewport.designHeight = designHeight;
     if (outputWidth <= 0 || outputHeight <= 0 || designWidth <= 0 || designHeight <= 0)
         return viewport;

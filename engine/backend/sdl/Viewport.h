@@ -25,7 +25,8 @@ struct Viewport {
     /// Output pixels per design pixel along each axis.
     float scaleX = 0.f;
     float scaleY = 0.f;
-    /// The design area's height, needed to flip y.
+    /// The design area's size (its height flips y).
+    float designWidth = 0.f;
     float designHeight = 0.f;
 
     [[nodiscard]] bool isEmpty() const { return width <= 0 || height <= 0; }
@@ -33,6 +34,11 @@ struct Viewport {
     [[nodiscard]] Vec2 designToOutput(const Vec2& design) const
     {
         return {float(x) + design.x * scaleX, float(y) + (designHeight - design.y) * scaleY};
+    }
+    /// Whether a design point lies on the design area (edges included), not in the bars.
+    [[nodiscard]] bool showsDesignPoint(const Vec2& p) const
+    {
+        return p.x >= 0.f && p.y >= 0.f && p.x <= designWidth && p.y <= designHeight;
     }
     constexpr bool operator==(const Viewport&) const = default;
 };
