@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "EngineFixture.h"
 #include "engine/backend/Renderer.h"
@@ -63,21 +65,38 @@ RefPtr<Texture2D> makeArrow()
     return RefPtr<Texture2D>(Texture2D::createWithSurface(surface, "arrow"));
 }
 
-/// Share of pixels whose channels all lie within `tolerance` of the other image's.
-double shareAlike(SDL_Surface* a, SDL_Surface* b, int tolerance)
+/// How two frames differ: a pixel differs when a channel is off by more than `tolerance`.
+/// Anti-aliasing noise spreads thin; a real fault (a mirrored corner, a missing glyph) clumps,
+/// so the worst 16 x 16 tile is reported besides the overall share.
+struct FrameDifference {
+    double shareAlike = 0.0;
+    int worstTileDiffering = 0;
+};
+
+FrameDifference compareFrames(SDL_Surface* a, SDL_Surface* b, int tolerance)
 {
-    long alike = 0;
+    constexpr int TILE = 16;
+    const int tilesX = (a->w + TILE - 1) / TILE;
+    std::vector<int> perTile(size_t(tilesX * ((a->h + TILE - 1) / TILE)), 0);
+    long differing = 0;
     for (int y = 0; y < a->h; ++y) {
         const auto* rowA = static_cast<const uint8_t*>(a->pixels) + y * a->pitch;
         const auto* rowB = static_cast<const uint8_t*>(b->pixels) + y * b->pitch;
-        for (int x = 0; x < a->w * 4; x += 4) {
+        for (int x = 0; x < a->w; ++x) {
             bool same = true;
             for (int c = 0; c < 4; ++c)
-                same = same && std::abs(int(rowA[x + c]) - int(rowB[x + c])) <= tolerance;
-            alike += same ? 1 : 0;
+                same = same && std::abs(int(rowA[x * 4 + c]) - int(rowB[x * 4 + c])) <= tolerance;
+            if (!same) {
+                ++differing;
+                ++perTile[size_t((y / TILE) * tilesX + x / TILE)];
+            }
         }
     }
-    return double(alike) / double(a->w * a->h);
+    FrameDifference difference;
+    difference.shareAlike = 1.0 - double(differing) / double(a->w * a->h);
+    for (int count : perTile)
+        difference.worstTileDiffering = std::max(difference.worstTileDiffering, count);
+    return difference;
 }
 
 class SdlRendererGoldenTest : public EngineFixture {
@@ -181,10 +200,13 @@ TEST_F(SdlRendererGoldenTest, SceneMatchesTheStoredFrame)
     SDL_FreeSurface(loaded);
     ASSERT_EQ(golden->w, target->getWidth());
     ASSERT_EQ(golden->h, target->getHeight());
-    const double alike = shareAlike(golden, target->getSurface(), 2);
+    const FrameDifference difference = compareFrames(golden, target->getSurface(), 2);
     SDL_FreeSurface(golden);
-    EXPECT_GE(alike, 0.995) << "only " << alike * 100 << " % of pixels match " << GOLDEN << "; this run's frame is "
-                            << actualPath;
+    EXPECT_GE(difference.shareAlike, 0.995) << "only " << difference.shareAlike * 100 << " % of pixels match "
+                                            << GOLDEN << "; this run's frame is " << actualPath;
+    EXPECT_LE(difference.worstTileDiffering, 16)
+        << "a 16 x 16 tile has " << difference.worstTileDiffering << " differing pixels against " << GOLDEN
+        << "; this run's frame is " << actualPath;
 }
 
 TEST_F(SdlRendererGoldenTest, KoreanGlyphsAreDrawn)
