@@ -1,0 +1,66 @@
+#pragma once
+#include "engine/base/Types.h"
+#include "engine/base/Value.h"
+
+#include <pugixml.hpp>
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace eng {
+
+/// One parsed TMX, TSX or TX file, with strict readers for its attributes and properties.
+/// Failures go to a record shared by all files of one load, which keeps the first one so the
+/// loader can report it in one message. Readers leave the output untouched when the attribute
+/// is absent: its value is the default. Does not own the failure record.
+class TmxDocument {
+  public:
+    struct Failure {
+        std::string file;
+        int line = 0; ///< 0 when the failure is not at one place in the file
+        std::string reason;
+    };
+
+    explicit TmxDocument(Failure& failure) : m_failure(failure) {}
+
+    /// Reads and parses the file (path as given to FileUtils::fullPathFor).
+    [[nodiscard]] bool load(const std::string& path);
+
+    /// Text in single quotes for a message, cut short when long.
+    [[nodiscard]] static std::string quote(std::string_view text);
+
+    [[nodiscard]] const std::string& getPath() const { return m_path; }
+    [[nodiscard]] pugi::xml_node getRoot() const { return m_xml.document_element(); }
+    /// A path written in this file, made relative to the asset root (or left absolute).
+    [[nodiscard]] std::string resolve(const std::string& reference) const;
+
+    /// Records the failure at a node (no line for an empty node) unless one is already recorded;
+    /// returns false.
+    bool fail(const pugi::xml_node& at, const std::string& reason);
+
+    [[nodiscard]] bool readInt(const pugi::xml_node& node, const char* name, int& out, int minimum,
+                               int maximum);
+    [[nodiscard]] bool readUnsigned(const pugi::xml_node& node, const char* name, uint32_t& out);
+    [[nodiscard]] bool readFloat(const pugi::xml_node& node, const char* name, float& out);
+    /// "1"/"0" (also "true"/"false").
+    [[nodiscard]] bool readFlag(const pugi::xml_node& node, const char* name, bool& out);
+    /// The "points" of a polygon or polyline ("x,y x,y ..."), y flipped to point up.
+    [[nodiscard]] bool readPoints(const pugi::xml_node& node, std::vector<Vec2>& out);
+    /// The <properties> child of node merged into out, replacing entries of the same name.
+    /// Properties of type "class" (nested members) are skipped: a flat map cannot hold them.
+    [[nodiscard]] bool readProperties(const pugi::xml_node& node, ValueMap& out);
+
+  private:
+    bool failAtLine(int line, const std::string& reason);
+    [[nodiscard]] int lineOf(const pugi::xml_node& node) const;
+    [[nodiscard]] bool readProperty(const pugi::xml_node& property, ValueMap& out);
+
+    std::string m_path;
+    std::string m_text;
+    pugi::xml_document m_xml;
+    Failure& m_failure;
+};
+
+} // namespace eng

@@ -1,0 +1,590 @@
+#include "engine/tmx/TmxLoader.h"
+
+#include "engine/base/Log.h"
+#include "engine/tmx/TmxDocument.h"
+#include "engine/tmx/TmxGid.h"
+#include "engine/tmx/TmxTileDecoder.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <map>
+
+namespace eng {
+namespace {
+
+constexpr int MaxTileSize = 1 << 16;
+// Deeper nesting than this is not a map anyone drew; it only exhausts the stack.
+constexpr int MaxGroupDepth = 64;
+constexpr uint32_t MaxGid = ~TmxGid::FlagMask;
+
+/// One chunk of an infinite map's layer, kept until the bounding box of all chunks is known.
+struct Chunk {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> gids;
+};
+
+/// What enclosing <group>s pass on to the layers inside them.
+struct GroupContext {
+    std::vector<std::string> path;
+    bool visible = true;
+    float opacity = 1.f;
+    Vec2 offset;
+    int depth = 0;
+};
+
+/// The attributes every kind of layer shares, composed with the enclosing groups.
+struct LayerAttributes {
+    int id = 0;
+    std::string name;
+    bool visible = true;
+    float opacity = 1.f;
+    Vec2 offset;
+};
+
+bool isNamed(const pugi::xml_node& node, const char* name)
+{
+    return std::strcmp(node.name(), name) == 0;
+}
+
+bool readShape(TmxDocument& doc, const pugi::xml_node& node, TmxObject& object)
+{
+    if (node.child("ellipse")) {
+        object.shape = TmxShape::Ellipse;
+    } else if (node.child("point")) {
+        object.shape = TmxShape::Point;
+    } else if (const pugi::xml_node text = node.child("text")) {
+        object.shape = TmxShape::Text;
+        object.text = text.text().get();
+    } else if (const pugi::xml_node polygon = node.child("polygon")) {
+        object.shape = TmxShape::Polygon;
+        return doc.readPoints(polygon, object.points);
+    } else if (const pugi::xml_node polyline = node.child("polyline")) {
+        object.shape = TmxShape::Polyline;
+        return doc.readPoints(polyline, object.points);
+    }
+    return true;
+}
+
+/// Applies only what the element states, so that an instance overrides its template.
+bool readObject(TmxDocument& doc, const pugi::xml_node& node, TmxObject& object)
+{
+    if (const pugi::xml_attribute name = node.attribute("name"))
+        object.name = name.value();
+    if (const pugi::xml_attribute className = node.attribute("class"))
+        object.className = className.value();
+    else if (const pugi::xml_attribute type = node.attribute("type"))
+        object.className = type.value();
+    return doc.readInt(node, "id", object.id, 0, INT_MAX) && doc.readFloat(node, "x", object.x) &&
+           doc.readFloat(node, "y", object.y) && doc.readFloat(node, "width", object.width) &&
+           doc.readFloat(node, "height", object.height) && doc.readFloat(node, "rotation", object.rotation) &&
+           doc.readUnsigned(node, "gid", object.gid) && doc.readFlag(node, "visible", object.visible) &&
+           readShape(doc, node, object) && doc.readProperties(node, object.properties);
+}
+
+class MapReader {
+  public:
+    explicit MapReader(const std::string& path) : m_path(path) {}
+
+    std::optional<TmxMapData> read();
+    [[nodiscard]] std::string describeFailure() const;
+
+  private:
+    bool readMap(const pugi::xml_node& root);
+    bool readTilesets(const pugi::xml_node& root);
+    bool readTilesetBody(TmxDocument& doc, const pugi::xml_node& node, TmxTileset& tileset);
+    bool readTilesetTile(TmxDocument& doc, const pugi::xml_node& node, TmxTileset& tileset);
+    bool readLayers(const pugi::xml_node& parent, const GroupContext& group);
+    bool readLayerAttributes(const pugi::xml_node& node, const GroupContext& group, LayerAttributes& out);
+    bool readTileLayer(const pugi::xml_node& node, const GroupContext& group);
+    bool readChunks(const pugi::xml_node& data, const std::string& layerName, std::vector<Chunk>& chunks);
+    bool readObjectGroup(const pugi::xml_node& node, const GroupContext& group);
+    const TmxObject* loadTemplate(const std::string& path);
+    bool mapTemplateGid(TmxDocument& doc, const pugi::xml_node& root, TmxObject& object);
+    bool checkGid(TmxDocument& doc, const pugi::xml_node& at, const std::string& context, uint32_t rawGid);
+    bool countTiles(const pugi::xml_node& at, int64_t tiles);
+    bool placeChunks(const pugi::xml_node& root);
+    void convertObjects();
+
+    std::string m_path;
+    TmxDocument::Failure m_failure;
+    TmxDocument m_map{m_failure};
+    TmxMapData m_data;
+    std::vector<std::vector<Chunk>> m_chunks;     ///< per tile layer, infinite maps only
+    std::map<std::string, TmxObject> m_templates; ///< by resolved path, gids in the map's space
+    int64_t m_totalTiles = 0;
+};
+
+std::optional<TmxMapData> MapReader::read()
+{
+    if (!m_map.load(m_path) || !readMap(m_map.getRoot()))
+        return std::nullopt;
+    return std::move(m_data);
+}
+
+std::string MapReader::describeFailure() const
+{
+    const std::string place =
+        m_failure.line > 0 ? m_failure.file + ":" + std::to_string(m_failure.line) : m_failure.file;
+    const std::string reason = m_failure.reason.empty() ? "unknown error" : m_failure.reason;
+    if (m_failure.file == m_path)
+        return "Cannot load TMX map " + place + ": " + reason;
+    return "Cannot load TMX map " + m_path + ": " + place + ": " + reason;
+}
+
+bool MapReader::readMap(const pugi::xml_node& root)
+{
+    if (!isNamed(root, "map"))
+        return m_map.fail(root, "root element is <" + std::string(root.name()) + ">, expected <map>");
+
+    const std::string orientation = root.attribute("orientation").as_string("orthogonal");
+    if (orientation == "orthogonal")
+        m_data.orientation = TmxOrientation::Orthogonal;
+    else if (orientation == "isometric")
+        m_data.orientation = TmxOrientation::Isometric;
+    else if (orientation == "staggered")
+        m_data.orientation = TmxOrientation::Staggered;
+    else if (orientation == "hexagonal")
+        m_data.orientation = TmxOrientation::Hexagonal;
+    else
+        return m_map.fail(root, "unknown orientation " + TmxDocument::quote(orientation));
+
+    if (!m_map.readFlag(root, "infinite", m_data.infinite) ||
+        !m_map.readInt(root, "tilewidth", m_data.tileWidth, 1, MaxTileSize) ||
+        !m_map.readInt(root, "tileheight", m_data.tileHeight, 1, MaxTileSize))
+        return false;
+    if (m_data.tileWidth == 0 || m_data.tileHeight == 0)
+        return m_map.fail(root, "bad size: the map has no tilewidth or tileheight");
+    // An infinite map's width and height are only the size it was created with.
+    if (!m_data.infinite) {
+        if (!m_map.readInt(root, "width", m_data.width, 1, INT_MAX) ||
+            !m_map.readInt(root, "height", m_data.height, 1, INT_MAX))
+            return false;
+        if (m_data.width == 0 || m_data.height == 0)
+            return m_map.fail(root, "bad size: the map has no width or height");
+        if (int64_t(m_data.width) * m_data.height > TmxLoader::MaxLayerTiles)
+            return m_map.fail(root, "bad size: " + std::to_string(m_data.width) + " x " +
+                                        std::to_string(m_data.height) + " tiles is too large");
+    }
+    if (!m_map.readProperties(root, m_data.properties) || !readTilesets(root) ||
+        !readLayers(root, GroupContext{}))
+        return false;
+    if (m_data.infinite && !placeChunks(root))
+        return false;
+    convertObjects();
+    return true;
+}
+
+bool MapReader::readTilesets(const pugi::xml_node& root)
+{
+    // Read ahead of the layers so that no layer depends on where a tileset sits in the file.
+    for (const pugi::xml_node node : root.children("tileset")) {
+        TmxTileset tileset;
+        if (!m_map.readUnsigned(node, "firstgid", tileset.firstGid))
+            return false;
+        if (tileset.firstGid == 0 || tileset.firstGid > MaxGid)
+            return m_map.fail(node, "bad firstgid " + TmxDocument::quote(node.attribute("firstgid").value()));
+        if (const pugi::xml_attribute source = node.attribute("source")) {
+            tileset.source = m_map.resolve(source.value());
+            if (tileset.source.empty())
+                return m_map.fail(node, "tileset source is empty");
+            TmxDocument tsx(m_failure);
+            if (!tsx.load(tileset.source))
+                return false;
+            const pugi::xml_node tsxRoot = tsx.getRoot();
+            if (!isNamed(tsxRoot, "tileset"))
+                return tsx.fail(tsxRoot,
+                                "root element is <" + std::string(tsxRoot.name()) + ">, expected <tileset>");
+            if (!readTilesetBody(tsx, tsxRoot, tileset))
+                return false;
+        } else if (!readTilesetBody(m_map, node, tileset)) {
+            return false;
+        }
+        const auto at =
+            std::upper_bound(m_data.tilesets.begin(), m_data.tilesets.end(), tileset.firstGid,
+                             [](uint32_t gid, const TmxTileset& other) { return gid < other.firstGid; });
+        m_data.tilesets.insert(at, std::move(tileset));
+    }
+    return true;
+}
+
+bool MapReader::readTilesetBody(TmxDocument& doc, const pugi::xml_node& node, TmxTileset& tileset)
+{
+    tileset.name = node.attribute("name").value();
+    if (!doc.readInt(node, "tilewidth", tileset.tileWidth, 0, MaxTileSize) ||
+        !doc.readInt(node, "tileheight", tileset.tileHeight, 0, MaxTileSize) ||
+        !doc.readInt(node, "spacing", tileset.spacing, 0, MaxTileSize) ||
+        !doc.readInt(node, "margin", tileset.margin, 0, MaxTileSize) ||
+        !doc.readInt(node, "columns", tileset.columns, 0, INT_MAX) ||
+        !doc.readUnsigned(node, "tilecount", tileset.tileCount) ||
+        !doc.readProperties(node, tileset.properties))
+        return false;
+
+    const pugi::xml_node offset = node.child("tileoffset");
+    if (!doc.readFloat(offset, "x", tileset.tileOffset.x) ||
+        !doc.readFloat(offset, "y", tileset.tileOffset.y))
+        return false;
+    tileset.tileOffset.y = -tileset.tileOffset.y;
+
+    if (const pugi::xml_node image = node.child("image")) {
+        const std::string source = image.attribute("source").value();
+        if (source.empty())
+            return doc.fail(image, "tileset " + TmxDocument::quote(tileset.name) +
+                                       ": images embedded in the file are not supported");
+        tileset.imageSource = doc.resolve(source);
+        if (!doc.readInt(image, "width", tileset.imageWidth, 0, INT_MAX) ||
+            !doc.readInt(image, "height", tileset.imageHeight, 0, INT_MAX))
+            return false;
+    }
+    for (const pugi::xml_node tile : node.children("tile"))
+        if (!readTilesetTile(doc, tile, tileset))
+            return false;
+
+    if (tileset.isImageCollection())
+        return true;
+    if (tileset.tileWidth == 0 || tileset.tileHeight == 0)
+        return doc.fail(node, "bad size: tileset " + TmxDocument::quote(tileset.name) + " has no tile size");
+    if (!node.attribute("tilecount")) {
+        // Files older than Tiled 0.13 leave the count to be worked out from the image.
+        const auto fit = [&](int64_t imageSize, int64_t tileSize) {
+            return std::max<int64_t>(0, (imageSize - 2 * tileset.margin + tileset.spacing) /
+                                            (tileSize + tileset.spacing));
+        };
+        const int64_t columns = fit(tileset.imageWidth, tileset.tileWidth);
+        tileset.tileCount = static_cast<uint32_t>(
+            std::min<int64_t>(columns * fit(tileset.imageHeight, tileset.tileHeight), MaxGid));
+        if (!node.attribute("columns"))
+            tileset.columns = static_cast<int>(columns);
+    }
+    return true;
+}
+
+bool MapReader::readTilesetTile(TmxDocument& doc, const pugi::xml_node& node, TmxTileset& tileset)
+{
+    uint32_t id = 0;
+    TmxTileset::Tile tile;
+    if (!doc.readUnsigned(node, "id", id) || !doc.readProperties(node, tile.properties))
+        return false;
+    tile.className = node.attribute(node.attribute("class") ? "class" : "type").value();
+    if (const pugi::xml_node image = node.child("image")) {
+        tile.imageSource = doc.resolve(image.attribute("source").value());
+        if (!doc.readInt(image, "width", tile.imageWidth, 0, INT_MAX) ||
+            !doc.readInt(image, "height", tile.imageHeight, 0, INT_MAX))
+            return false;
+    }
+    tileset.tiles[id] = std::move(tile);
+    return true;
+}
+
+bool MapReader::readLayers(const pugi::xml_node& parent, const GroupContext& group)
+{
+    for (const pugi::xml_node node : parent.children()) {
+        if (isNamed(node, "layer")) {
+            if (!readTileLayer(node, group))
+                return false;
+        } else if (isNamed(node, "objectgroup")) {
+            if (!readObjectGroup(node, group))
+                return false;
+        } else if (isNamed(node, "group")) {
+            if (group.depth >= MaxGroupDepth)
+                return m_map.fail(node, "groups nested more than " + std::to_string(MaxGroupDepth) + " deep");
+            LayerAttributes attributes;
+            if (!readLayerAttributes(node, group, attributes))
+                return false;
+            GroupContext inner{group.path, attributes.visible, attributes.opacity, attributes.offset,
+                               group.depth + 1};
+            inner.path.push_back(attributes.name);
+            if (!readLayers(node, inner))
+                return false;
+        }
+    }
+    return true;
+}
+
+bool MapReader::readLayerAttributes(const pugi::xml_node& node, const GroupContext& group,
+                                    LayerAttributes& out)
+{
+    Vec2 offset;
+    out.name = node.attribute("name").value();
+    if (!m_map.readInt(node, "id", out.id, 0, INT_MAX) || !m_map.readFlag(node, "visible", out.visible) ||
+        !m_map.readFloat(node, "opacity", out.opacity) || !m_map.readFloat(node, "offsetx", offset.x) ||
+        !m_map.readFloat(node, "offsety", offset.y))
+        return false;
+    out.visible = out.visible && group.visible;
+    out.opacity *= group.opacity;
+    out.offset = group.offset + Vec2(offset.x, -offset.y);
+    return true;
+}
+
+bool MapReader::readTileLayer(const pugi::xml_node& node, const GroupContext& group)
+{
+    LayerAttributes attributes;
+    TmxTileLayer layer;
+    if (!readLayerAttributes(node, group, attributes) || !m_map.readProperties(node, layer.properties))
+        return false;
+    layer.id = attributes.id;
+    layer.name = attributes.name;
+    layer.groupPath = group.path;
+    layer.visible = attributes.visible;
+    layer.opacity = attributes.opacity;
+    layer.offset = attributes.offset;
+
+    const std::string context = "layer " + TmxDocument::quote(layer.name);
+    const pugi::xml_node data = node.child("data");
+    if (m_data.infinite) {
+        std::vector<Chunk> chunks;
+        if (!readChunks(data, layer.name, chunks))
+            return false;
+        m_chunks.push_back(std::move(chunks));
+    } else {
+        layer.width = m_data.width;
+        layer.height = m_data.height;
+        if (!m_map.readInt(node, "width", layer.width, 1, INT_MAX) ||
+            !m_map.readInt(node, "height", layer.height, 1, INT_MAX))
+            return false;
+        const int64_t tiles = int64_t(layer.width) * layer.height;
+        if (tiles > TmxLoader::MaxLayerTiles)
+            return m_map.fail(node, "bad size: " + context + " is too large");
+        if (!countTiles(node, tiles))
+            return false;
+        if (!data)
+            return m_map.fail(node, context + " has no <data>");
+        std::string error;
+        if (!TmxTileDecoder::decodeTiles(data, data.attribute("encoding").value(),
+                                         data.attribute("compression").value(), static_cast<size_t>(tiles),
+                                         layer.gids, error))
+            return m_map.fail(data, context + ": " + error);
+        for (const uint32_t gid : layer.gids)
+            if (!checkGid(m_map, data, context, gid))
+                return false;
+    }
+    m_data.layers.push_back(std::move(layer));
+    return true;
+}
+
+bool MapReader::readChunks(const pugi::xml_node& data, const std::string& layerName,
+                           std::vector<Chunk>& chunks)
+{
+    const std::string context = "layer " + TmxDocument::quote(layerName);
+    const char* encoding = data.attribute("encoding").value();
+    const char* compression = data.attribute("compression").value();
+    int64_t layerTiles = 0;
+    for (const pugi::xml_node node : data.children("chunk")) {
+        Chunk chunk;
+        if (!m_map.readInt(node, "x", chunk.x, INT_MIN, INT_MAX) ||
+            !m_map.readInt(node, "y", chunk.y, INT_MIN, INT_MAX) ||
+            !m_map.readInt(node, "width", chunk.width, 1, INT_MAX) ||
+            !m_map.readInt(node, "height", chunk.height, 1, INT_MAX))
+            return false;
+        const int64_t tiles = int64_t(chunk.width) * chunk.height;
+        layerTiles += tiles;
+        if (tiles == 0 || layerTiles > TmxLoader::MaxLayerTiles)
+            return m_map.fail(node, "bad size: " + context + " chunk size " + std::to_string(chunk.width) +
+                                        " x " + std::to_string(chunk.height));
+        if (!countTiles(node, tiles))
+            return false;
+        std::string error;
+        if (!TmxTileDecoder::decodeTiles(node, encoding, compression, static_cast<size_t>(tiles), chunk.gids,
+                                         error))
+            return m_map.fail(node, context + " chunk: " + error);
+        for (const uint32_t gid : chunk.gids)
+            if (!checkGid(m_map, node, context, gid))
+                return false;
+        chunks.push_back(std::move(chunk));
+    }
+    return true;
+}
+
+bool MapReader::countTiles(const pugi::xml_node& at, int64_t tiles)
+{
+    m_totalTiles += tiles;
+    if (m_totalTiles > TmxLoader::MaxMapTiles)
+        return m_map.fail(at, "bad size: the map's layers hold more than " +
+                                  std::to_string(TmxLoader::MaxMapTiles) + " tiles");
+    return true;
+}
+
+bool MapReader::checkGid(TmxDocument& doc, const pugi::xml_node& at, const std::string& context,
+                         uint32_t rawGid)
+{
+    const uint32_t gid = TmxGid::idOf(rawGid);
+    if (gid == 0)
+        return true;
+    const TmxTileset* tileset = m_data.getTilesetForGid(gid);
+    if (!tileset)
+        return doc.fail(at, context + ": GID " + std::to_string(gid) + " has no tileset");
+    if (tileset->hasTile(gid - tileset->firstGid))
+        return true;
+    if (tileset->isImageCollection())
+        return doc.fail(at, context + ": GID " + std::to_string(gid) + " names no tile of image collection " +
+                                TmxDocument::quote(tileset->name));
+    return doc.fail(at, context + ": GID " + std::to_string(gid) + " is beyond tileset " +
+                            TmxDocument::quote(tileset->name) + " (" + std::to_string(tileset->tileCount) +
+                            " tiles)");
+}
+
+bool MapReader::placeChunks(const pugi::xml_node& root)
+{
+    int64_t left = INT64_MAX, top = INT64_MAX, right = INT64_MIN, bottom = INT64_MIN;
+    for (const auto& chunks : m_chunks)
+        for (const Chunk& c : chunks) {
+            left = std::min<int64_t>(left, c.x);
+            top = std::min<int64_t>(top, c.y);
+            right = std::max<int64_t>(right, int64_t(c.x) + c.width);
+            bottom = std::max<int64_t>(bottom, int64_t(c.y) + c.height);
+        }
+    if (left > right)
+        return true; // no chunk at all: an empty 0 x 0 map
+    const int64_t width = right - left;
+    const int64_t height = bottom - top;
+    if (width * height > TmxLoader::MaxLayerTiles)
+        return m_map.fail(root, "bad size: the chunks span " + std::to_string(width) + " x " +
+                                    std::to_string(height) + " tiles");
+    if (width * height * static_cast<int64_t>(m_chunks.size()) > TmxLoader::MaxMapTiles)
+        return m_map.fail(root, "bad size: the map's layers hold more than " +
+                                    std::to_string(TmxLoader::MaxMapTiles) + " tiles");
+    // Every coordinate lies in int range: it is a chunk corner or a span below 2^24.
+    m_data.width = static_cast<int>(width);
+    m_data.height = static_cast<int>(height);
+    m_data.originX = static_cast<int>(left);
+    m_data.originY = static_cast<int>(top);
+
+    for (size_t i = 0; i < m_data.layers.size(); ++i) {
+        TmxTileLayer& layer = m_data.layers[i];
+        layer.width = m_data.width;
+        layer.height = m_data.height;
+        layer.originX = m_data.originX;
+        layer.originY = m_data.originY;
+        layer.gids.assign(static_cast<size_t>(width * height), 0);
+        // Later chunks overwrite earlier ones where they overlap, as in Tiled.
+        for (const Chunk& c : m_chunks[i])
+            for (int row = 0; row < c.height; ++row) {
+                const int64_t start = (c.y - top + row) * width + (c.x - left);
+                std::copy_n(c.gids.begin() + int64_t(row) * c.width, c.width, layer.gids.begin() + start);
+            }
+    }
+    return true;
+}
+
+bool MapReader::readObjectGroup(const pugi::xml_node& node, const GroupContext& group)
+{
+    LayerAttributes attributes;
+    TmxObjectGroup objectGroup;
+    if (!readLayerAttributes(node, group, attributes) || !m_map.readProperties(node, objectGroup.properties))
+        return false;
+    objectGroup.id = attributes.id;
+    objectGroup.name = attributes.name;
+    objectGroup.groupPath = group.path;
+    objectGroup.visible = attributes.visible;
+    objectGroup.opacity = attributes.opacity;
+    objectGroup.offset = attributes.offset;
+
+    for (const pugi::xml_node objectNode : node.children("object")) {
+        TmxObject object;
+        if (const pugi::xml_attribute templatePath = objectNode.attribute("template")) {
+            if (!*templatePath.value())
+                return m_map.fail(objectNode, "template path is empty");
+            const TmxObject* base = loadTemplate(m_map.resolve(templatePath.value()));
+            if (!base)
+                return false;
+            object = *base;
+        }
+        if (!readObject(m_map, objectNode, object) ||
+            !checkGid(m_map, objectNode, "object " + TmxDocument::quote(object.name), object.gid))
+            return false;
+        objectGroup.objects.push_back(std::move(object));
+    }
+    m_data.objectGroups.push_back(std::move(objectGroup));
+    return true;
+}
+
+const TmxObject* MapReader::loadTemplate(const std::string& path)
+{
+    if (const auto cached = m_templates.find(path); cached != m_templates.end())
+        return &cached->second;
+    TmxDocument doc(m_failure);
+    if (!doc.load(path))
+        return nullptr;
+    const pugi::xml_node root = doc.getRoot();
+    if (!isNamed(root, "template")) {
+        doc.fail(root, "root element is <" + std::string(root.name()) + ">, expected <template>");
+        return nullptr;
+    }
+    const pugi::xml_node objectNode = root.child("object");
+    if (!objectNode) {
+        doc.fail(root, "template has no <object>");
+        return nullptr;
+    }
+    TmxObject object;
+    if (!readObject(doc, objectNode, object) || !mapTemplateGid(doc, root, object))
+        return nullptr;
+    return &m_templates.emplace(path, std::move(object)).first->second;
+}
+
+bool MapReader::mapTemplateGid(TmxDocument& doc, const pugi::xml_node& root, TmxObject& object)
+{
+    if (object.gid == 0)
+        return true;
+    // A template's gid counts from its own <tileset>; the map holds that tileset too, under a
+    // firstgid of its own.
+    const pugi::xml_node tilesetNode = root.child("tileset");
+    const std::string source = doc.resolve(tilesetNode.attribute("source").value());
+    uint32_t firstGid = 0;
+    if (!doc.readUnsigned(tilesetNode, "firstgid", firstGid))
+        return false;
+    if (source.empty() || firstGid == 0)
+        return doc.fail(root, "template tile object needs an external <tileset> with a firstgid");
+    const auto mapTileset = std::find_if(m_data.tilesets.begin(), m_data.tilesets.end(),
+                                         [&](const TmxTileset& tileset) { return tileset.source == source; });
+    if (mapTileset == m_data.tilesets.end())
+        return doc.fail(tilesetNode, "template tileset '" + source + "' is not used by the map");
+    const uint32_t id = TmxGid::idOf(object.gid);
+    if (id < firstGid || int64_t(id) - firstGid + mapTileset->firstGid > MaxGid)
+        return doc.fail(root.child("object"), "bad template gid " + std::to_string(id));
+    object.gid = (id - firstGid + mapTileset->firstGid) | TmxGid::flagsOf(object.gid);
+    return true;
+}
+
+void MapReader::convertObjects()
+{
+    const double mapHeight = double(m_data.height) * m_data.tileHeight;
+    const double left = double(m_data.originX) * m_data.tileWidth;
+    const double top = double(m_data.originY) * m_data.tileHeight;
+    for (TmxObjectGroup& group : m_data.objectGroups)
+        for (TmxObject& object : group.objects) {
+            if (object.gid != 0) {
+                object.shape = TmxShape::Tile;
+                if (object.width == 0.f && object.height == 0.f) {
+                    // Very old files leave a tile object's size to its tile.
+                    const TmxTileset* tileset = m_data.getTilesetForGid(object.gid);
+                    const TmxTileset::Tile* tile =
+                        tileset->getTile(TmxGid::idOf(object.gid) - tileset->firstGid);
+                    const bool ownImage = tile && tile->imageWidth > 0;
+                    object.width = float(ownImage ? tile->imageWidth : tileset->tileWidth);
+                    object.height = float(ownImage ? tile->imageHeight : tileset->tileHeight);
+                }
+            }
+            // A tile object's file y is its bottom edge; an outline hangs off its y.
+            const bool yIsBottom = object.shape == TmxShape::Tile || object.shape == TmxShape::Polygon ||
+                                   object.shape == TmxShape::Polyline;
+            const double bottom = yIsBottom ? object.y : double(object.y) + object.height;
+            object.x = static_cast<float>(object.x - left);
+            object.y = static_cast<float>(mapHeight - (bottom - top));
+        }
+}
+
+} // namespace
+
+std::optional<TmxMapData> TmxLoader::load(const std::string& path)
+{
+    MapReader reader(path);
+    std::optional<TmxMapData> map = reader.read();
+    if (!map)
+        Log::error(reader.describeFailure());
+    return map;
+}
+
+} // namespace eng
