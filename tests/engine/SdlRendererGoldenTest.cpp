@@ -14,6 +14,9 @@
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TextureCache.h"
+#include "engine/tmx/TmxGid.h"
+#include "engine/tmx/TmxLayerNode.h"
 
 using namespace eng;
 
@@ -113,6 +116,7 @@ protected:
         director().setRenderer(nullptr);
         target.reset();
         EngineFixture::TearDown();
+        TextureCache::getInstance().removeAllTextures();
     }
 
     /// Adds the arrow at `position` and returns it for the test to turn, tint or mirror.
@@ -124,15 +128,51 @@ protected:
         return sprite;
     }
 
+    /// A 32 x 32 grid with a two-tile atlas: grass, and a path stone marked on its left edge.
+    static TmxMapData groundMap()
+    {
+        SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < 32; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                Color4B c = ((x / 4 + y / 4) % 2) ? Color4B{76, 120, 62, 255} : Color4B{88, 134, 70, 255};
+                if (x >= 32)
+                    c = x < 40 ? Color4B{230, 220, 160, 255} : Color4B{150, 140, 120, 255};
+                uint8_t* p = static_cast<uint8_t*>(atlas->pixels) + y * atlas->pitch + x * 4;
+                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
+            }
+        }
+        const std::string path = testing::TempDir() + "golden_ground_atlas.png";
+        EXPECT_EQ(IMG_SavePNG(atlas, path.c_str()), 0);
+        SDL_FreeSurface(atlas);
+        TmxMapData map;
+        map.tileWidth = map.tileHeight = 32;
+        TmxTileset tileset;
+        tileset.firstGid = 1;
+        tileset.tileWidth = tileset.tileHeight = 32;
+        tileset.columns = 2;
+        tileset.tileCount = 2;
+        tileset.imageSource = path;
+        map.tilesets.push_back(tileset);
+        return map;
+    }
+
     void buildScene()
     {
         scene->addChild(ColorRect::create(Size(640, 360), Color4B{28, 36, 64, 255}), -1);
-        // A checkerboard strip stands for the ground the world is drawn on.
-        for (int i = 0; i < 20; ++i) {
-            auto* tile = ColorRect::create(Size(32, 32), i % 2 ? Color4B{70, 110, 60, 255} : Color4B{90, 130, 70, 255});
-            tile->setPosition(float(i * 32), 0);
-            scene->addChild(tile, -1);
+        // Two rows of ground tiles along the bottom, every fourth path tile mirrored.
+        std::vector<uint32_t> gids;
+        for (int i = 0; i < 40; ++i) {
+            const uint32_t flip = i % 4 == 3 ? TmxGid::FlippedHorizontally : 0;
+            gids.push_back((i % 20) % 3 == 0 ? (2 | flip) : 1);
         }
+        TmxTileLayer ground;
+        ground.name = "Ground";
+        ground.width = 20;
+        ground.height = 2;
+        ground.gids = gids;
+        TmxLayerNode* tiles = TmxLayerNode::create(groundMap(), ground);
+        ASSERT_NE(tiles, nullptr);
+        scene->addChild(tiles, -1);
 
         // Top row: as drawn, mirrored across x, mirrored across y, a quarter turn, 30 degrees.
         arrow(scene, 50, 300);

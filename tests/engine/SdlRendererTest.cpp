@@ -9,13 +9,6 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Texture2D.h"
 
-namespace eng {
-std::ostream& operator<<(std::ostream& os, const Color4B& c)
-{
-    return os << "rgba(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ")";
-}
-} // namespace eng
-
 using namespace eng;
 
 namespace {
