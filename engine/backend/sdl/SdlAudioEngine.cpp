@@ -47,7 +47,12 @@ Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& path)
     if (auto it = m_chunks.find(path); it != m_chunks.end())
         return it->second;
     const std::string fullPath = FileUtils::fullPathFor(path);
-    Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+    // The mixer would leak a file it is handed when the file is too short to decode, so the
+    // file is opened and closed here.
+    SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
+    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
+    if (file)
+        SDL_RWclose(file);
     if (!chunk)
         Log::error("audio: cannot load '" + path + "' (tried " + fullPath +
                    "): " + (FileUtils::isFileExist(path) ? Mix_GetError() : "no such file"));
