@@ -11,7 +11,14 @@
 #include "core/GameRandom.h"
 #include "app/HostEntryPoints.h"
 #include "scene/HelloWorld.h"
+#include "app/InputRecorder.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/backend/headless/HeadlessRenderer.h"
+#include "engine/backend/sdl/OffscreenTarget.h"
+#include "engine/backend/sdl/SdlAudioEngine.h"
+#include "engine/backend/sdl/SdlHost.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Device.h"
@@ -110,12 +117,23 @@ int runHeadless(const CommandLineOptions& options)
     if (!application.applicationDidFinishLaunching())
         return 1;
     eng::Director* director = eng::Director::getInstance();
-    eng::HeadlessRenderer renderer;
-    director->setRenderer(&renderer);
+    // A screenshot needs real pixels: the software renderer on an off-screen surface.
+    eng::HeadlessRenderer headlessRenderer;
+    std::unique_ptr<eng::OffscreenTarget> offscreen;
+    if (!options.screenshotFile.empty()) {
+        offscreen = eng::OffscreenTarget::create();
+        if (!offscreen)
+            return 1;
+    }
+    director->setRenderer(offscreen ? static_cast<eng::Renderer*>(&offscreen->getRenderer()) : &headlessRenderer);
+    const uint64_t screenshotFrame = frameForSeconds(options.screenshotAt);
+    bool screenshotTaken = false;
 
     const bool scripted = !options.scriptFile.empty();
     const double seconds = options.seconds > 0 ? options.seconds : DEFAULT_HEADLESS_SECONDS;
-    const uint64_t frameLimit = scripted && options.seconds <= 0 ? UINT64_MAX : frameForSeconds(seconds);
+    uint64_t frameLimit = scripted && options.seconds <= 0 ? UINT64_MAX : frameForSeconds(seconds);
+    if (!options.screenshotFile.empty() && options.seconds <= 0 && !scripted)
+        frameLimit = std::max<uint64_t>(frameForSeconds(options.screenshotAt), 1);
     ScriptPlayer player(std::move(events), [](const std::vector<std::string>& words) {
         return runDevCommand(getRunningLayer(), words);
     });
@@ -123,9 +141,11 @@ int runHeadless(const CommandLineOptions& options)
         if (scripted && !player.applyEventsAt(director->getTotalFrames()))
             break;
         director->step();
+        if (offscreen && !screenshotTaken && director->getTotalFrames() >= screenshotFrame)
+            screenshotTaken = offscreen->savePng(options.screenshotFile);
     }
 
-    bool ok = true;
+    bool ok = !offscreen || screenshotTaken;
     if (!options.dumpStateFile.empty()) {
         if (HelloWorld* game = getRunningLayer())
             ok = writeGameState(*game, options.dumpStateFile);
@@ -138,6 +158,52 @@ int runHeadless(const CommandLineOptions& options)
     // Tear the scenes down before exit so nothing is left waiting in the autorelease pool.
     eng::Director::reset();
     return ok ? 0 : 1;
+}
+
+int runWindowed(const CommandLineOptions& options)
+{
+    eng::WindowOptions windowOptions;
+    windowOptions.title = "Totembound";
+    windowOptions.fullscreen = options.windowMode == CommandLineOptions::WindowMode::Fullscreen;
+    windowOptions.scale = options.scale;
+    windowOptions.scaleMode = options.scaleMode == "integer"     ? eng::ScaleMode::Integer
+                              : options.scaleMode == "letterbox" ? eng::ScaleMode::Letterbox
+                                                                 : eng::ScaleMode::Exact;
+    std::unique_ptr<eng::SdlWindow> window = eng::SdlWindow::create(windowOptions);
+    if (!window) {
+        eng::Log::error("no window could be opened (is there a display?); --headless runs without one");
+        return 1;
+    }
+    eng::AudioEngine::setShared(eng::SdlAudioEngine::create());
+
+    AppDelegate application;
+    if (!application.applicationDidFinishLaunching())
+        return 1;
+    eng::Director* director = eng::Director::getInstance();
+    director->setRenderer(&window->getRenderer());
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options.recordFile.empty())
+        recorder = std::make_unique<InputRecorder>();
+
+    eng::SdlHost host(*window, *director);
+    host.onHostPause = [&application] {
+        application.applicationDidEnterBackground();
+        eng::HostBridge::getInstance().notifyPause();
+    };
+    host.onHostResume = [&application] {
+        application.applicationWillEnterForeground();
+        eng::HostBridge::getInstance().notifyResume();
+    };
+    const int exitCode = host.run();
+
+    bool ok = flushSaveStore();
+    if (recorder)
+        ok = recorder->save(options.recordFile) && ok;
+    recorder.reset();
+    director->setRenderer(nullptr);
+    eng::Director::reset();
+    eng::AudioEngine::setShared(nullptr);
+    return ok ? exitCode : 1;
 }
 
 bool flushSaveStore() { return eng::KeyValueStore::getShared()->flush(); }

@@ -131,6 +131,7 @@ void HelloWorld::loadUserDatas()
     m_userUnit->setCoordPositionAndAutoSetZOrder(start);
     m_userUnit->setHP(NEW_GAME_HP);
     m_userUnit->setMP(NEW_GAME_MP);
+    m_userUnit->updateHpBar();
     m_userUnit->setForceCommandData(TCommandData(Hold, 0));
     commandToUnit(m_userUnit, TCommandData(Hold, 0), true);
 }
