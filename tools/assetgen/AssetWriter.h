@@ -2,12 +2,14 @@
 
 #include "Canvas.h"
 
+#include <atomic>
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-/// Writes generated files under the assets root and counts the ones that failed.
+/// Writes generated files under the assets root and counts the ones that failed; safe to share
+/// between threads that write different files.
 class AssetWriter {
 public:
     explicit AssetWriter(std::filesystem::path root) : root_(std::move(root)) {}
@@ -22,6 +24,6 @@ public:
 
 private:
     std::filesystem::path root_;
-    int written_ = 0;
-    int failures_ = 0;
+    std::atomic<int> written_ = 0;
+    std::atomic<int> failures_ = 0;
 };

@@ -41,13 +41,11 @@ void paintSkinIcon(cairo_t* cr, const CharacterLook& look, double size) {
     cairo_restore(cr);
 }
 
-void writeSkinSheets(AssetWriter& out) {
-    for (const CharacterLook& look : characterLooks()) {
-        writeSheet(out, look, Motion::Hold, "_hold.png");
-        writeSheet(out, look, Motion::Move, "_move.png");
-        writeSheet(out, look, Motion::Attack, "_attack.png");
-        art::Canvas icon(kIcon, kIcon);
-        paintSkinIcon(icon.cr(), look, kIcon);
-        out.png(icon, "Images/monsterIcon/icon_" + look.name + ".png");
-    }
+void writeSkinSheets(AssetWriter& out, const CharacterLook& look) {
+    writeSheet(out, look, Motion::Hold, "_hold.png");
+    writeSheet(out, look, Motion::Move, "_move.png");
+    writeSheet(out, look, Motion::Attack, "_attack.png");
+    art::Canvas icon(kIcon, kIcon);
+    paintSkinIcon(icon.cr(), look, kIcon);
+    out.png(icon, "Images/monsterIcon/icon_" + look.name + ".png");
 }

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <mutex>
 
 namespace art {
 
@@ -137,6 +138,8 @@ void gloss(cairo_t* cr, double cx, double cy, double rx, double ry, double alpha
 }
 
 cairo_font_face_t* fontFace(const std::string& fileName) {
+    static std::mutex mutex;
+    const std::lock_guard lock(mutex);
     static FT_Library library = nullptr;
     static std::map<std::string, cairo_font_face_t*> faces;
     if (auto it = faces.find(fileName); it != faces.end()) return it->second;
