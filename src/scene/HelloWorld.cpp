@@ -22,6 +22,7 @@
 #include "playerdata/CSettings.h"
 #include "core/TStat.h"
 #include "units/UnitSprite.h"
+#include "world/TNpcObject.h"
 
 namespace {
 
@@ -526,6 +527,22 @@ void HelloWorld::onGoWarp(const TWarpObject& warp) { m_mapManager.onGoWarp(warp)
 
 void HelloWorld::changeAct(int act) { m_mapManager.changeAct(act); }
 
+UnitSprite* HelloWorld::addNpc(const TNpcObject* npc)
+{
+    if (!npc)
+        return nullptr;
+    eng::Vec2 position = npc->position;
+    UnitSprite* unit = m_unitManager.addUnit_fixed(NPC_TAG, NPC_FAMILY_TAG, position, Neutral, Ground1x1);
+    if (!unit)
+        return nullptr;
+    unit->setSkinData(CSkinManager::getSkinData(SkinMerchant));
+    unit->getStatManager().addStat(0, TStat(1, 1, 1, 1, 1, 1, 0, 0, 0, 0));
+    unit->setHPtoMax();
+    unit->setVisibleHpBar(false);
+    commandToUnit(unit, TCommandData(Hold, 0), true);
+    return unit;
+}
+
 void HelloWorld::clearNpc() { m_unitManager.removeByTagAllAtFixedUnits(NPC_TAG); }
 
 eng::Node* HelloWorld::getDefaultHighEffectOwner() { return m_worldNode->getChildByTag(1); }
@@ -604,7 +621,6 @@ void HelloWorld::resurrectUnitAtPosition(UnitSprite*, const eng::Vec2&) {}
 void HelloWorld::onResurrectionUser() {}
 void HelloWorld::abandonItem() {}
 void HelloWorld::onUseItem(ItemID) {}
-UnitSprite* HelloWorld::addNpc(const TNpcObject*) { return nullptr; }
 void HelloWorld::onNpcCommunication(const TNpcObject*) {}
 void HelloWorld::onSellItem(const TsdItemData*) {}
 void HelloWorld::onBuyItem(const TsdItemData*) {}

@@ -1,5 +1,7 @@
 #include "support/GameHarness.h"
 
+#include <algorithm>
+
 #include "catalogs/CMobDataManager.h"
 #include "core/ZOrder.h"
 #include "engine/tmx/TmxMapNode.h"
@@ -14,6 +16,7 @@ std::vector<std::pair<int, int>> loadedChunks(HelloWorld& game)
     for (eng::Node* child : game.getWorldNode()->getChildren())
         if (child->getTag() == 1 && dynamic_cast<eng::TmxMapNode*>(child))
             chunks.emplace_back(int(child->getPositionX()) / 1024, int(child->getPositionY()) / 1024);
+    std::sort(chunks.begin(), chunks.end());
     return chunks;
 }
 
@@ -167,9 +170,10 @@ TEST_F(GameScene, ChunksStreamAlongThePrairie)
 {
     const std::vector<std::pair<eng::Vec2, std::vector<std::pair<int, int>>>> cases = {
         {{16, 16}, {{0, 0}, {1, 0}}},
-        {{1500, 500}, {{1, 0}, {2, 0}}},
+        {{1500, 500}, {{0, 0}, {1, 0}}}, // the view is still inside the loaded block
         {{2600, 500}, {{2, 0}, {3, 0}}},
-        {{4900, 500}, {{4, 0}}},
+        {{1500, 500}, {{1, 0}, {2, 0}}},
+        {{4900, 500}, {{4, 0}}},          // only one chunk from the far edge
         {{16, 16}, {{0, 0}, {1, 0}}},
     };
     for (const auto& [at, chunks] : cases) {
@@ -181,10 +185,18 @@ TEST_F(GameScene, ChunksStreamAlongThePrairie)
 
 TEST_F(GameScene, AChunkThatStaysInTheBlockIsKept)
 {
+    placeHero({2600, 500});
+    auto chunkAt = [this](float x) -> eng::Node* {
+        for (eng::Node* child : m_game->getWorldNode()->getChildren())
+            if (child->getTag() == 1 && child->getPositionX() == x)
+                return child;
+        return nullptr;
+    };
+    eng::Node* kept = chunkAt(2048);
+    ASSERT_NE(kept, nullptr);
     placeHero({1500, 500});
-    eng::Node* chunk = m_game->getWorldNode()->getChildren().front();
-    placeHero({1600, 500});
-    EXPECT_EQ(m_game->getWorldNode()->getChildren().front(), chunk);
+    EXPECT_EQ(chunkAt(2048), kept) << "not reloaded";
+    EXPECT_EQ(chunkAt(3072), nullptr) << "dropped from the world node";
 }
 
 TEST_F(GameScene, TheWallTestStopsAtTheLoadedArea)
