@@ -5,8 +5,10 @@
 #include <sstream>
 
 #include "app/GameHost.h"
+#include "core/GameEnums.h"
 #include "core/GameRandom.h"
 #include "engine/core/Director.h"
+#include "support/MiniJson.h"
 
 namespace {
 
@@ -67,6 +69,29 @@ TEST_F(HeadlessRun, TheSameScriptAndSeedGiveTheSameRunByteForByte)
     EXPECT_EQ(first, readAll(m_dir / "second.json"));
     EXPECT_NE(first.find("\"frame\":300,"), std::string::npos) << "the run ends at its quit";
     EXPECT_NE(first, readAll(m_dir / "mid.json")) << "the mid-run dump is taken earlier";
+}
+
+TEST_F(HeadlessRun, DeveloperCommandsMoveTheHeroSpawnAndDumpTheState)
+{
+    ASSERT_EQ(run("at 2 teleport 3 528 528\n"
+                  "at 2 face north\n"
+                  "at 2.1 spawn 16 560 528 middle 1.5\n"
+                  "at 2.2 gold 100\n"
+                  "at 2.5 quit\n",
+                  "state.json"),
+              0);
+    const auto state = minijson::parse(readAll(m_dir / "state.json"));
+    ASSERT_TRUE(state);
+    EXPECT_EQ((*state)["world"].asInt(), 3);
+    EXPECT_EQ((*state)["hero"]["x"].asInt(), 528);
+    EXPECT_EQ((*state)["hero"]["dir"].asInt(), int(North));
+    ASSERT_EQ((*state)["chunks"].array.size(), 1u) << "the temple is one chunk";
+    const minijson::Value& monster = (*state)["units"][0];
+    EXPECT_EQ(monster["tag"].asInt(), 100) << "wild monsters come first, numbered from 100";
+    EXPECT_EQ(monster["mob"].asInt(), 16);
+    EXPECT_TRUE(monster["middleBoss"].boolean);
+    EXPECT_DOUBLE_EQ(monster["ratio"].number, 1.5);
+    EXPECT_EQ(monster["x"].asInt(), 560);
 }
 
 TEST_F(HeadlessRun, ABadScriptLineStopsTheRunBeforeItStarts)
