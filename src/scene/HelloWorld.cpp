@@ -595,40 +595,49 @@ void HelloWorld::quitGame() { eng::Director::getInstance()->end(); }
 void HelloWorld::displayWorldName(const std::string& name) { eng::Log::info("world: " + name); }
 
 // --- operations whose machinery arrives with later parts of the game ----------------------
-// Each does nothing (or answers "none") until its subsystem exists.
+// Each does nothing (or answers "none") until its subsystem exists; the line above each group
+// says what it becomes.
 
+// Spawn points run their monster groups.
 void HelloWorld::regenMob(const eng::Vec2&, std::vector<TRegenMobData>&) {}
+// Deaths, heals, damage numbers and summons of the combat in the scene.
 void HelloWorld::dieUnit(UnitSprite*) {}
+void HelloWorld::onHeal(UnitTeam, eng::Rect&, int, EffectID) {}
+void HelloWorld::resurrectUnitAtPosition(UnitSprite*, const eng::Vec2&) {}
+void HelloWorld::onResurrectionUser() {}
+bool HelloWorld::isSummonableCount(int, int) { return false; }
+bool HelloWorld::summonMonster(UnitSprite*, EffectID) { return false; }
+// The skill buttons and the fever gauge.
 void HelloWorld::useSkill(EffectID) {}
 bool HelloWorld::useFever() { return false; }
+// Drops on the ground, picking them up, items and totems through the user data manager.
 void HelloWorld::tryToPickupDropedItem(UnitSprite*) {}
-void HelloWorld::onHeal(UnitTeam, eng::Rect&, int, EffectID) {}
+void HelloWorld::addDropedItem(TsdItemData, eng::Vec2) {}
 int HelloWorld::getMonsterLv(MobID) { return 0; }
 float HelloWorld::getMonsterExpRatio(MobID) { return 0.f; }
+void HelloWorld::onChangedItemEquiped() {}
+void HelloWorld::onChangedMonsterEquiped() {}
+void HelloWorld::enchantItem(int) {}
+void HelloWorld::evolutionItem(int) {}
+void HelloWorld::abandonItem() {}
+void HelloWorld::onUseItem(ItemID) {}
+void HelloWorld::onEquipMonster(MonsterSlot, const TsdMonsterData&) {}
+// Saving into the two slots.
+void HelloWorld::onSave() {}
+// The shop merchant's conversation and trades.
+void HelloWorld::onNpcCommunication(const TNpcObject*) {}
+void HelloWorld::onSellItem(const TsdItemData*) {}
+void HelloWorld::onBuyItem(const TsdItemData*) {}
+// The settings page.
+void HelloWorld::onChangeVolumeOfSettings(int) {}
+void HelloWorld::onChangeLanguageOfSettings(Language) {}
+// HUD bars, floating numbers, combos and the hero button's class-up notice.
 void HelloWorld::updateHpBarUser() {}
 void HelloWorld::updateHpBarPet1() {}
 void HelloWorld::updateHpBarPet2() {}
 void HelloWorld::updateMpBarUser() {}
 void HelloWorld::updateFeverBar() {}
-void HelloWorld::addDropedItem(TsdItemData, eng::Vec2) {}
-void HelloWorld::onChangedItemEquiped() {}
-void HelloWorld::onChangedMonsterEquiped() {}
-void HelloWorld::enchantItem(int) {}
-void HelloWorld::evolutionItem(int) {}
-void HelloWorld::onSave() {}
-void HelloWorld::onClassUp() {}
-void HelloWorld::resurrectUnitAtPosition(UnitSprite*, const eng::Vec2&) {}
-void HelloWorld::onResurrectionUser() {}
-void HelloWorld::abandonItem() {}
-void HelloWorld::onUseItem(ItemID) {}
-void HelloWorld::onNpcCommunication(const TNpcObject*) {}
-void HelloWorld::onSellItem(const TsdItemData*) {}
-void HelloWorld::onBuyItem(const TsdItemData*) {}
-void HelloWorld::onChangeVolumeOfSettings(int) {}
-void HelloWorld::onChangeLanguageOfSettings(Language) {}
-void HelloWorld::onEquipMonster(MonsterSlot, const TsdMonsterData&) {}
 void HelloWorld::displayDamage(UnitSprite*, int) {}
 void HelloWorld::displayCombo(int) {}
 void HelloWorld::clearCombo() {}
-bool HelloWorld::isSummonableCount(int, int) { return false; }
-bool HelloWorld::summonMonster(UnitSprite*, EffectID) { return false; }
+void HelloWorld::onClassUp() {}
