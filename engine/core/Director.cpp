@@ -56,6 +56,7 @@ void Director::reset()
     d.m_actionManager->removeAllActions();
     d.m_scheduler->unscheduleAll();
     d.m_eventDispatcher->removeAllEventListeners();
+    d.m_eventDispatcher->setInputObserver({});
     AutoreleasePool& pool = AutoreleasePool::getInstance();
     while (pool.size() > 0)
         pool.drain();

@@ -1,6 +1,7 @@
 #include "engine/core/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/core/StepTiming.h"
@@ -46,15 +47,20 @@ void Scheduler::unscheduleUpdate(const void* target)
 
 // --- keyed interval callbacks ----------------------------------------------------------------
 
-Scheduler::Timer* Scheduler::findTimer(const void* target, const std::string& key)
+const Scheduler::Timer* Scheduler::findTimer(const void* target, const std::string& key) const
 {
-    for (auto* list : {&m_timers, &m_addedTimers}) {
-        for (Timer& timer : *list) {
+    for (const auto* list : {&m_timers, &m_addedTimers}) {
+        for (const Timer& timer : *list) {
             if (timer.target == target && !timer.removed && timer.key == key)
                 return &timer;
         }
     }
     return nullptr;
+}
+
+Scheduler::Timer* Scheduler::findTimer(const void* target, const std::string& key)
+{
+    return const_cast<Timer*>(std::as_const(*this).findTimer(target, key));
 }
 
 void Scheduler::schedule(const void* target, const std::string& key, Callback callback, float interval,
@@ -92,7 +98,7 @@ void Scheduler::unschedule(const void* target, const std::string& key)
 
 bool Scheduler::isScheduled(const void* target, const std::string& key) const
 {
-    return const_cast<Scheduler*>(this)->findTimer(target, key) != nullptr;
+    return findTimer(target, key) != nullptr;
 }
 
 void Scheduler::runTimer(size_t index, double dt)

@@ -72,6 +72,7 @@ private:
     };
 
     void insertUpdate(UpdateEntry entry);
+    [[nodiscard]] const Timer* findTimer(const void* target, const std::string& key) const;
     [[nodiscard]] Timer* findTimer(const void* target, const std::string& key);
     void runTimer(size_t index, double dt);
     void mergeAdditions();

@@ -112,8 +112,15 @@ std::vector<RefPtr<EventListenerKeyboard>> EventDispatcher::keyboardListeners() 
     return listeners;
 }
 
+void EventDispatcher::notifyObserver(InputEvent::Kind kind, const Touch& touch, KeyCode key) const
+{
+    if (m_observer)
+        m_observer(InputEvent{kind, touch, key});
+}
+
 void EventDispatcher::dispatchTouchBegan(const Touch& touch)
 {
+    notifyObserver(InputEvent::Kind::TouchBegan, touch, KeyCode::Back);
     // A touch id that begins again starts over.
     m_claims.erase(touch.getId());
     TouchListeners claimers;
@@ -161,16 +168,19 @@ void deliver(const std::vector<RefPtr<EventListenerTouchOneByOne>>& claimers, To
 
 void EventDispatcher::dispatchTouchMoved(const Touch& touch)
 {
+    notifyObserver(InputEvent::Kind::TouchMoved, touch, KeyCode::Back);
     deliver(claimersOf(touch, false), &EventListenerTouchOneByOne::onTouchMoved, touch);
 }
 
 void EventDispatcher::dispatchTouchEnded(const Touch& touch)
 {
+    notifyObserver(InputEvent::Kind::TouchEnded, touch, KeyCode::Back);
     deliver(claimersOf(touch, true), &EventListenerTouchOneByOne::onTouchEnded, touch);
 }
 
 void EventDispatcher::dispatchTouchCancelled(const Touch& touch)
 {
+    notifyObserver(InputEvent::Kind::TouchCancelled, touch, KeyCode::Back);
     deliver(claimersOf(touch, true), &EventListenerTouchOneByOne::onTouchCancelled, touch);
 }
 
@@ -184,8 +194,16 @@ void EventDispatcher::dispatchKey(KeyHandler handler, KeyCode key)
     }
 }
 
-void EventDispatcher::dispatchKeyPressed(KeyCode key) { dispatchKey(&EventListenerKeyboard::onKeyPressed, key); }
+void EventDispatcher::dispatchKeyPressed(KeyCode key)
+{
+    notifyObserver(InputEvent::Kind::KeyPressed, Touch(), key);
+    dispatchKey(&EventListenerKeyboard::onKeyPressed, key);
+}
 
-void EventDispatcher::dispatchKeyReleased(KeyCode key) { dispatchKey(&EventListenerKeyboard::onKeyReleased, key); }
+void EventDispatcher::dispatchKeyReleased(KeyCode key)
+{
+    notifyObserver(InputEvent::Kind::KeyReleased, Touch(), key);
+    dispatchKey(&EventListenerKeyboard::onKeyReleased, key);
+}
 
 } // namespace eng

@@ -10,6 +10,14 @@
 
 namespace eng {
 
+/// One input as a backend delivered it (recordings write these down).
+struct InputEvent {
+    enum class Kind { TouchBegan, TouchMoved, TouchEnded, TouchCancelled, KeyPressed, KeyReleased };
+    Kind kind = Kind::KeyPressed;
+    Touch touch;
+    KeyCode key = KeyCode::Back;
+};
+
 class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Node;
@@ -44,8 +52,12 @@ public:
     void dispatchTouchCancelled(const Touch& touch);
     void dispatchKeyPressed(KeyCode key);
     void dispatchKeyReleased(KeyCode key);
+    /// Hears every input before the listeners do; an empty function removes it.
+    void setInputObserver(std::function<void(const InputEvent&)> observer) { m_observer = std::move(observer); }
 
 private:
+    void notifyObserver(InputEvent::Kind kind, const Touch& touch, KeyCode key) const;
+
     using TouchListeners = std::vector<RefPtr<EventListenerTouchOneByOne>>;
     using KeyHandler = std::function<void(KeyCode)> EventListenerKeyboard::*;
 
@@ -60,6 +72,7 @@ private:
 
     std::vector<RefPtr<EventListener>> m_listeners;
     std::map<int, TouchListeners> m_claims;
+    std::function<void(const InputEvent&)> m_observer;
 };
 
 } // namespace eng

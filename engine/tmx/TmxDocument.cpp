@@ -64,8 +64,8 @@ bool TmxDocument::load(const std::string& path)
         return fail({}, "file is empty");
     const pugi::xml_parse_result result = m_xml.load_buffer(m_text.data(), m_text.size());
     if (!result) {
-        const auto offset = std::min(static_cast<size_t>(std::max<ptrdiff_t>(result.offset, 0)),
-                                     m_text.size());
+        const auto offset =
+            std::min(static_cast<size_t>(std::max<ptrdiff_t>(result.offset, 0)), m_text.size());
         const auto line = 1 + std::count(m_text.begin(), m_text.begin() + offset, '\n');
         return failAtLine(static_cast<int>(line),
                           std::string("not valid XML (") + result.description() + ")");
@@ -102,8 +102,7 @@ int TmxDocument::lineOf(const pugi::xml_node& node) const
     return 1 + static_cast<int>(std::count(m_text.begin(), m_text.begin() + offset, '\n'));
 }
 
-bool TmxDocument::readInt(const pugi::xml_node& node, const char* name, int& out, int minimum,
-                          int maximum)
+bool TmxDocument::readInt(const pugi::xml_node& node, const char* name, int& out, int minimum, int maximum)
 {
     const pugi::xml_attribute attribute = node.attribute(name);
     if (!attribute)
@@ -113,8 +112,7 @@ bool TmxDocument::readInt(const pugi::xml_node& node, const char* name, int& out
         return fail(node, std::string("bad ") + name + " " + quote(attribute.value()));
     if (value < minimum || value > maximum)
         return fail(node, std::string("bad size: ") + name + " " + quote(attribute.value()) +
-                              " out of range " + std::to_string(minimum) + ".." +
-                              std::to_string(maximum));
+                              " out of range " + std::to_string(minimum) + ".." + std::to_string(maximum));
     out = static_cast<int>(value);
     return true;
 }

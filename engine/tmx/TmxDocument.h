@@ -16,7 +16,7 @@ namespace eng {
 /// loader can report it in one message. Readers leave the output untouched when the attribute
 /// is absent: its value is the default. Does not own the failure record.
 class TmxDocument {
-public:
+  public:
     struct Failure {
         std::string file;
         int line = 0; ///< 0 when the failure is not at one place in the file
@@ -40,8 +40,8 @@ public:
     /// returns false.
     bool fail(const pugi::xml_node& at, const std::string& reason);
 
-    [[nodiscard]] bool readInt(const pugi::xml_node& node, const char* name, int& out,
-                               int minimum, int maximum);
+    [[nodiscard]] bool readInt(const pugi::xml_node& node, const char* name, int& out, int minimum,
+                               int maximum);
     [[nodiscard]] bool readUnsigned(const pugi::xml_node& node, const char* name, uint32_t& out);
     [[nodiscard]] bool readFloat(const pugi::xml_node& node, const char* name, float& out);
     /// "1"/"0" (also "true"/"false").
@@ -52,7 +52,7 @@ public:
     /// Properties of type "class" (nested members) are skipped: a flat map cannot hold them.
     [[nodiscard]] bool readProperties(const pugi::xml_node& node, ValueMap& out);
 
-private:
+  private:
     bool failAtLine(int line, const std::string& reason);
     [[nodiscard]] int lineOf(const pugi::xml_node& node) const;
     [[nodiscard]] bool readProperty(const pugi::xml_node& property, ValueMap& out);

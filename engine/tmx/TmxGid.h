@@ -12,8 +12,14 @@ inline constexpr uint32_t FlippedDiagonally = 0x20000000u;
 inline constexpr uint32_t RotatedHexagonal120 = 0x10000000u;
 inline constexpr uint32_t FlagMask = 0xF0000000u;
 
-[[nodiscard]] constexpr uint32_t idOf(uint32_t rawGid) { return rawGid & ~FlagMask; }
-[[nodiscard]] constexpr uint32_t flagsOf(uint32_t rawGid) { return rawGid & FlagMask; }
+[[nodiscard]] constexpr uint32_t idOf(uint32_t rawGid)
+{
+    return rawGid & ~FlagMask;
+}
+[[nodiscard]] constexpr uint32_t flagsOf(uint32_t rawGid)
+{
+    return rawGid & FlagMask;
+}
 } // namespace TmxGid
 
 } // namespace eng

@@ -1,5 +1,7 @@
 #include "engine/tmx/TmxJson.h"
 
+#include "engine/base/JsonWriter.h"
+#include "engine/tmx/TmxGid.h"
 #include "engine/tmx/TmxLoader.h"
 
 #include <charconv>
@@ -9,82 +11,6 @@
 
 namespace eng {
 namespace {
-
-class JsonWriter {
-public:
-    const std::string& str() const { return m_out; }
-
-    JsonWriter& raw(std::string_view text)
-    {
-        m_out += text;
-        return *this;
-    }
-    JsonWriter& key(std::string_view name)
-    {
-        string(name);
-        m_out += ':';
-        return *this;
-    }
-    JsonWriter& string(std::string_view text)
-    {
-        m_out += '"';
-        for (const char c : text) {
-            switch (c) {
-            case '"': m_out += "\\\""; break;
-            case '\\': m_out += "\\\\"; break;
-            case '\n': m_out += "\\n"; break;
-            case '\r': m_out += "\\r"; break;
-            case '\t': m_out += "\\t"; break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                    m_out += escaped;
-                } else {
-                    m_out += c;
-                }
-            }
-        }
-        m_out += '"';
-        return *this;
-    }
-    template <typename Number> JsonWriter& number(Number value)
-    {
-        char buffer[32];
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-        m_out.append(buffer, end);
-        return *this;
-    }
-    JsonWriter& boolean(bool value) { return raw(value ? "true" : "false"); }
-    JsonWriter& value(const Value& v)
-    {
-        switch (v.getType()) {
-        case Value::Type::Null: return raw("null");
-        case Value::Type::Bool: return boolean(v.asBool());
-        case Value::Type::Int: return number(v.asInt());
-        case Value::Type::Float: return std::isfinite(v.asFloat()) ? number(v.asFloat()) : raw("null");
-        case Value::Type::String: return string(v.asString());
-        }
-        return raw("null");
-    }
-    /// Writes items separated by commas, each by the given function.
-    template <typename Range, typename Write> JsonWriter& list(const Range& items, Write write)
-    {
-        m_out += '[';
-        bool first = true;
-        for (const auto& item : items) {
-            if (!first)
-                m_out += ',';
-            first = false;
-            write(item);
-        }
-        m_out += ']';
-        return *this;
-    }
-
-private:
-    std::string m_out;
-};
 
 void writeLayer(JsonWriter& json, const TmxTileLayer& layer)
 {
@@ -97,7 +23,7 @@ void writeLayer(JsonWriter& json, const TmxTileLayer& layer)
         if (y > 0)
             json.raw(",");
         const auto row = layer.gids.begin() + static_cast<ptrdiff_t>(y) * layer.width;
-        json.list(std::vector<uint32_t>(row, row + layer.width), [&](uint32_t gid) { json.number(gid); });
+        json.list(std::vector<uint32_t>(row, row + layer.width), [&](uint32_t gid) { json.number(TmxGid::idOf(gid)); });
     }
     json.raw("]}");
 }
@@ -111,7 +37,7 @@ void writeObject(JsonWriter& json, const TmxObject& object)
     json.raw(",").key("y").number(object.y);
     json.raw(",").key("width").number(object.width);
     json.raw(",").key("height").number(object.height);
-    json.raw(",").key("gid").number(object.gid);
+    json.raw(",").key("gid").number(TmxGid::idOf(object.gid));
     json.raw(",").key("properties").raw("{");
     bool first = true;
     for (const auto& [name, value] : object.properties) {

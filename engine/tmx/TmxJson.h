@@ -10,7 +10,7 @@ namespace eng {
 ///   "width", "height", "tileWidth", "tileHeight": numbers (width and height in tiles)
 ///   "infinite": boolean; "originX", "originY": the top-left tile (non-zero for infinite maps)
 ///   "layers": [{"name", "visible", "width", "height",
-///               "gids": [[one row, from the top, raw gids with their flag bits], ...]}, ...]
+///               "gids": [[one row, from the top, tile ids with the flip flags removed], ...]}, ...]
 ///   "objectGroups": [{"name", "objects": [{"id", "name", "class", "x", "y", "width", "height",
 ///               "gid", "properties": {name: number, boolean or string}}, ...]}, ...]
 /// Object x, y are the bottom-left corner with the origin at the map's bottom-left, y up.

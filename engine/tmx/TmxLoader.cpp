@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
-#include <list>
 #include <map>
 
 namespace eng {
@@ -81,36 +80,31 @@ bool readObject(TmxDocument& doc, const pugi::xml_node& node, TmxObject& object)
         object.className = type.value();
     return doc.readInt(node, "id", object.id, 0, INT_MAX) && doc.readFloat(node, "x", object.x) &&
            doc.readFloat(node, "y", object.y) && doc.readFloat(node, "width", object.width) &&
-           doc.readFloat(node, "height", object.height) &&
-           doc.readFloat(node, "rotation", object.rotation) &&
-           doc.readUnsigned(node, "gid", object.gid) &&
-           doc.readFlag(node, "visible", object.visible) && readShape(doc, node, object) &&
-           doc.readProperties(node, object.properties);
+           doc.readFloat(node, "height", object.height) && doc.readFloat(node, "rotation", object.rotation) &&
+           doc.readUnsigned(node, "gid", object.gid) && doc.readFlag(node, "visible", object.visible) &&
+           readShape(doc, node, object) && doc.readProperties(node, object.properties);
 }
 
 class MapReader {
-public:
+  public:
     explicit MapReader(const std::string& path) : m_path(path) {}
 
     std::optional<TmxMapData> read();
     [[nodiscard]] std::string describeFailure() const;
 
-private:
+  private:
     bool readMap(const pugi::xml_node& root);
     bool readTilesets(const pugi::xml_node& root);
     bool readTilesetBody(TmxDocument& doc, const pugi::xml_node& node, TmxTileset& tileset);
     bool readTilesetTile(TmxDocument& doc, const pugi::xml_node& node, TmxTileset& tileset);
     bool readLayers(const pugi::xml_node& parent, const GroupContext& group);
-    bool readLayerAttributes(const pugi::xml_node& node, const GroupContext& group,
-                             LayerAttributes& out);
+    bool readLayerAttributes(const pugi::xml_node& node, const GroupContext& group, LayerAttributes& out);
     bool readTileLayer(const pugi::xml_node& node, const GroupContext& group);
-    bool readChunks(const pugi::xml_node& data, const std::string& layerName,
-                    std::vector<Chunk>& chunks);
+    bool readChunks(const pugi::xml_node& data, const std::string& layerName, std::vector<Chunk>& chunks);
     bool readObjectGroup(const pugi::xml_node& node, const GroupContext& group);
     const TmxObject* loadTemplate(const std::string& path);
     bool mapTemplateGid(TmxDocument& doc, const pugi::xml_node& root, TmxObject& object);
-    bool checkGid(TmxDocument& doc, const pugi::xml_node& at, const std::string& context,
-                  uint32_t rawGid);
+    bool checkGid(TmxDocument& doc, const pugi::xml_node& at, const std::string& context, uint32_t rawGid);
     bool countTiles(const pugi::xml_node& at, int64_t tiles);
     bool placeChunks(const pugi::xml_node& root);
     void convertObjects();
@@ -119,7 +113,7 @@ private:
     TmxDocument::Failure m_failure;
     TmxDocument m_map{m_failure};
     TmxMapData m_data;
-    std::vector<std::vector<Chunk>> m_chunks; ///< per tile layer, infinite maps only
+    std::vector<std::vector<Chunk>> m_chunks;     ///< per tile layer, infinite maps only
     std::map<std::string, TmxObject> m_templates; ///< by resolved path, gids in the map's space
     int64_t m_totalTiles = 0;
 };
@@ -147,11 +141,16 @@ bool MapReader::readMap(const pugi::xml_node& root)
         return m_map.fail(root, "root element is <" + std::string(root.name()) + ">, expected <map>");
 
     const std::string orientation = root.attribute("orientation").as_string("orthogonal");
-    if (orientation == "orthogonal") m_data.orientation = TmxOrientation::Orthogonal;
-    else if (orientation == "isometric") m_data.orientation = TmxOrientation::Isometric;
-    else if (orientation == "staggered") m_data.orientation = TmxOrientation::Staggered;
-    else if (orientation == "hexagonal") m_data.orientation = TmxOrientation::Hexagonal;
-    else return m_map.fail(root, "unknown orientation " + TmxDocument::quote(orientation));
+    if (orientation == "orthogonal")
+        m_data.orientation = TmxOrientation::Orthogonal;
+    else if (orientation == "isometric")
+        m_data.orientation = TmxOrientation::Isometric;
+    else if (orientation == "staggered")
+        m_data.orientation = TmxOrientation::Staggered;
+    else if (orientation == "hexagonal")
+        m_data.orientation = TmxOrientation::Hexagonal;
+    else
+        return m_map.fail(root, "unknown orientation " + TmxDocument::quote(orientation));
 
     if (!m_map.readFlag(root, "infinite", m_data.infinite) ||
         !m_map.readInt(root, "tilewidth", m_data.tileWidth, 1, MaxTileSize) ||
@@ -190,21 +189,23 @@ bool MapReader::readTilesets(const pugi::xml_node& root)
             return m_map.fail(node, "bad firstgid " + TmxDocument::quote(node.attribute("firstgid").value()));
         if (const pugi::xml_attribute source = node.attribute("source")) {
             tileset.source = m_map.resolve(source.value());
+            if (tileset.source.empty())
+                return m_map.fail(node, "tileset source is empty");
             TmxDocument tsx(m_failure);
             if (!tsx.load(tileset.source))
                 return false;
             const pugi::xml_node tsxRoot = tsx.getRoot();
             if (!isNamed(tsxRoot, "tileset"))
-                return tsx.fail(tsxRoot, "root element is <" + std::string(tsxRoot.name()) +
-                                             ">, expected <tileset>");
+                return tsx.fail(tsxRoot,
+                                "root element is <" + std::string(tsxRoot.name()) + ">, expected <tileset>");
             if (!readTilesetBody(tsx, tsxRoot, tileset))
                 return false;
         } else if (!readTilesetBody(m_map, node, tileset)) {
             return false;
         }
-        const auto at = std::upper_bound(
-            m_data.tilesets.begin(), m_data.tilesets.end(), tileset.firstGid,
-            [](uint32_t gid, const TmxTileset& other) { return gid < other.firstGid; });
+        const auto at =
+            std::upper_bound(m_data.tilesets.begin(), m_data.tilesets.end(), tileset.firstGid,
+                             [](uint32_t gid, const TmxTileset& other) { return gid < other.firstGid; });
         m_data.tilesets.insert(at, std::move(tileset));
     }
     return true;
@@ -248,15 +249,15 @@ bool MapReader::readTilesetBody(TmxDocument& doc, const pugi::xml_node& node, Tm
         return doc.fail(node, "bad size: tileset " + TmxDocument::quote(tileset.name) + " has no tile size");
     if (!node.attribute("tilecount")) {
         // Files older than Tiled 0.13 leave the count to be worked out from the image.
-        const auto fit = [&](int imageSize, int tileSize) {
-            return std::max(0, (imageSize - 2 * tileset.margin + tileset.spacing) /
-                                   (tileSize + tileset.spacing));
+        const auto fit = [&](int64_t imageSize, int64_t tileSize) {
+            return std::max<int64_t>(0, (imageSize - 2 * tileset.margin + tileset.spacing) /
+                                            (tileSize + tileset.spacing));
         };
-        const int columns = fit(tileset.imageWidth, tileset.tileWidth);
-        tileset.tileCount =
-            static_cast<uint32_t>(int64_t(columns) * fit(tileset.imageHeight, tileset.tileHeight));
+        const int64_t columns = fit(tileset.imageWidth, tileset.tileWidth);
+        tileset.tileCount = static_cast<uint32_t>(
+            std::min<int64_t>(columns * fit(tileset.imageHeight, tileset.tileHeight), MaxGid));
         if (!node.attribute("columns"))
-            tileset.columns = columns;
+            tileset.columns = static_cast<int>(columns);
     }
     return true;
 }
@@ -289,13 +290,12 @@ bool MapReader::readLayers(const pugi::xml_node& parent, const GroupContext& gro
                 return false;
         } else if (isNamed(node, "group")) {
             if (group.depth >= MaxGroupDepth)
-                return m_map.fail(node, "groups nested more than " +
-                                            std::to_string(MaxGroupDepth) + " deep");
+                return m_map.fail(node, "groups nested more than " + std::to_string(MaxGroupDepth) + " deep");
             LayerAttributes attributes;
             if (!readLayerAttributes(node, group, attributes))
                 return false;
-            GroupContext inner{group.path, attributes.visible, attributes.opacity,
-                               attributes.offset, group.depth + 1};
+            GroupContext inner{group.path, attributes.visible, attributes.opacity, attributes.offset,
+                               group.depth + 1};
             inner.path.push_back(attributes.name);
             if (!readLayers(node, inner))
                 return false;
@@ -309,10 +309,9 @@ bool MapReader::readLayerAttributes(const pugi::xml_node& node, const GroupConte
 {
     Vec2 offset;
     out.name = node.attribute("name").value();
-    if (!m_map.readInt(node, "id", out.id, 0, INT_MAX) ||
-        !m_map.readFlag(node, "visible", out.visible) ||
-        !m_map.readFloat(node, "opacity", out.opacity) ||
-        !m_map.readFloat(node, "offsetx", offset.x) || !m_map.readFloat(node, "offsety", offset.y))
+    if (!m_map.readInt(node, "id", out.id, 0, INT_MAX) || !m_map.readFlag(node, "visible", out.visible) ||
+        !m_map.readFloat(node, "opacity", out.opacity) || !m_map.readFloat(node, "offsetx", offset.x) ||
+        !m_map.readFloat(node, "offsety", offset.y))
         return false;
     out.visible = out.visible && group.visible;
     out.opacity *= group.opacity;
@@ -324,8 +323,7 @@ bool MapReader::readTileLayer(const pugi::xml_node& node, const GroupContext& gr
 {
     LayerAttributes attributes;
     TmxTileLayer layer;
-    if (!readLayerAttributes(node, group, attributes) ||
-        !m_map.readProperties(node, layer.properties))
+    if (!readLayerAttributes(node, group, attributes) || !m_map.readProperties(node, layer.properties))
         return false;
     layer.id = attributes.id;
     layer.name = attributes.name;
@@ -356,8 +354,8 @@ bool MapReader::readTileLayer(const pugi::xml_node& node, const GroupContext& gr
             return m_map.fail(node, context + " has no <data>");
         std::string error;
         if (!TmxTileDecoder::decodeTiles(data, data.attribute("encoding").value(),
-                                         data.attribute("compression").value(),
-                                         static_cast<size_t>(tiles), layer.gids, error))
+                                         data.attribute("compression").value(), static_cast<size_t>(tiles),
+                                         layer.gids, error))
             return m_map.fail(data, context + ": " + error);
         for (const uint32_t gid : layer.gids)
             if (!checkGid(m_map, data, context, gid))
@@ -384,14 +382,13 @@ bool MapReader::readChunks(const pugi::xml_node& data, const std::string& layerN
         const int64_t tiles = int64_t(chunk.width) * chunk.height;
         layerTiles += tiles;
         if (tiles == 0 || layerTiles > TmxLoader::MaxLayerTiles)
-            return m_map.fail(node, "bad size: " + context + " chunk size " +
-                                        std::to_string(chunk.width) + " x " +
-                                        std::to_string(chunk.height));
+            return m_map.fail(node, "bad size: " + context + " chunk size " + std::to_string(chunk.width) +
+                                        " x " + std::to_string(chunk.height));
         if (!countTiles(node, tiles))
             return false;
         std::string error;
-        if (!TmxTileDecoder::decodeTiles(node, encoding, compression, static_cast<size_t>(tiles),
-                                         chunk.gids, error))
+        if (!TmxTileDecoder::decodeTiles(node, encoding, compression, static_cast<size_t>(tiles), chunk.gids,
+                                         error))
             return m_map.fail(node, context + " chunk: " + error);
         for (const uint32_t gid : chunk.gids)
             if (!checkGid(m_map, node, context, gid))
@@ -422,8 +419,8 @@ bool MapReader::checkGid(TmxDocument& doc, const pugi::xml_node& at, const std::
     if (tileset->hasTile(gid - tileset->firstGid))
         return true;
     if (tileset->isImageCollection())
-        return doc.fail(at, context + ": GID " + std::to_string(gid) +
-                                " names no tile of image collection " + TmxDocument::quote(tileset->name));
+        return doc.fail(at, context + ": GID " + std::to_string(gid) + " names no tile of image collection " +
+                                TmxDocument::quote(tileset->name));
     return doc.fail(at, context + ": GID " + std::to_string(gid) + " is beyond tileset " +
                             TmxDocument::quote(tileset->name) + " (" + std::to_string(tileset->tileCount) +
                             " tiles)");
@@ -466,8 +463,7 @@ bool MapReader::placeChunks(const pugi::xml_node& root)
         for (const Chunk& c : m_chunks[i])
             for (int row = 0; row < c.height; ++row) {
                 const int64_t start = (c.y - top + row) * width + (c.x - left);
-                std::copy_n(c.gids.begin() + int64_t(row) * c.width, c.width,
-                            layer.gids.begin() + start);
+                std::copy_n(c.gids.begin() + int64_t(row) * c.width, c.width, layer.gids.begin() + start);
             }
     }
     return true;
@@ -477,8 +473,7 @@ bool MapReader::readObjectGroup(const pugi::xml_node& node, const GroupContext& 
 {
     LayerAttributes attributes;
     TmxObjectGroup objectGroup;
-    if (!readLayerAttributes(node, group, attributes) ||
-        !m_map.readProperties(node, objectGroup.properties))
+    if (!readLayerAttributes(node, group, attributes) || !m_map.readProperties(node, objectGroup.properties))
         return false;
     objectGroup.id = attributes.id;
     objectGroup.name = attributes.name;
@@ -490,6 +485,8 @@ bool MapReader::readObjectGroup(const pugi::xml_node& node, const GroupContext& 
     for (const pugi::xml_node objectNode : node.children("object")) {
         TmxObject object;
         if (const pugi::xml_attribute templatePath = objectNode.attribute("template")) {
+            if (!*templatePath.value())
+                return m_map.fail(objectNode, "template path is empty");
             const TmxObject* base = loadTemplate(m_map.resolve(templatePath.value()));
             if (!base)
                 return false;
@@ -540,9 +537,8 @@ bool MapReader::mapTemplateGid(TmxDocument& doc, const pugi::xml_node& root, Tmx
         return false;
     if (source.empty() || firstGid == 0)
         return doc.fail(root, "template tile object needs an external <tileset> with a firstgid");
-    const auto mapTileset =
-        std::find_if(m_data.tilesets.begin(), m_data.tilesets.end(),
-                     [&](const TmxTileset& tileset) { return tileset.source == source; });
+    const auto mapTileset = std::find_if(m_data.tilesets.begin(), m_data.tilesets.end(),
+                                         [&](const TmxTileset& tileset) { return tileset.source == source; });
     if (mapTileset == m_data.tilesets.end())
         return doc.fail(tilesetNode, "template tileset '" + source + "' is not used by the map");
     const uint32_t id = TmxGid::idOf(object.gid);
@@ -572,8 +568,7 @@ void MapReader::convertObjects()
                 }
             }
             // A tile object's file y is its bottom edge; an outline hangs off its y.
-            const bool yIsBottom = object.shape == TmxShape::Tile ||
-                                   object.shape == TmxShape::Polygon ||
+            const bool yIsBottom = object.shape == TmxShape::Tile || object.shape == TmxShape::Polygon ||
                                    object.shape == TmxShape::Polyline;
             const double bottom = yIsBottom ? object.y : double(object.y) + object.height;
             object.x = static_cast<float>(object.x - left);

@@ -13,7 +13,7 @@ namespace eng {
 /// is taken relative to the file that names it. Tile layers may be xml, csv or base64 (plain,
 /// zlib, gzip, zstd); unknown elements and attributes are ignored.
 class TmxLoader {
-public:
+  public:
     /// The map, or nothing after one error line naming the file and the reason: a missing,
     /// empty, truncated or non-XML file, a bad encoding or size, a tile count or decompressed
     /// size that does not match, a gid outside every tileset, more than 2^24 tiles in a layer.

@@ -20,7 +20,7 @@ enum class TmxOrientation { Orthogonal, Isometric, Staggered, Hexagonal };
 /// without chunks is 0 x 0.
 struct TmxMapData {
     TmxOrientation orientation = TmxOrientation::Orthogonal;
-    int width = 0; ///< in tiles
+    int width = 0;  ///< in tiles
     int height = 0; ///< in tiles
     int tileWidth = 0;
     int tileHeight = 0;

@@ -26,11 +26,11 @@ struct TmxObject {
     float width = 0.f;
     float height = 0.f;
     float rotation = 0.f; ///< degrees clockwise, as in the file
-    uint32_t gid = 0; ///< tile objects only, flag bits kept
+    uint32_t gid = 0;     ///< tile objects only, flag bits kept
     bool visible = true;
     TmxShape shape = TmxShape::Rectangle;
     std::vector<Vec2> points; ///< polygon and polyline vertices relative to (x, y), y up
-    std::string text; ///< text objects only
+    std::string text;         ///< text objects only
     /// Typed: int -> Int, float -> Float, bool -> Bool, object -> Int (the object's id), string,
     /// color ("#AARRGGBB") and file (resolved like any other path) -> String.
     ValueMap properties;

@@ -12,15 +12,23 @@
 namespace eng::TmxTileDecoder {
 namespace {
 
-bool isSpace(char c) { return c == ' ' || c == '\n' || c == '\r' || c == '\t'; }
+bool isSpace(char c)
+{
+    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+}
 
 int sextetOf(char c)
 {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
+    if (c >= 'A' && c <= 'Z')
+        return c - 'A';
+    if (c >= 'a' && c <= 'z')
+        return c - 'a' + 26;
+    if (c >= '0' && c <= '9')
+        return c - '0' + 52;
+    if (c == '+')
+        return 62;
+    if (c == '/')
+        return 63;
     return -1;
 }
 
@@ -30,8 +38,7 @@ std::string sizeMismatch(size_t got, size_t expected)
            std::to_string(expected) + ")";
 }
 
-bool inflateExactly(std::string_view input, size_t expectedSize, std::string& output,
-                    std::string& error)
+bool inflateExactly(std::string_view input, size_t expectedSize, std::string& output, std::string& error)
 {
     if (input.size() > UINT_MAX) {
         error = "compressed data too large";
@@ -69,8 +76,7 @@ bool inflateExactly(std::string_view input, size_t expectedSize, std::string& ou
     return false;
 }
 
-bool unzstdExactly(std::string_view input, size_t expectedSize, std::string& output,
-                   std::string& error)
+bool unzstdExactly(std::string_view input, size_t expectedSize, std::string& output, std::string& error)
 {
     output.assign(expectedSize + 1, '\0');
     const size_t rc = ZSTD_decompress(output.data(), output.size(), input.data(), input.size());
@@ -100,8 +106,7 @@ std::string textOf(const pugi::xml_node& element)
 
 std::string countMismatch(size_t got, size_t expected)
 {
-    return "tile count wrong (" + std::to_string(got) + " tiles, expected " +
-           std::to_string(expected) + ")";
+    return "tile count wrong (" + std::to_string(got) + " tiles, expected " + std::to_string(expected) + ")";
 }
 
 bool parseGid(std::string_view token, uint32_t& gid)
@@ -110,8 +115,7 @@ bool parseGid(std::string_view token, uint32_t& gid)
     return ec == std::errc() && end == token.data() + token.size();
 }
 
-bool decodeCsv(std::string_view text, size_t expectedCount, std::vector<uint32_t>& gids,
-               std::string& error)
+bool decodeCsv(std::string_view text, size_t expectedCount, std::vector<uint32_t>& gids, std::string& error)
 {
     size_t count = 0;
     size_t i = 0;
@@ -145,8 +149,8 @@ bool decodeCsv(std::string_view text, size_t expectedCount, std::vector<uint32_t
     return true;
 }
 
-bool decodeXmlTiles(const pugi::xml_node& element, size_t expectedCount,
-                    std::vector<uint32_t>& gids, std::string& error)
+bool decodeXmlTiles(const pugi::xml_node& element, size_t expectedCount, std::vector<uint32_t>& gids,
+                    std::string& error)
 {
     size_t count = 0;
     for (const pugi::xml_node tile : element.children("tile")) {
@@ -168,11 +172,16 @@ bool decodeXmlTiles(const pugi::xml_node& element, size_t expectedCount,
 
 bool parseCompression(std::string_view name, Compression& compression)
 {
-    if (name.empty()) compression = Compression::None;
-    else if (name == "zlib") compression = Compression::Zlib;
-    else if (name == "gzip") compression = Compression::Gzip;
-    else if (name == "zstd") compression = Compression::Zstd;
-    else return false;
+    if (name.empty())
+        compression = Compression::None;
+    else if (name == "zlib")
+        compression = Compression::Zlib;
+    else if (name == "gzip")
+        compression = Compression::Gzip;
+    else if (name == "zstd")
+        compression = Compression::Zstd;
+    else
+        return false;
     return true;
 }
 
@@ -199,8 +208,7 @@ bool decodeBase64Tiles(std::string_view text, Compression compression, size_t ex
     gids.reserve(expectedCount);
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     for (size_t i = 0; i < expectedCount; ++i, p += 4)
-        gids.push_back(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 |
-                       uint32_t(p[3]) << 24);
+        gids.push_back(uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24);
     return true;
 }
 
@@ -237,21 +245,24 @@ bool decodeBase64(std::string_view text, std::string& bytes)
     return padding == 0 || (sextets + padding) % 4 == 0;
 }
 
-bool decompress(Compression compression, std::string_view input, size_t expectedSize,
-                std::string& output, std::string& error)
+bool decompress(Compression compression, std::string_view input, size_t expectedSize, std::string& output,
+                std::string& error)
 {
     switch (compression) {
-    case Compression::None: output.assign(input); return true;
+    case Compression::None:
+        output.assign(input);
+        return true;
     case Compression::Zlib:
-    case Compression::Gzip: return inflateExactly(input, expectedSize, output, error);
-    case Compression::Zstd: return unzstdExactly(input, expectedSize, output, error);
+    case Compression::Gzip:
+        return inflateExactly(input, expectedSize, output, error);
+    case Compression::Zstd:
+        return unzstdExactly(input, expectedSize, output, error);
     }
     return false;
 }
 
-bool decodeTiles(const pugi::xml_node& element, std::string_view encoding,
-                 std::string_view compressionName, size_t expectedCount,
-                 std::vector<uint32_t>& gids, std::string& error)
+bool decodeTiles(const pugi::xml_node& element, std::string_view encoding, std::string_view compressionName,
+                 size_t expectedCount, std::vector<uint32_t>& gids, std::string& error)
 {
     gids.clear();
     Compression compression = Compression::None;

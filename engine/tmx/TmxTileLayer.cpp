@@ -12,8 +12,14 @@ uint32_t TmxTileLayer::getRawGid(int x, int y) const
     return index < gids.size() ? gids[index] : 0;
 }
 
-uint32_t TmxTileLayer::getGid(int x, int y) const { return TmxGid::idOf(getRawGid(x, y)); }
+uint32_t TmxTileLayer::getGid(int x, int y) const
+{
+    return TmxGid::idOf(getRawGid(x, y));
+}
 
-uint32_t TmxTileLayer::getFlags(int x, int y) const { return TmxGid::flagsOf(getRawGid(x, y)); }
+uint32_t TmxTileLayer::getFlags(int x, int y) const
+{
+    return TmxGid::flagsOf(getRawGid(x, y));
+}
 
 } // namespace eng

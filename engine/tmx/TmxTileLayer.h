@@ -35,7 +35,7 @@ struct TmxTileLayer {
     /// The flag bits (TmxGid) of that tile; 0 outside the layer.
     [[nodiscard]] uint32_t getFlags(int x, int y) const;
 
-private:
+  private:
     [[nodiscard]] uint32_t getRawGid(int x, int y) const;
 };
 

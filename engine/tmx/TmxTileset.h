@@ -29,7 +29,7 @@ struct TmxTileset {
     int margin = 0;
     int columns = 0;
     uint32_t tileCount = 0;
-    Vec2 tileOffset; ///< drawing offset in pixels, y up
+    Vec2 tileOffset;         ///< drawing offset in pixels, y up
     std::string imageSource; ///< the atlas; empty for an image collection
     int imageWidth = 0;
     int imageHeight = 0;

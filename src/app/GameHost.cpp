@@ -98,8 +98,10 @@ int runHeadless(const CommandLineOptions& options)
     director->setRenderer(&renderer);
     while (!director->isEnded() && director->getTotalFrames() < frames)
         director->step();
-    director->setRenderer(nullptr);
-    return flushSaveStore() ? 0 : 1;
+    const bool saved = flushSaveStore();
+    // Tear the scenes down before exit so nothing is left waiting in the autorelease pool.
+    eng::Director::reset();
+    return saved ? 0 : 1;
 }
 
 bool flushSaveStore() { return eng::KeyValueStore::getShared()->flush(); }

@@ -4,7 +4,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Director.h"
-//TRANSITION
+#include "engine/core/TransitionCrossFade.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "scene/HelloWorld.h"
@@ -40,7 +40,7 @@ bool LogoScene::init()
     logo->runAction(eng::Sequence::create(
         eng::DelayTime::create(LOGO_SECONDS), eng::CallFunc::create([] {
             eng::Director::getInstance()->replaceScene(
-                HelloWorld::createScene());
+                eng::TransitionCrossFade::create(CROSS_FADE_SECONDS, HelloWorld::createScene()));
         })));
     return true;
 }

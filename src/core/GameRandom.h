@@ -9,3 +9,10 @@ void seedGameRandom(long seed);
 [[nodiscard]] double drawGameRandom();
 /// A roll with probability p: succeeds when the draw is below p.
 [[nodiscard]] bool rollGameRandom(double probability);
+
+#include <optional>
+
+/// A seed fixed for the whole run (--seed): the scene then seeds with it instead of the time.
+void setFixedGameSeed(std::optional<long> seed);
+/// Seeds with the fixed seed when one was set, else with the current time in seconds.
+void seedGameRandomForNewScene();

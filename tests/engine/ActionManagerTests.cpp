@@ -61,15 +61,17 @@ TEST_F(ActionManagerTest, StoppingFromInsideACallbackIsSafe)
     EXPECT_EQ(fired, 1);
 }
 
-TEST_F(ActionManagerTest, RemovalWithCleanupStopsActionsForGood)
+TEST_F(ActionManagerTest, RemovalWithCleanupStopsActionsAndSchedulesForGood)
 {
     Node* parent = addNode();
     Node* child = Node::create();
     parent->addChild(child);
     child->runAction(tickAfterHalfSecond(7));
+    child->schedule([this](float) { ++fired; }, 0.5f, "tick");
     const RefPtr<Node> keep(parent);
     parent->removeFromParent(true);
     EXPECT_EQ(child->getNumberOfRunningActions(), 0u) << "cleanup reaches the descendants";
+    EXPECT_FALSE(child->isScheduled("tick"));
     scene->addChild(parent);
     steps(60);
     EXPECT_EQ(fired, 0);

@@ -1,0 +1,105 @@
+#pragma once
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "engine/base/Value.h"
+
+namespace eng {
+
+/// Builds compact JSON text by appending: the caller writes the commas and braces it wants
+/// with `raw` and lets the writer quote strings and print numbers exactly (shortest round-trip).
+class JsonWriter {
+public:
+    const std::string& str() const { return m_out; }
+
+    JsonWriter& raw(std::string_view text)
+    {
+        m_out += text;
+        return *this;
+    }
+    JsonWriter& key(std::string_view name)
+    {
+        string(name);
+        m_out += ':';
+        return *this;
+    }
+    JsonWriter& string(std::string_view text)
+    {
+        m_out += '"';
+        for (const char c : text) {
+            switch (c) {
+            case '"':
+                m_out += "\\\"";
+                break;
+            case '\\':
+                m_out += "\\\\";
+                break;
+            case '\n':
+                m_out += "\\n";
+                break;
+            case '\r':
+                m_out += "\\r";
+                break;
+            case '\t':
+                m_out += "\\t";
+                break;
+            default:
+                if (static_cast<unsigned char>(c) < 0x20) {
+                    char escaped[8];
+                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
+                    m_out += escaped;
+                } else {
+                    m_out += c;
+                }
+            }
+        }
+        m_out += '"';
+        return *this;
+    }
+    template <typename Number> JsonWriter& number(Number value)
+    {
+        char buffer[32];
+        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+        m_out.append(buffer, end);
+        return *this;
+    }
+    JsonWriter& boolean(bool value) { return raw(value ? "true" : "false"); }
+    JsonWriter& value(const Value& v)
+    {
+        switch (v.getType()) {
+        case Value::Type::Null:
+            return raw("null");
+        case Value::Type::Bool:
+            return boolean(v.asBool());
+        case Value::Type::Int:
+            return number(v.asInt());
+        case Value::Type::Float:
+            return std::isfinite(v.asFloat()) ? number(v.asFloat()) : raw("null");
+        case Value::Type::String:
+            return string(v.asString());
+        }
+        return raw("null");
+    }
+    /// Writes items separated by commas, each by the given function.
+    template <typename Range, typename Write> JsonWriter& list(const Range& items, Write write)
+    {
+        m_out += '[';
+        bool first = true;
+        for (const auto& item : items) {
+            if (!first)
+                m_out += ',';
+            first = false;
+            write(item);
+        }
+        m_out += ']';
+        return *this;
+    }
+
+  private:
+    std::string m_out;
+};
+
+} // namespace eng

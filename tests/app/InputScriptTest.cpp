@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "app/InputScript.h"
+
+namespace {
+
+TEST(InputScript, ReadsEveryInputKindAtItsFrame)
+{
+    const std::string text = "# a walk\n"
+                             "at 0 key down left\n"
+                             "\n"
+                             "at 0.5 key up left\n"
+                             "at 1 touch down 100 50.5\n"
+                             "at 1.0166 touch move 110 50\n"
+                             "at 2 touch up 110 50\n"
+                             "at 2.5 teleport 3 528 528\n"
+                             "at 2.5 spawn 0 100 100 middle 1.5\n"
+                             "at 3 quit\n";
+    std::string error;
+    const auto events = parseInputScript(text, true, error);
+    ASSERT_TRUE(events) << error;
+    ASSERT_EQ(events->size(), 8u);
+    EXPECT_EQ((*events)[0].kind, ScriptEvent::Kind::KeyDown);
+    EXPECT_EQ((*events)[0].key, eng::KeyCode::Left);
+    EXPECT_EQ((*events)[0].frame, 0u);
+    EXPECT_EQ((*events)[1].frame, 30u);
+    EXPECT_EQ((*events)[1].line, 4);
+    EXPECT_EQ((*events)[2].kind, ScriptEvent::Kind::TouchDown);
+    EXPECT_EQ((*events)[2].position, eng::Vec2(100.f, 50.5f));
+    EXPECT_EQ((*events)[3].frame, 61u) << "times round to the nearest frame";
+    EXPECT_EQ((*events)[5].words, (std::vector<std::string>{"teleport", "3", "528", "528"}));
+    EXPECT_EQ((*events)[7].kind, ScriptEvent::Kind::Quit);
+    EXPECT_EQ((*events)[7].frame, 180u);
+}
+
+TEST(InputScript, BadLinesNameTheirNumberAndReason)
+{
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"at 1 key down q", "line 1: unknown key 'q'"},
+        {"at x key down a", "line 1: 'x' is not a time"},
+        {"at -1 quit", "line 1: '-1' is not a time"},
+        {"key down a", "line 1: expected 'at SECONDS'"},
+        {"at 1 key sideways a", "line 1: expected 'key down|up NAME'"},
+        {"at 1 touch down 10", "line 1: expected 'touch down|move|up X Y'"},
+        {"at 2 quit\nat 1 quit", "line 2: times must not go backwards"},
+        {"at 1 jump", "line 1: unknown input 'jump'"},
+        {"at 1 gold 10", "line 1: developer command 'gold' needs --dev"},
+    };
+    for (const auto& [text, expected] : cases) {
+        std::string error;
+        EXPECT_FALSE(parseInputScript(text, false, error)) << text;
+        EXPECT_EQ(error.rfind(expected, 0), 0u) << text << " gave: " << error;
+    }
+}
+
+TEST(InputScript, DeveloperCommandsAreCheckedForShape)
+{
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"at 0 teleport 1 16 16", true},   {"at 0 teleport 1 16", false},
+        {"at 0 face north", true},         {"at 0 face up", false},
+        {"at 0 spawn 3 48 48", true},      {"at 0 spawn 3 48 48 boss", true},
+        {"at 0 spawn 3 48 48 middle 2", true}, {"at 0 spawn 3 48 48 middle", false},
+        {"at 0 spawn 3 48 48 giant", false}, {"at 0 give 5 2", true},
+        {"at 0 gold many", false},         {"at 0 save", true},
+        {"at 0 save now", false},          {"at 0 dump out.json", true},
+        {"at 0 hp 3 100", true},           {"at 0 kill", false},
+    };
+    for (const auto& [text, valid] : cases) {
+        std::string error;
+        EXPECT_EQ(parseInputScript(text, true, error).has_value(), valid) << text << ": " << error;
+    }
+}
+
+TEST(InputScript, FormattedEventsReadBackTheSame)
+{
+    std::string error;
+    const std::string text = "at 0.25 key down a\nat 1.5 touch move 12.5 300\nat 2 quit\n";
+    const auto events = parseInputScript(text, false, error);
+    ASSERT_TRUE(events) << error;
+    std::string written;
+    for (const ScriptEvent& event : *events)
+        written += formatScriptEvent(event) + "\n";
+    const auto again = parseInputScript(written, false, error);
+    ASSERT_TRUE(again) << error;
+    ASSERT_EQ(again->size(), events->size());
+    for (size_t i = 0; i < events->size(); ++i) {
+        EXPECT_EQ((*again)[i].frame, (*events)[i].frame);
+        EXPECT_EQ((*again)[i].kind, (*events)[i].kind);
+        EXPECT_EQ((*again)[i].key, (*events)[i].key);
+        EXPECT_EQ((*again)[i].position, (*events)[i].position);
+    }
+}
+
+} // namespace
