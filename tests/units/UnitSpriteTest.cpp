@@ -1,11 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <vector>
 
 #include "UnitFixture.h"
 #include "effects/CEffectDataManager.h"
 #include "effects/IEffect.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/TextureCache.h"
+#include "hud/RatioBarSprite.h"
 
 namespace {
 
@@ -510,6 +514,111 @@ TEST_F(UnitFixture, ImmediateRemovalKeepsTheUnitReadableUntilTheFrameEnds)
     EXPECT_EQ(unit->getParent(), nullptr);
     EXPECT_EQ(unit->getTag(), 321) << "still a valid object for callers up the stack";
     steps(1);
+}
+
+// --- with pictures: the HP bar and the markers -------------------------------------------
+
+/// An asset root holding stand-in pictures for the bar and marker images a unit loads.
+class UnitArtTest : public UnitFixture {
+protected:
+    void SetUp() override
+    {
+        UnitFixture::SetUp();
+        char pattern[] = "/tmp/units-art-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        m_root = pattern;
+        const std::filesystem::path images = std::filesystem::path(TB_TEST_FIXTURES) / "tmx/images";
+        std::filesystem::create_directories(m_root / "Images");
+        for (const char* name : {"lifeBarBg.png", "lifeBarBarRed.png", "lifeBarBarGreen.png",
+                                 "lifeBarBarOrange.png", "Shadow.png", "CellIndication.png"})
+            std::filesystem::copy_file(images / "terrain.png", m_root / "Images" / name);
+        m_previousRoot = eng::FileUtils::getAssetRoot();
+        eng::FileUtils::setAssetRoot(m_root.string());
+        eng::TextureCache::getInstance().removeAllTextures();
+    }
+    void TearDown() override
+    {
+        eng::FileUtils::setAssetRoot(m_previousRoot);
+        eng::TextureCache::getInstance().removeAllTextures();
+        std::filesystem::remove_all(m_root);
+        UnitFixture::TearDown();
+    }
+    static std::string barImage(const UnitSprite* unit)
+    {
+        return unit->getHpBar()->getBar()->getTexture()->getPath();
+    }
+
+private:
+    std::filesystem::path m_root;
+    std::string m_previousRoot;
+};
+
+TEST_F(UnitArtTest, HpBarShowsHpOfMaxInTheFamilyColour)
+{
+    UnitSprite* unit = makeAlive(addLooseUnit());
+    RatioBarSprite* bar = unit->getHpBar();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(unit->getChildByTag(UnitSprite::HP_BAR_TAG), bar);
+    EXPECT_EQ(bar->getPosition(), eng::Vec2(64.f, 112.f));
+    unit->setSkinData(CSkinManager::getSkinData(SkinUser));
+    EXPECT_EQ(bar->getPosition(), eng::Vec2(64.f, 83.f)) << "over the skin's head";
+
+    unit->decreaseHp(30, NoAttribute, false);
+    EXPECT_FLOAT_EQ(bar->getRatio(), 120.f / 150.f);
+
+    unit->setFamilyTag(USER_FAMILY_TAG);
+    EXPECT_EQ(barImage(unit), "Images/lifeBarBarGreen.png");
+    unit->setFamilyTag(FIRST_MONSTER_FAMILY_TAG);
+    EXPECT_EQ(barImage(unit), "Images/lifeBarBarRed.png");
+
+    unit->onDie();
+    EXPECT_FALSE(bar->isVisible());
+}
+
+TEST_F(UnitArtTest, BossRecordsGetAnOrangeBarOnTheMonsterSideOthersAThinBar)
+{
+    TMobData boss;
+    boss.isBoss = true;
+    boss.skin = CSkinManager::getSkinData(static_cast<SkinID>(3));
+    TMobData plain = boss;
+    plain.isBoss = false;
+
+    UnitSprite* wildBoss = addLooseUnit();
+    wildBoss->setTeam(MonsterTeam);
+    wildBoss->setFamilyTag(FIRST_MONSTER_FAMILY_TAG);
+    wildBoss->setMobData(&boss, nullptr, true, 1.f, false);
+    EXPECT_EQ(barImage(wildBoss), "Images/lifeBarBarOrange.png");
+    EXPECT_FLOAT_EQ(wildBoss->getHpBar()->getScaleY(), 1.f);
+
+    UnitSprite* tamedBoss = addLooseUnit();
+    tamedBoss->setTeam(UserTeam);
+    tamedBoss->setFamilyTag(USER_FAMILY_TAG);
+    tamedBoss->setMobData(&boss, nullptr, false, 1.f, false);
+    EXPECT_EQ(barImage(tamedBoss), "Images/lifeBarBarGreen.png");
+
+    UnitSprite* ordinary = addLooseUnit();
+    ordinary->setTeam(MonsterTeam);
+    ordinary->setMobData(&plain, nullptr, false, 1.f, false);
+    EXPECT_FLOAT_EQ(ordinary->getHpBar()->getScaleY(), 0.6f);
+}
+
+TEST_F(UnitArtTest, CellMarkerTakesTheTeamColour)
+{
+    UnitSprite* unit = addLooseUnit();
+    const auto marker = [unit] {
+        for (eng::Node* child : unit->getChildren()) {
+            if (child->getLocalZOrder() == -1 && child->getOpacity() == 100)
+                return child;
+        }
+        return static_cast<eng::Node*>(nullptr);
+    };
+    ASSERT_NE(marker(), nullptr);
+    unit->setTeam(UserTeam);
+    EXPECT_EQ(marker()->getColor(), (eng::Color3B{0, 255, 0}));
+    unit->setTeam(MonsterTeam);
+    EXPECT_EQ(marker()->getColor(), (eng::Color3B{255, 0, 0}));
+    unit->setTeam(Neutral);
+    EXPECT_EQ(marker()->getColor(), eng::Color3B::WHITE);
 }
 
 } // namespace
