@@ -36,7 +36,7 @@ public:
     bool initOptions(ICallToScene* scene);
 
     // --- identity and setup -----------------------------------------------------------------
-    /// Null keeps the skin away from the HP bar's placement only; queries then use defaults.
+    /// A skin also lifts the HP bar over its head; without one the skin queries give defaults.
     void setSkinData(const TSkinData* skin);
     [[nodiscard]] const TSkinData* getSkinData() const { return m_skinData; }
     /// Binds a monster record with its stat (or the record's own at its level), makes the unit
