@@ -1,5 +1,7 @@
 // One world frame drawn by the software renderer at 640 x 360: four loaded map chunks, 80 units
 // with their two bars each, 30 effects. Reports the mean and the 50th/99th percentile frame time.
+// The sprite sheets are drawn here the way the generated art looks (figures on a transparent
+// ground), since how much of a frame is transparent decides what blending costs.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -17,22 +19,45 @@ using namespace eng;
 
 namespace {
 
-/// A texture with a deterministic pattern; `holes` makes every other 8-pixel cell transparent,
-/// as sprite sheets and effects are.
-RefPtr<Texture2D> makeTexture(int width, int height, bool holes, uint8_t hue)
+/// A map chunk: opaque ground with a deterministic pattern.
+RefPtr<Texture2D> makeChunk(uint8_t hue)
 {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    for (int y = 0; y < height; ++y) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 1024; ++y) {
         auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
-        for (int x = 0; x < width; ++x) {
+        for (int x = 0; x < 1024; ++x) {
             uint8_t* p = row + x * 4;
-            p[0] = uint8_t(x * 7 + hue);
-            p[1] = uint8_t(y * 5 + hue);
-            p[2] = uint8_t((x ^ y) + hue);
-            p[3] = holes && ((x / 8 + y / 8) % 2) ? 0 : 255;
+            p[0] = uint8_t(x * 7 + hue), p[1] = uint8_t(y * 5 + hue), p[2] = uint8_t((x ^ y) + hue), p[3] = 255;
         }
     }
-    return RefPtr<Texture2D>(Texture2D::createWithSurface(surface, "bench"));
+    return RefPtr<Texture2D>(Texture2D::createWithSurface(surface, "chunk"));
+}
+
+/// A sheet of `frames` x `frames` cells of `cell` pixels, each holding a figure as the generated
+/// art does: an opaque body and head with a soft one-pixel edge on a transparent ground (about a
+/// fifth of the cell), or with `glow` a round effect fading out from its centre.
+RefPtr<Texture2D> makeSheet(int frames, int cell, bool glow)
+{
+    const int side = frames * cell;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < side; ++y) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < side; ++x) {
+            const float cx = float(x % cell) - float(cell) / 2;
+            const float cy = float(y % cell) - float(cell) / 2;
+            float coverage;
+            if (glow) {
+                coverage = std::max(0.f, 1.f - std::sqrt(cx * cx + cy * cy) / (float(cell) / 2));
+            } else {
+                const float body = 1.f - std::sqrt(cx * cx / 400.f + (cy - 12) * (cy - 12) / 1600.f);
+                const float head = 1.f - std::sqrt(cx * cx + (cy + 36) * (cy + 36)) / 16.f;
+                coverage = std::clamp(std::max(body * 20.f, head * 16.f), 0.f, 1.f);
+            }
+            uint8_t* p = row + x * 4;
+            p[0] = uint8_t(x * 3), p[1] = uint8_t(y * 3), p[2] = uint8_t(x + y), p[3] = uint8_t(coverage * 255.f);
+        }
+    }
+    return RefPtr<Texture2D>(Texture2D::createWithSurface(surface, glow ? "effects" : "units"));
 }
 
 AffineTransform at(float x, float y, float degrees = 0.f, float scale = 1.f)
@@ -43,13 +68,13 @@ AffineTransform at(float x, float y, float degrees = 0.f, float scale = 1.f)
 
 struct WorldFrame {
     std::vector<RefPtr<Texture2D>> chunks;
-    RefPtr<Texture2D> unitSheet = makeTexture(512, 512, true, 40);
-    RefPtr<Texture2D> effectSheet = makeTexture(256, 256, true, 90);
+    RefPtr<Texture2D> unitSheet = makeSheet(4, 128, false);
+    RefPtr<Texture2D> effectSheet = makeSheet(4, 64, true);
 
     WorldFrame()
     {
         for (uint8_t i = 0; i < 4; ++i)
-            chunks.push_back(makeTexture(1024, 1024, false, uint8_t(i * 60)));
+            chunks.push_back(makeChunk(uint8_t(i * 60)));
     }
 
     /// `busy` turns and fades every effect and fades or flips some units, the worst case; otherwise
