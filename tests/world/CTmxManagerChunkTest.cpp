@@ -17,7 +17,11 @@ TEST_F(CTmxManagerChunkTest, LoadsTheBlockAroundTheHero)
     const BlockCase cases[] = {
         {"start of world 0", 0, {16, 16}, {{0, 0}, {1, 0}}, {0, 0, 2048, 1024}},
         {"middle of world 0", 0, {2500, 500}, {{2, 0}, {3, 0}}, {2048, 0, 2048, 1024}},
-        {"right end of world 0: origin held one chunk from the edge", 0, {4900, 500}, {{4, 0}}, {4096, 0, 1024, 1024}},
+        {"right end of world 0: origin held one chunk from the edge",
+         0,
+         {4900, 500},
+         {{4, 0}},
+         {4096, 0, 1024, 1024}},
         {"the temple's single chunk, bottom left", 3, {16, 16}, {{0, 0}}, {0, 0, 1024, 1024}},
         {"the temple's single chunk, top right", 3, {1008, 1008}, {{0, 0}}, {0, 0, 1024, 1024}},
     };
@@ -117,7 +121,7 @@ TEST_F(CTmxManagerChunkTest, WallRuleOfOneTile)
         bool wall;
     };
     // (35, 30) and (-29, 32) land on the wall (3, 31) if rows and columns are run together.
-    const TileCase cases[] = {{{3, 31}, true},   {{4, 31}, false}, {{5, 31}, false}, {{6, 31}, false},
+    const TileCase cases[] = {{{3, 31}, true},   {{4, 31}, false},   {{5, 31}, false},  {{6, 31}, false},
                               {{35, 30}, false}, {{-29, 32}, false}, {{32, 31}, false}, {{3, 32}, false},
                               {{-1, 31}, false}, {{3, -1}, false}};
     for (const TileCase& c : cases)
@@ -156,7 +160,8 @@ TEST_F(CTmxManagerChunkTest, GoingThroughAWarpDropsTheOldWorld)
     EXPECT_EQ(manager.getNowWorldID(), 3);
     EXPECT_EQ(scene->hero->getCoordPosition(), eng::Vec2(528, 112));
     ASSERT_FALSE(scene->viewpoints.empty());
-    EXPECT_EQ(scene->viewpoints.back(), eng::Vec2(528, 112)) << "the camera follows the hero's drawn position";
+    EXPECT_EQ(scene->viewpoints.back(), eng::Vec2(528, 112))
+        << "the camera follows the hero's drawn position";
     EXPECT_EQ(scene->worldChanges, 1) << "wild units and drops of the old world go";
     EXPECT_EQ(scene->npcClears, 1);
     EXPECT_EQ(oldChunk->getParent(), nullptr);

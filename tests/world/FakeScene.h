@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "scene/ICallToScene.h"
 #include "playerdata/TsdItemData.h"
 #include "playerdata/TsdMonsterData.h"
+#include "scene/ICallToScene.h"
 #include "units/UnitSprite.h"
 #include "world/TNpcObject.h"
 #include "world/TRegenMobData.h"
