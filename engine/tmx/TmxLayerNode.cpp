@@ -51,7 +51,7 @@ std::optional<TileSource> findTileSource(const TmxTileset& tileset, uint32_t loc
 
 uint8_t* pixelAt(const SDL_Surface* surface, int x, int y)
 {
-    return static_cast<uint8_t*>(surface->pixels) + y * surface->pitch + x * 4;
+    return static_cast<uint8_t*>(surface->pixels) + ptrdiff_t(y) * surface->pitch + ptrdiff_t(x) * 4;
 }
 
 /// Source over destination, both RGBA with straight (not premultiplied) alpha.
@@ -103,8 +103,8 @@ Texture2D* composeLayer(const TmxMapData& map, const TmxTileLayer& layer)
     if (width <= 0 || height <= 0)
         return nullptr;
     if (int64_t(width) * height > MaxComposedPixels) {
-        Log::error("tmx: layer '" + layer.name + "' is too large to draw (" + std::to_string(width) +
-                   " x " + std::to_string(height) + " pixels)");
+        Log::error("tmx: layer '" + layer.name + "' is too large to draw (" + std::to_string(width) + " x " +
+                   std::to_string(height) + " pixels)");
         return nullptr;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
@@ -130,8 +130,8 @@ Texture2D* composeLayer(const TmxMapData& map, const TmxTileLayer& layer)
             const int tileHeight = (flags & TmxGid::FlippedDiagonally) ? source->rect.w : source->rect.h;
             // A tile stands on the bottom-left corner of its cell; the offset counts y up.
             const int left = x * map.tileWidth + static_cast<int>(std::lround(tileset->tileOffset.x));
-            const int top = (y + 1) * map.tileHeight - tileHeight -
-                            static_cast<int>(std::lround(tileset->tileOffset.y));
+            const int top =
+                (y + 1) * map.tileHeight - tileHeight - static_cast<int>(std::lround(tileset->tileOffset.y));
             drawTile(*source, flags, surface, left, top);
             ++drawn;
         }

@@ -25,7 +25,8 @@ void CNpcObjects::addFromTMap(const eng::TmxMapNode* chunk)
         record->position = position;
         UnitSprite* unit = m_scene->addNpc(record.get());
         if (!unit) {
-            eng::Log::warning("[" + chunk->getFileName() + "] NPC '" + object->name + "' could not be created");
+            eng::Log::warning("[" + chunk->getFileName() + "] NPC '" + object->name +
+                              "' could not be created");
             continue;
         }
         unit->setUserData(record.get());

@@ -27,7 +27,10 @@ constexpr eng::Vec2 FALLBACK_POSITION(16.f, 16.f);
 /// The world the save data holds. The user data manager that reads it
 /// (CUserDataManager::getUserWorldId) is not in the game yet; until it is, every game starts
 /// from the Prairie.
-WorldID getSavedUserWorldId() { return WorldPrairie; }
+WorldID getSavedUserWorldId()
+{
+    return WorldPrairie;
+}
 
 TResurrectionPositionData resurrection(int world, float x, float y)
 {
@@ -38,6 +41,19 @@ bool isInside(const eng::Rect& inner, const eng::Rect& outer)
 {
     return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
            inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
+/// The block's chunks in the order (i0, j0), (i1, j0), (i0, j1), (i1, j1), each once.
+std::vector<CTmxManager::ChunkIndex> getBlockChunks(int i0, int j0, int i1, int j1)
+{
+    std::vector<CTmxManager::ChunkIndex> chunks;
+    for (const CTmxManager::ChunkIndex& chunk :
+         {CTmxManager::ChunkIndex{i0, j0}, CTmxManager::ChunkIndex{i1, j0}, CTmxManager::ChunkIndex{i0, j1},
+          CTmxManager::ChunkIndex{i1, j1}}) {
+        if (std::find(chunks.begin(), chunks.end(), chunk) == chunks.end())
+            chunks.push_back(chunk);
+    }
+    return chunks;
 }
 
 eng::Rect chunkArea(const eng::Node& chunk)
@@ -79,7 +95,10 @@ const TWorldData* CTmxManager::getWorldData(WorldID id)
     return &s_worldDatas[static_cast<size_t>(id)];
 }
 
-const std::vector<TWorldData>& CTmxManager::getWorldDatas() { return s_worldDatas; }
+const std::vector<TWorldData>& CTmxManager::getWorldDatas()
+{
+    return s_worldDatas;
+}
 
 std::string CTmxManager::makeTmxFileName(const std::string& tmxName, const eng::Vec2& chunk)
 {
@@ -154,8 +173,10 @@ void CTmxManager::loadTmxIfNeed()
     // chunks wide or more always has two chunks per axis around it.
     const eng::Size view = AppDelegate::s_szRESOLUSION;
     const eng::Vec2 centre = hero->getCoordPosition();
-    const float x = std::min(std::max(centre.x - view.width * 0.5f, 0.f), std::trunc(world->worldSize.width) - CHUNK_SIZE);
-    const float y = std::min(std::max(centre.y - view.height * 0.5f, 0.f), std::trunc(world->worldSize.height) - CHUNK_SIZE);
+    const float x = std::min(std::max(centre.x - view.width * 0.5f, 0.f),
+                             std::trunc(world->worldSize.width) - CHUNK_SIZE);
+    const float y = std::min(std::max(centre.y - view.height * 0.5f, 0.f),
+                             std::trunc(world->worldSize.height) - CHUNK_SIZE);
     if (!m_loadedChunks.empty() && isInside(eng::Rect(x, y, view.width, view.height), m_loadedTmxRect))
         return;
 
@@ -166,12 +187,11 @@ void CTmxManager::loadTmxIfNeed()
     m_loadedTmxRect = eng::Rect(CHUNK_SIZE * float(i0), CHUNK_SIZE * float(j0),
                                 CHUNK_SIZE * float(i1 - i0 + 1), CHUNK_SIZE * float(j1 - j0 + 1));
 
-    std::vector<std::pair<int, int>> wanted;
-    for (const std::pair<int, int>& chunk : {std::pair{i0, j0}, std::pair{i1, j0}, std::pair{i0, j1}, std::pair{i1, j1}}) {
-        if (std::find(wanted.begin(), wanted.end(), chunk) == wanted.end())
-            wanted.push_back(chunk);
-    }
+    swapInChunks(*world, getBlockChunks(i0, j0, i1, j1));
+}
 
+void CTmxManager::swapInChunks(const TWorldData& world, const std::vector<ChunkIndex>& wanted)
+{
     // Chunks that stay in the block are neither reloaded nor respawned.
     std::vector<bool> kept(m_loadedChunks.size(), false);
     std::vector<eng::RefPtr<eng::TmxMapNode>> added;
@@ -181,7 +201,7 @@ void CTmxManager::loadTmxIfNeed()
                                          [&](const auto& chunk) { return chunk->getPosition() == position; });
         if (loaded != m_loadedChunks.end()) {
             kept[static_cast<size_t>(loaded - m_loadedChunks.begin())] = true;
-        } else if (eng::TmxMapNode* chunk = loadChunk(*world, i, j)) {
+        } else if (eng::TmxMapNode* chunk = loadChunk(world, i, j)) {
             addChunk(chunk);
             added.emplace_back(chunk);
         }
@@ -194,7 +214,8 @@ void CTmxManager::loadTmxIfNeed()
         else
             m_loadedChunks[k]->removeFromParent(true);
     }
-    remaining.insert(remaining.end(), std::make_move_iterator(added.begin()), std::make_move_iterator(added.end()));
+    remaining.insert(remaining.end(), std::make_move_iterator(added.begin()),
+                     std::make_move_iterator(added.end()));
     m_loadedChunks = std::move(remaining);
 }
 
@@ -240,9 +261,9 @@ bool CTmxManager::isMovableToPoint(const std::vector<eng::Vec2>& points) const
 {
     // Nothing steps out of the loaded block, nor onto a chunk of it that could not be loaded.
     for (const eng::Vec2& point : points) {
-        const bool onChunk = std::any_of(m_loadedChunks.begin(), m_loadedChunks.end(), [&](const auto& chunk) {
-            return chunkArea(*chunk).containsPoint(point);
-        });
+        const bool onChunk =
+            std::any_of(m_loadedChunks.begin(), m_loadedChunks.end(),
+                        [&](const auto& chunk) { return chunkArea(*chunk).containsPoint(point); });
         if (!m_loadedTmxRect.containsPoint(point) || !onChunk)
             return false;
     }
@@ -254,7 +275,8 @@ bool CTmxManager::isMovableToPoint(const std::vector<eng::Vec2>& points) const
             if (local.x <= -CHUNK_MARGIN || local.x >= CHUNK_SIZE + CHUNK_MARGIN ||
                 local.y <= -CHUNK_MARGIN || local.y >= CHUNK_SIZE + CHUNK_MARGIN)
                 continue;
-            const eng::Vec2 tile(std::trunc(local.x * TILE_SCALE), std::trunc((CHUNK_SIZE - local.y) * TILE_SCALE));
+            const eng::Vec2 tile(std::trunc(local.x * TILE_SCALE),
+                                 std::trunc((CHUNK_SIZE - local.y) * TILE_SCALE));
             if (isWallAtPoint(chunk.get(), tile))
                 return false;
         }

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/Ref.h"
@@ -28,6 +29,8 @@ public:
     static constexpr int NO_WARP = 0;
     static constexpr int WARPED = 1;
     static constexpr int WARP_REFUSED = 2;
+    /// Chunk column and row.
+    using ChunkIndex = std::pair<int, int>;
 
     // --- the world table (static, built once per run) ---------------------------------------
     /// Fills the world table; later calls keep it, so pointers into it stay valid.
@@ -95,6 +98,8 @@ public:
     [[nodiscard]] const CWarpObjects& getWarps() const { return m_warps; }
 
 private:
+    /// Keeps the loaded chunks that are wanted, loads the others and drops the rest.
+    void swapInChunks(const TWorldData& world, const std::vector<ChunkIndex>& wanted);
     /// The chunk (i, j) freshly loaded and placed, with its walls hidden; null when its file
     /// cannot be loaded.
     eng::TmxMapNode* loadChunk(const TWorldData& world, int i, int j);

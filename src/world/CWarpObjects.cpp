@@ -40,7 +40,8 @@ void CWarpObjects::addFromTMap(const eng::TmxMapNode* chunk)
 
         auto record = std::make_unique<TWarpObject>();
         record->warpID = TmxObjectReader::getInt(*chunk, *object, "WarpID", 0);
-        record->worldIdToGo = static_cast<WorldID>(TmxObjectReader::getInt(*chunk, *object, "WorldIdToGo", WorldCount));
+        record->worldIdToGo =
+            static_cast<WorldID>(TmxObjectReader::getInt(*chunk, *object, "WorldIdToGo", WorldCount));
         record->posToGo = eng::Vec2(float(TmxObjectReader::getInt(*chunk, *object, "xToGo", 0)),
                                     float(TmxObjectReader::getInt(*chunk, *object, "yToGo", 0)));
         record->type = TmxObjectReader::getInt(*chunk, *object, "type", 0);
@@ -107,9 +108,10 @@ void CWarpObjects::setEnterableOfWarpSprite(eng::Sprite* sprite, bool enterable)
                         : enterable                          ? WARP_SHEET
                                                              : CLOSED_WARP_SHEET;
     sprite->setTexture(sheet); // a missing sheet keeps the old picture; the cache has said so
-    const std::vector<eng::Rect> frames = {FIRST_FRAME, {FRAME, FRAME, FRAME, FRAME},
-                                           {0.f, 0.f, FRAME, FRAME}, {FRAME, 0.f, FRAME, FRAME}};
-    sprite->runAction(eng::RepeatForever::create(eng::Animate::create(eng::Animation::create(frames, SECONDS_PER_FRAME))));
+    const std::vector<eng::Rect> frames = {
+        FIRST_FRAME, {FRAME, FRAME, FRAME, FRAME}, {0.f, 0.f, FRAME, FRAME}, {FRAME, 0.f, FRAME, FRAME}};
+    sprite->runAction(
+        eng::RepeatForever::create(eng::Animate::create(eng::Animation::create(frames, SECONDS_PER_FRAME))));
 }
 
 std::vector<eng::Sprite*> CWarpObjects::getWarpSprites() const

@@ -30,6 +30,7 @@ protected:
     void SetUp() override
     {
         eng::Director::reset();
+        previousRoot = eng::FileUtils::getAssetRoot();
         eng::FileUtils::setAssetRoot(std::string(TB_TEST_FIXTURES) + "/world");
         eng::TextureCache::getInstance().removeAllTextures();
         map = eng::RefPtr<eng::TmxMapNode>(eng::TmxMapNode::create("layers/flips.tmx"));
@@ -39,6 +40,7 @@ protected:
     {
         map.reset();
         eng::TextureCache::getInstance().removeAllTextures();
+        eng::FileUtils::setAssetRoot(previousRoot);
         eng::Director::reset();
     }
 
@@ -56,6 +58,7 @@ protected:
         return {p[0], p[1], p[2], p[3]};
     }
 
+    std::string previousRoot;
     eng::RefPtr<eng::TmxMapNode> map;
     eng::HeadlessRenderer renderer;
 };
