@@ -11,6 +11,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/tmx/TmxGid.h"
+#include "engine/tmx/TmxMapNode.h"
 
 namespace eng {
 
@@ -54,15 +55,17 @@ uint8_t* pixelAt(const SDL_Surface* surface, int x, int y)
     return static_cast<uint8_t*>(surface->pixels) + ptrdiff_t(y) * surface->pitch + ptrdiff_t(x) * 4;
 }
 
-/// Source over destination, both RGBA with straight (not premultiplied) alpha.
-void blendPixel(uint8_t* dst, const uint8_t* src)
+/// Source over destination, both RGBA with straight (not premultiplied) alpha; the source's
+/// alpha is scaled by `opacity` first.
+void blendPixel(uint8_t* dst, const uint8_t* src, unsigned opacity)
 {
-    const unsigned srcAlpha = src[3];
+    const unsigned srcAlpha = opacity == 255 ? src[3] : src[3] * opacity / 255;
     if (srcAlpha == 0)
         return;
     const unsigned dstAlpha = dst[3];
     if (srcAlpha == 255 || dstAlpha == 0) {
-        std::memcpy(dst, src, 4);
+        std::memcpy(dst, src, 3);
+        dst[3] = static_cast<uint8_t>(srcAlpha);
         return;
     }
     // Both weights carry a factor 255 so the sums stay in integers.
@@ -76,7 +79,7 @@ void blendPixel(uint8_t* dst, const uint8_t* src)
 
 /// Draws a tile with its top-left corner at (left, top) of `dst`, cut at the edges. Tiled's flip
 /// order: the diagonal flip (x and y swapped) first, then the horizontal, then the vertical.
-void drawTile(const TileSource& source, uint32_t flags, SDL_Surface* dst, int left, int top)
+void drawTile(const TileSource& source, uint32_t flags, unsigned opacity, SDL_Surface* dst, int left, int top)
 {
     const bool diagonal = flags & TmxGid::FlippedDiagonally;
     const bool horizontal = flags & TmxGid::FlippedHorizontally;
@@ -90,29 +93,34 @@ void drawTile(const TileSource& source, uint32_t flags, SDL_Surface* dst, int le
             const int sx = diagonal ? flippedV : flippedU;
             const int sy = diagonal ? flippedU : flippedV;
             blendPixel(pixelAt(dst, left + u, top + v),
-                       pixelAt(source.surface, source.rect.x + sx, source.rect.y + sy));
+                       pixelAt(source.surface, source.rect.x + sx, source.rect.y + sy), opacity);
         }
     }
 }
 
-/// The layer as one image of its pixel size, top row first; null when nothing in it can be drawn.
-Texture2D* composeLayer(const TmxMapData& map, const TmxTileLayer& layer)
+} // namespace
+
+SDL_Surface* makeTmxCanvas(int width, int height, const std::string& what)
 {
-    const int width = layer.width * map.tileWidth;
-    const int height = layer.height * map.tileHeight;
     if (width <= 0 || height <= 0)
         return nullptr;
     if (int64_t(width) * height > MaxComposedPixels) {
-        Log::error("tmx: layer '" + layer.name + "' is too large to draw (" + std::to_string(width) + " x " +
+        Log::error("tmx: " + what + " is too large to draw (" + std::to_string(width) + " x " +
                    std::to_string(height) + " pixels)");
         return nullptr;
     }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) {
-        Log::error("tmx: cannot make the image of layer '" + layer.name + "': " + SDL_GetError());
+        Log::error("tmx: cannot make the image of " + what + ": " + SDL_GetError());
         return nullptr;
     }
     SDL_FillRect(surface, nullptr, 0);
+    return surface;
+}
+
+int drawTmxLayerInto(const TmxMapData& map, const TmxTileLayer& layer, SDL_Surface* surface, int left0, int top0,
+                     uint8_t opacity)
+{
     int drawn = 0;
     int withoutImage = 0;
     for (int y = 0; y < layer.height; ++y) {
@@ -129,17 +137,29 @@ Texture2D* composeLayer(const TmxMapData& map, const TmxTileLayer& layer)
             const uint32_t flags = layer.getFlags(x, y);
             const int tileHeight = (flags & TmxGid::FlippedDiagonally) ? source->rect.w : source->rect.h;
             // A tile stands on the bottom-left corner of its cell; the offset counts y up.
-            const int left = x * map.tileWidth + static_cast<int>(std::lround(tileset->tileOffset.x));
-            const int top =
-                (y + 1) * map.tileHeight - tileHeight - static_cast<int>(std::lround(tileset->tileOffset.y));
-            drawTile(*source, flags, surface, left, top);
+            const int left = left0 + x * map.tileWidth + static_cast<int>(std::lround(tileset->tileOffset.x));
+            const int top = top0 + (y + 1) * map.tileHeight - tileHeight -
+                            static_cast<int>(std::lround(tileset->tileOffset.y));
+            drawTile(*source, flags, opacity, surface, left, top);
             ++drawn;
         }
     }
     if (withoutImage > 0)
         Log::warning("tmx: layer '" + layer.name + "': " + std::to_string(withoutImage) +
                      " tiles have no image and are left empty");
-    if (drawn == 0) {
+    return drawn;
+}
+
+namespace {
+
+/// The layer as one image of its pixel size, top row first; null when nothing in it can be drawn.
+Texture2D* composeLayer(const TmxMapData& map, const TmxTileLayer& layer)
+{
+    SDL_Surface* surface =
+        makeTmxCanvas(layer.width * map.tileWidth, layer.height * map.tileHeight, "layer '" + layer.name + "'");
+    if (!surface)
+        return nullptr;
+    if (drawTmxLayerInto(map, layer, surface, 0, 0, 255) == 0) {
         SDL_FreeSurface(surface);
         return nullptr;
     }
@@ -181,6 +201,15 @@ Texture2D* TmxLayerNode::getTexture()
         m_texture.reset(composeLayer(*m_map, getLayerData()));
     }
     return m_texture.get();
+}
+
+void TmxLayerNode::setVisible(bool visible)
+{
+    if (visible == isVisible())
+        return;
+    Node::setVisible(visible);
+    if (auto* map = dynamic_cast<TmxMapNode*>(getParent()))
+        map->onLayerVisibilityChanged();
 }
 
 void TmxLayerNode::draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity)

@@ -6,12 +6,21 @@
 #include "engine/scene/Texture2D.h"
 #include "engine/tmx/TmxMapData.h"
 
+struct SDL_Surface;
+
 namespace eng {
 
 /// One tile layer of a TmxMapNode on screen. The first draw composes the whole layer into one
 /// texture from the tilesets' images (flip flags honoured, image collections too) and every
 /// draw after that is a single textured quad; a node that is never drawn never composes.
 /// Shares the map data with its map node; owns the composed texture.
+/// Draws the layer's tiles onto `surface` with the layer's top-left corner at (left, top), the
+/// tiles' alpha scaled by `opacity`; returns the number of tiles drawn.
+int drawTmxLayerInto(const TmxMapData& map, const TmxTileLayer& layer, SDL_Surface* surface, int left, int top,
+                     uint8_t opacity);
+/// A transparent RGBA canvas for composing; null (logged, naming `what`) when too large.
+SDL_Surface* makeTmxCanvas(int width, int height, const std::string& what);
+
 class TmxLayerNode : public Node {
 public:
     /// The layer `layerIndex` of `map`; null when there is no such layer.
@@ -23,6 +32,8 @@ public:
     /// Tiles taller or wider than the grid are cut at the layer's edges.
     Texture2D* getTexture();
 
+    /// Hiding or showing a layer of a map node makes the map compose its picture again.
+    void setVisible(bool visible) override;
     void draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity) override;
 
 private:

@@ -1,5 +1,10 @@
 #include "engine/tmx/TmxMapNode.h"
 
+#include <SDL.h>
+
+#include <cmath>
+
+#include "engine/backend/Renderer.h"
 #include "engine/base/Log.h"
 #include "engine/tmx/TmxLoader.h"
 
@@ -40,6 +45,53 @@ TmxLayerNode* TmxMapNode::getLayer(const std::string& name) const
             return layer;
     }
     return nullptr;
+}
+
+void TmxMapNode::compose()
+{
+    m_composed = true;
+    m_picture.reset();
+    const Size& size = getContentSize();
+    SDL_Surface* canvas = makeTmxCanvas(int(size.width), int(size.height), "map '" + m_fileName + "'");
+    if (!canvas)
+        return;
+    int drawn = 0;
+    for (Node* child : getChildrenInDrawOrder()) {
+        auto* layer = dynamic_cast<TmxLayerNode*>(child);
+        if (!layer || !layer->isVisible())
+            continue;
+        // Layer offsets count y up from the map's bottom; the canvas counts rows from the top.
+        const TmxTileLayer& data = layer->getLayerData();
+        const int left = int(std::lround(layer->getPositionX()));
+        const int top = int(size.height) - int(std::lround(layer->getPositionY())) - data.height * m_map->tileHeight;
+        drawn += drawTmxLayerInto(*m_map, data, canvas, left, top, layer->getOpacity());
+    }
+    if (drawn == 0) {
+        SDL_FreeSurface(canvas);
+        return;
+    }
+    m_picture = Texture2D::createWithSurface(canvas, "tmx map " + m_fileName);
+}
+
+Texture2D* TmxMapNode::getComposedTexture()
+{
+    if (!m_composed)
+        compose();
+    return m_picture.get();
+}
+
+void TmxMapNode::visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity)
+{
+    if (!isVisible())
+        return;
+    const auto opacity = static_cast<uint8_t>(unsigned(getOpacity()) * parentOpacity / 255);
+    Texture2D* picture = getComposedTexture();
+    if (!picture || opacity == 0)
+        return;
+    const Color3B& tint = getColor();
+    renderer.drawTexture(*picture, Rect(Vec2(), picture->getContentSize()), getContentSize(),
+                         parentTransform.concat(getNodeToParentTransform()), Color4B{tint.r, tint.g, tint.b, opacity},
+                         false, false);
 }
 
 const ValueMap* TmxMapNode::getPropertiesForGID(uint32_t gid) const

@@ -99,7 +99,7 @@ TEST_F(TmxMapNodeTest, MissingOrBrokenFileGivesNull)
     EXPECT_EQ(eng::TmxMapNode::create("TileMaps/epi1_dungeon_1_001001.tmx"), nullptr);
 }
 
-TEST_F(TmxMapNodeTest, EachVisibleLayerIsOneQuadComposedOnFirstDraw)
+TEST_F(TmxMapNodeTest, VisibleLayersAreOneQuadComposedOnFirstDraw)
 {
     // Nothing is composed (and no tileset image read) before the map is drawn.
     EXPECT_EQ(eng::TextureCache::getInstance().getTextureForKey("layers/corners.png"), nullptr);
@@ -113,10 +113,11 @@ TEST_F(TmxMapNodeTest, EachVisibleLayerIsOneQuadComposedOnFirstDraw)
     EXPECT_EQ(draw.transform.apply(eng::Vec2()), eng::Vec2(100, 50));
     EXPECT_NE(eng::TextureCache::getInstance().getTextureForKey("layers/corners.png"), nullptr);
 
-    // Later frames draw the same texture again; showing a layer adds its quad, hiding removes it.
+    // Later frames draw the same picture again; showing a layer composes it anew, still as one
+    // quad; with nothing visible nothing is drawn.
     EXPECT_EQ(drawFrame().draws.at(0).texture, draw.texture);
     map->getLayer("Hidden")->setVisible(true);
-    EXPECT_EQ(drawFrame().texturedDraws(), 2u);
+    EXPECT_EQ(drawFrame().texturedDraws(), 1u);
     map->getLayer("Tiles")->setVisible(false);
     map->getLayer("Hidden")->setVisible(false);
     EXPECT_EQ(drawFrame().texturedDraws(), 0u);

@@ -26,6 +26,10 @@ SdlInput::Geometry SdlHost::geometry() const
             m_window.getWindowSize(), output};
 }
 
+namespace {
+constexpr int PAUSED_WAKE_MS = 100;
+} // namespace
+
 int SdlHost::run()
 {
     m_director.setRenderer(&m_window.getRenderer());
@@ -44,6 +48,16 @@ int SdlHost::run()
         if (!m_director.isAnimating()) {
             // In the background nothing steps; wake for events only.
             SDL_WaitEventTimeout(nullptr, 100);
+            continue;
+        }
+        if (m_director.isPaused()) {
+            // A paused world shows the same picture until an input changes it: draw one frame,
+            // then sleep until the next event (or a tenth of a second for posted work) rather
+            // than drawing sixty identical frames a second.
+            m_director.step();
+            m_window.present();
+            SDL_WaitEventTimeout(nullptr, PAUSED_WAKE_MS);
+            last = SDL_GetPerformanceCounter();
             continue;
         }
         const int steps = m_clock.advance(elapsed);
