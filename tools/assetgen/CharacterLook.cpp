@@ -75,7 +75,7 @@ std::vector<CharacterLook> buildLooks() {
       colors(l, 0xf0e2c4, 0xc8843e, 0xa86a2e, 0, 0x8a5a30, 0xf8ecd2); l.spots = true; }
     { auto& l = add(look("poisonousMushroom", 60, B::Mushroom, F::Human, H::None, W::Wand));
       colors(l, 0xdcd2e4, 0x8a3fb0, 0x6a2a8a, 0, 0x5a3a60, 0xa6e84a); l.spots = true; }
-    { auto& l = add(look("mushroomChieftain", 65, B::Mushroom, F::Human, H::Crown, W::Staff));
+    { auto& l = add(look("mushroomChieftain", 65, B::Mushroom, F::Human, H::Crown, W::Wand));
       colors(l, 0xf2e6cc, 0xd8302a, 0xa01a14, 0xe6b840, 0x8a5a30, 0xffffff); l.spots = true; l.bulk = 1.15; }
     { auto& l = add(look("fallenWizard", 65, B::Robed, F::Human, H::Hood, W::Staff));
       colors(l, 0xd2bca6, 0x56745a, 0xd8cfb4, 0x3e5a44, 0x7a5a3a, 0x7cf07a); l.glowEyes = true; }

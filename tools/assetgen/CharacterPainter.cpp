@@ -147,7 +147,8 @@ void CharacterPainter::paintHumanoid(cairo_t* cr, const Pose& pose) const {
     const bool staff = look_.weapon == Weapon::Staff || look_.weapon == Weapon::Wand;
     if (pose.attack >= 0 && (melee || look_.weapon == Weapon::None)) {
         const int a = pose.attack;
-        const double top = f.torsoTop, hip = f.hipY, W = f.W;
+        // Broad bodies swing from their sides, not from further out, so blows stay in the frame.
+        const double top = f.torsoTop, hip = f.hipY, W = std::min(f.W, 26.0);
         if (staff) {
             static constexpr double west[] = {350, 315, 290, 330};
             static constexpr double south[] = {345, 350, 0, 350};
@@ -901,7 +902,7 @@ void CharacterPainter::paintWeapon(cairo_t* cr, const Pose& pose, const Frame& f
         break;
     }
     case Weapon::Hammer: {
-        const double L = H * 0.5;
+        const double L = H * 0.4;
         art::limb(cr, 0, 4, 0, -L, 3.0, kWood, 1.2);
         art::roundedRect(cr, -8, -L - 5, 16, 10, 2);
         art::shade(cr, metal, 1.6);
@@ -918,7 +919,7 @@ void CharacterPainter::paintWeapon(cairo_t* cr, const Pose& pose, const Frame& f
         if (pose.attack == 0) power = 0.5;
         if (pose.attack == 1) power = 0.8;
         if (pose.attack == 2) power = 1.3;
-        art::glow(cr, 0, -L * 0.8 - orb, orb * 3.2 * power + 2, look_.accent.withAlpha(0.6));
+        art::glow(cr, 0, -L * 0.8 - orb, orb * 2.4 * power + 2, look_.accent.withAlpha(0.6));
         art::limb(cr, -orb * 0.9, -L * 0.78, -orb * 0.5, -L * 0.8 - orb * 1.6, 1.4, metal, 0.8);
         art::limb(cr, orb * 0.9, -L * 0.78, orb * 0.5, -L * 0.8 - orb * 1.6, 1.4, metal, 0.8);
         art::ellipse(cr, 0, -L * 0.8 - orb, orb, orb);

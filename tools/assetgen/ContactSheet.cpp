@@ -23,13 +23,13 @@ void paintFrameCell(cairo_t* cr, const CharacterLook& look, Facing facing, Motio
     art::Canvas frameCanvas(CharacterPainter::kFrame, CharacterPainter::kFrame);
     CharacterPainter(look).paint(frameCanvas.cr(), facing, motion, frame);
     // The tile the unit stands on, so the anchor can be checked by eye.
-    art::roundedRect(cr, x + kCell / 2.0 - 16, y + kCell - 40 - 16 + 8, 32, 32, 2);
+    const double frameTop = y - (CharacterPainter::kFeetY + 14 - kCell);
+    art::roundedRect(cr, x + kCell / 2.0 - 16, frameTop + 88 - 16, 32, 32, 2);
     art::fill(cr, Color::hex(0x000000, 0.12));
     cairo_save(cr);
     cairo_rectangle(cr, x, y, kCell, kCell);
     cairo_clip(cr);
-    cairo_set_source_surface(cr, frameCanvas.surface(), x - (CharacterPainter::kFrame - kCell) / 2.0,
-                             y - (CharacterPainter::kFeetY + 14 - kCell));
+    cairo_set_source_surface(cr, frameCanvas.surface(), x - (CharacterPainter::kFrame - kCell) / 2.0, frameTop);
     cairo_paint(cr);
     cairo_restore(cr);
 }

@@ -192,6 +192,7 @@ void paintClub(cairo_t* cr, const ItemIcon& ic) {
 void paintAxe(cairo_t* cr, const ItemIcon& ic) {
     cairo_save(cr);
     diagonal(cr);
+    cairo_translate(cr, 0, 5);   // the head is wide: hold the axe lower so it stays inside
     art::limb(cr, 0, 19, 0, -19, 3.6, Color::hex(ic.second), 1.5);
     cairo_new_path(cr);
     cairo_move_to(cr, -1, -16);
@@ -518,10 +519,15 @@ void paintCharm(cairo_t* cr, const ItemIcon& ic) {
     art::limb(cr, 24, 4, 24, 12, 1.6, ink, 0.8);
     art::roundedRect(cr, 15, 10, 18, 26, 3);
     art::shade(cr, paper, 1.6);
-    art::ellipse(cr, 24, 19, 4.5, 4.5);
-    art::stroke(cr, ink, 1.6);
-    art::limb(cr, 24, 24, 24, 31, 1.6, ink, 0);
-    art::limb(cr, 20, 28, 28, 28, 1.6, ink, 0);
+    // A painted star ward.
+    cairo_new_path(cr);
+    for (int k = 0; k < 10; ++k) {
+        const double a = -kPi / 2 + k * kPi / 5, r = (k % 2 == 0) ? 7.0 : 3.0;
+        cairo_line_to(cr, 24 + std::cos(a) * r, 23 + std::sin(a) * r);
+    }
+    cairo_close_path(cr);
+    art::fill(cr, ink);
+    art::limb(cr, 18, 32, 30, 32, 1.4, ink, 0);
     for (int i = -1; i <= 1; ++i) art::limb(cr, 24 + i * 2, 36, 24 + i * 3, 44, 1.4, ink, 0.6);
 }
 

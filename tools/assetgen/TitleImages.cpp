@@ -145,10 +145,10 @@ void writeHelp(AssetWriter& out) {
     };
     static const Row rows[] = {
         {HudGlyph::Joystick, "Move (arrow keys)", "이동 (방향키)"},
-        {HudGlyph::Attack, "Attack, talk (A)", "공격, 대화 (A)"},
-        {HudGlyph::Fever, "Fever when full (Z)", "피버 (Z)"},
-        {HudGlyph::Pickup, "Pick up items (X)", "아이템 줍기 (X)"},
-        {HudGlyph::Save, "Save the game (S)", "저장 (S)"},
+        {HudGlyph::Attack, "Attack, talk (A key)", "공격, 대화 (A 키)"},
+        {HudGlyph::Fever, "Fever when the gauge is full", "게이지가 차면 피버"},
+        {HudGlyph::Pickup, "Pick up items", "아이템 줍기"},
+        {HudGlyph::Save, "Save the game", "저장"},
         {HudGlyph::Menu, "Menu: stats, items, totems", "메뉴: 능력치, 아이템, 토템"},
     };
     const double rowH = (h - 16) / 6.0;

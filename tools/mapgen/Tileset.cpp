@@ -182,10 +182,20 @@ WallLook wallLook(Thing t) {
     }
 }
 
-void paintWallTop(cairo_t* cr, Thing t, int mask) {
+void paintWallTop(cairo_t* cr, Thing t, int mask, int variant) {
     const WallLook look = wallLook(t);
     cairo_rectangle(cr, 0, 0, T, T);
     art::fill(cr, look.top);
+    // Texture, so that wide stretches of wall or cliff do not read as flat paint.
+    for (int k = 0; k < 7; ++k) {
+        const double x = unit(variant, k, 30 + static_cast<int>(t)) * T, y = unit(variant, k, 40) * T;
+        if (t == Thing::RuinWall) {
+            art::limb(cr, x, y, x + 1, y - 3, 1.2, Color::hex(0x7a9a5a, 0.8), 0);
+        } else {
+            art::ellipse(cr, x, y, 2.2, 1.4);
+            art::fill(cr, look.top.lighter(0.12).withAlpha(0.6));
+        }
+    }
     const Color edge = look.top.lighter(0.3), line = art::outlineOf(look.top);
     if (!(mask & kN)) { art::limb(cr, 0, 2, T, 2, 2, edge, 0); art::limb(cr, 0, 0.5, T, 0.5, 1, line, 0); }
     if (!(mask & kS)) { art::limb(cr, 0, T - 2, T, T - 2, 2, edge, 0); art::limb(cr, 0, T - 0.5, T, T - 0.5, 1, line, 0); }
@@ -554,7 +564,9 @@ void Tileset::addOverlays() {
 void Tileset::addWalls() {
     for (Thing t : {Thing::Wall, Thing::TempleWall, Thing::RuinWall}) {
         wallTop_[t] = count();
-        for (int m = 0; m < 16; ++m) add([t, m](cairo_t* cr) { paintWallTop(cr, t, m); });
+        for (int m = 0; m < 16; ++m) add([t, m](cairo_t* cr) { paintWallTop(cr, t, m, m); });
+        wallInside_[t] = count();
+        for (int v = 0; v < 3; ++v) add([t, v](cairo_t* cr) { paintWallTop(cr, t, 15, 16 + v); });
         wallFace_[t] = count();
         for (int v = 0; v < 2; ++v) add([t, v](cairo_t* cr) { paintWallFace(cr, t, v); });
     }
@@ -598,12 +610,16 @@ Tileset::CellTiles Tileset::tilesAt(const WorldMap& map, int x, int y) const {
         if (!map.contains(x - 1, y) || same(map.at(x - 1, y))) m |= kW;
         return m;
     };
+    // Roads, paths and carpets run into one another; water keeps its own banks.
+    auto joins = [&](Overlay a, Overlay b) { return a == b || (a != Overlay::Water && b != Overlay::Water && b != Overlay::None); };
     if (c.overlay != Overlay::None)
-        tiles.overlay = overlay_[static_cast<int>(c.overlay)][mask([&](const Cell& n) { return n.overlay == c.overlay; })];
+        tiles.overlay = overlay_[static_cast<int>(c.overlay)][mask([&](const Cell& n) { return joins(c.overlay, n.overlay); })];
     if (isWall(c.thing)) {
         const bool faceShows = map.contains(x, y - 1) && map.at(x, y - 1).thing != c.thing;
-        tiles.scenery = faceShows ? wallFace_.at(c.thing) + static_cast<int>(hash(x, y) % 2)
-                                  : wallTop_.at(c.thing) + mask([&](const Cell& n) { return n.thing == c.thing; });
+        const int m = mask([&](const Cell& n) { return n.thing == c.thing; });
+        if (faceShows) tiles.scenery = wallFace_.at(c.thing) + static_cast<int>(hash(x, y) % 2);
+        else if (m == 15) tiles.scenery = wallInside_.at(c.thing) + static_cast<int>(hash(x, y, 3) % 3);
+        else tiles.scenery = wallTop_.at(c.thing) + m;
     } else if (c.thing == Thing::Fence) {
         tiles.scenery = fence_ + mask([](const Cell& n) { return n.thing == Thing::Fence; });
     } else if (c.thing == Thing::Bridge) {

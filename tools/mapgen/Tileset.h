@@ -46,6 +46,7 @@ private:
     std::map<Thing, int> crown_;
     std::map<Thing, int> wallTop_;                ///< first of 16, by neighbour mask
     std::map<Thing, int> wallFace_;               ///< first of 2 variants
+    std::map<Thing, int> wallInside_;             ///< first of 3 variants, walled in on every side
     int fence_ = 0;                               ///< first of 16, by neighbour mask
     int eave_ = 0;
     int bridgeAcross_ = 0, bridgeAlong_ = 0;

@@ -49,10 +49,22 @@ bool TmxWriter::writeTileset() const {
 }
 
 bool TmxWriter::writeWorld(const WorldMap& map) const {
-    for (int j = 0; j < map.height() / kChunk; ++j)
-        for (int i = 0; i < map.width() / kChunk; ++i)
+    // A Tiled world file beside the chunks, so the editor shows the whole world at once.
+    const int columns = map.width() / kChunk, rows = map.height() / kChunk;
+    std::ostringstream world;
+    world << "{\n    \"maps\": [\n";
+    for (int j = 0; j < rows; ++j) {
+        for (int i = 0; i < columns; ++i) {
             if (!writeChunk(map, i, j)) return false;
-    return true;
+            char file[256];
+            std::snprintf(file, sizeof file, "%s_%03d%03d.tmx", map.tmxName().c_str(), i, j);
+            world << "        {\"fileName\": \"" << file << "\", \"x\": " << i * kPixels << ", \"y\": "
+                  << (rows - 1 - j) * kPixels << ", \"width\": " << kPixels << ", \"height\": " << kPixels << "}"
+                  << (i == columns - 1 && j == rows - 1 ? "\n" : ",\n");
+        }
+    }
+    world << "    ],\n    \"onlyShowAdjacentMaps\": false,\n    \"type\": \"world\"\n}\n";
+    return writeText(folder_ / (map.tmxName() + ".world"), world.str());
 }
 
 bool TmxWriter::writeChunk(const WorldMap& map, int i, int j) const {
