@@ -5,7 +5,7 @@
 
 bool FakeScene::init()
 {
-    if (!ICallToScene::init())
+    if (!QuietScene::init())
         return false;
     worldNode = eng::Node::create();
     addChild(worldNode);
