@@ -11,6 +11,10 @@ packages=(
   libcairo2-dev libmp3lame-dev
   xvfb xauth
 )
+# The test run also checks the maps with the Tiled editor's command-line tools.
+if [ "${1:-}" = "--with-test-tools" ]; then
+  packages+=(tiled)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

@@ -2,7 +2,7 @@
 # Installs what is missing, builds, and runs every test: the release build, then ASan + UBSan.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --with-test-tools
 jobs=$(nproc)
 for preset in release asan; do
   echo "== $preset build"

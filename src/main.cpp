@@ -33,6 +33,5 @@ int main(int argc, char** argv)
         return dumpCatalog(options->dumpCatalog, std::cout);
     if (options->headless)
         return runHeadless(*options);
-    std::cerr << "totembound: the window is not built yet; run with --headless\n";
-    return 1;
+    return runWindowed(*options);
 }

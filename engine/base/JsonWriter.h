@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -63,7 +64,9 @@ public:
     {
         char buffer[32];
         const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-        m_out.append(buffer, end);
+        // 32 characters hold any int or shortest float; the bound keeps the length provably small.
+        const size_t length = ec == std::errc() ? std::min(size_t(end - buffer), sizeof buffer) : 0;
+        m_out.append(buffer, length);
         return *this;
     }
     JsonWriter& boolean(bool value) { return raw(value ? "true" : "false"); }

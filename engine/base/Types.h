@@ -83,6 +83,10 @@ struct Color4B {
 inline std::ostream& operator<<(std::ostream& os, const Vec2& v) { return os << '(' << v.x << ", " << v.y << ')'; }
 inline std::ostream& operator<<(std::ostream& os, const Size& s) { return os << s.width << 'x' << s.height; }
 inline std::ostream& operator<<(std::ostream& os, const Rect& r) { return os << '[' << r.origin << ' ' << r.size << ']'; }
+inline std::ostream& operator<<(std::ostream& os, const Color4B& c)
+{
+    return os << "rgba(" << int(c.r) << ", " << int(c.g) << ", " << int(c.b) << ", " << int(c.a) << ')';
+}
 
 } // namespace eng
 

@@ -4,8 +4,21 @@
 #include <filesystem>
 
 #include "app/AppDelegate.h"
+#include "app/DevCommands.h"
+#include "app/InputScript.h"
+#include "app/ScriptPlayer.h"
+#include "app/StateDump.h"
+#include "core/GameRandom.h"
 #include "app/HostEntryPoints.h"
+#include "scene/HelloWorld.h"
+#include "app/InputRecorder.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/backend/headless/HeadlessRenderer.h"
+#include "engine/backend/sdl/OffscreenTarget.h"
+#include "engine/backend/sdl/SdlAudioEngine.h"
+#include "engine/backend/sdl/SdlHost.h"
+#include "engine/backend/sdl/SdlWindow.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/Device.h"
@@ -20,7 +33,6 @@
 
 namespace {
 
-constexpr double FRAME_SECONDS = 1.0 / 60.0;
 constexpr double DEFAULT_HEADLESS_SECONDS = 2.0;
 
 /// --assets, else assets/ beside the executable, else the installed share directory.
@@ -81,6 +93,7 @@ bool prepareGameHost(const CommandLineOptions& options, const std::string& execu
         eng::Device::setLanguageOverride(eng::LanguageType::Korean);
     else if (options.language == "en")
         eng::Device::setLanguageOverride(eng::LanguageType::English);
+    setFixedGameSeed(options.seed);
     openSaveStore(options);
     connectToHost();
     return true;
@@ -88,20 +101,109 @@ bool prepareGameHost(const CommandLineOptions& options, const std::string& execu
 
 int runHeadless(const CommandLineOptions& options)
 {
+    std::vector<ScriptEvent> events;
+    if (!options.scriptFile.empty()) {
+        const auto text = eng::FileUtils::readFile(std::filesystem::absolute(options.scriptFile).string());
+        std::string error;
+        const auto parsed = text ? parseInputScript(*text, options.dev, error) : std::nullopt;
+        if (!parsed) {
+            eng::Log::error(options.scriptFile + ": " + (text ? error : "cannot read the file"));
+            return 2;
+        }
+        events = *parsed;
+    }
+
     AppDelegate application;
     if (!application.applicationDidFinishLaunching())
         return 1;
-    const double seconds = options.seconds > 0 ? options.seconds : DEFAULT_HEADLESS_SECONDS;
-    const auto frames = static_cast<uint64_t>(std::llround(seconds / FRAME_SECONDS));
     eng::Director* director = eng::Director::getInstance();
-    eng::HeadlessRenderer renderer;
-    director->setRenderer(&renderer);
-    while (!director->isEnded() && director->getTotalFrames() < frames)
+    // A screenshot needs real pixels: the software renderer on an off-screen surface.
+    eng::HeadlessRenderer headlessRenderer;
+    std::unique_ptr<eng::OffscreenTarget> offscreen;
+    if (!options.screenshotFile.empty()) {
+        offscreen = eng::OffscreenTarget::create();
+        if (!offscreen)
+            return 1;
+    }
+    director->setRenderer(offscreen ? static_cast<eng::Renderer*>(&offscreen->getRenderer()) : &headlessRenderer);
+    const uint64_t screenshotFrame = frameForSeconds(options.screenshotAt);
+    bool screenshotTaken = false;
+
+    const bool scripted = !options.scriptFile.empty();
+    const double seconds = options.seconds > 0 ? options.seconds : DEFAULT_HEADLESS_SECONDS;
+    uint64_t frameLimit = scripted && options.seconds <= 0 ? UINT64_MAX : frameForSeconds(seconds);
+    if (!options.screenshotFile.empty() && options.seconds <= 0 && !scripted)
+        frameLimit = std::max<uint64_t>(frameForSeconds(options.screenshotAt), 1);
+    ScriptPlayer player(std::move(events), [](const std::vector<std::string>& words) {
+        return runDevCommand(getRunningLayer(), words);
+    });
+    while (!director->isEnded() && director->getTotalFrames() < frameLimit) {
+        if (scripted && !player.applyEventsAt(director->getTotalFrames()))
+            break;
         director->step();
-    const bool saved = flushSaveStore();
+        if (offscreen && !screenshotTaken && director->getTotalFrames() >= screenshotFrame)
+            screenshotTaken = offscreen->savePng(options.screenshotFile);
+    }
+
+    bool ok = !offscreen || screenshotTaken;
+    if (!options.dumpStateFile.empty()) {
+        if (HelloWorld* game = getRunningLayer())
+            ok = writeGameState(*game, options.dumpStateFile);
+        else {
+            eng::Log::error("dump: the game scene was not running yet when the run ended");
+            ok = false;
+        }
+    }
+    ok = flushSaveStore() && ok;
     // Tear the scenes down before exit so nothing is left waiting in the autorelease pool.
     eng::Director::reset();
-    return saved ? 0 : 1;
+    return ok ? 0 : 1;
+}
+
+int runWindowed(const CommandLineOptions& options)
+{
+    eng::WindowOptions windowOptions;
+    windowOptions.title = "Totembound";
+    windowOptions.fullscreen = options.windowMode == CommandLineOptions::WindowMode::Fullscreen;
+    windowOptions.scale = options.scale;
+    windowOptions.scaleMode = options.scaleMode == "integer"     ? eng::ScaleMode::Integer
+                              : options.scaleMode == "letterbox" ? eng::ScaleMode::Letterbox
+                                                                 : eng::ScaleMode::Exact;
+    std::unique_ptr<eng::SdlWindow> window = eng::SdlWindow::create(windowOptions);
+    if (!window) {
+        eng::Log::error("no window could be opened (is there a display?); --headless runs without one");
+        return 1;
+    }
+    eng::AudioEngine::setShared(eng::SdlAudioEngine::create());
+
+    AppDelegate application;
+    if (!application.applicationDidFinishLaunching())
+        return 1;
+    eng::Director* director = eng::Director::getInstance();
+    director->setRenderer(&window->getRenderer());
+    std::unique_ptr<InputRecorder> recorder;
+    if (!options.recordFile.empty())
+        recorder = std::make_unique<InputRecorder>();
+
+    eng::SdlHost host(*window, *director);
+    host.onHostPause = [&application] {
+        application.applicationDidEnterBackground();
+        eng::HostBridge::getInstance().notifyPause();
+    };
+    host.onHostResume = [&application] {
+        application.applicationWillEnterForeground();
+        eng::HostBridge::getInstance().notifyResume();
+    };
+    const int exitCode = host.run();
+
+    bool ok = flushSaveStore();
+    if (recorder)
+        ok = recorder->save(options.recordFile) && ok;
+    recorder.reset();
+    director->setRenderer(nullptr);
+    eng::Director::reset();
+    eng::AudioEngine::setShared(nullptr);
+    return ok ? exitCode : 1;
 }
 
 bool flushSaveStore() { return eng::KeyValueStore::getShared()->flush(); }

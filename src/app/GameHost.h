@@ -12,5 +12,8 @@ bool prepareGameHost(const CommandLineOptions& options, const std::string& execu
 /// (1/60 s per frame). Returns the process exit code.
 int runHeadless(const CommandLineOptions& options);
 
+/// Runs the game in a desktop window until the player quits. Returns the process exit code.
+int runWindowed(const CommandLineOptions& options);
+
 /// Flushes the save store; false (logged) when the commit failed.
 bool flushSaveStore();

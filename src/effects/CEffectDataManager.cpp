@@ -192,3 +192,5 @@ const char* CEffectDataManager::getEffectName(EffectID id)
     };
     return isInTable(id) ? names[static_cast<size_t>(id)] : "NoEffect";
 }
+
+void CEffectDataManager::addEffect(UnitSprite* /*unit*/, EffectID /*id*/, void* /*arg*/) {}

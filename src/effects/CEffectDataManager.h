@@ -1,6 +1,8 @@
 #pragma once
 #include "effects/TEffectData.h"
 
+class UnitSprite;
+
 /// The catalog of the 65 effect rows, indexed by EffectID, and the effect tags of the scene
 /// graph. Only static members; the rows live for the whole run.
 class CEffectDataManager {
@@ -17,4 +19,7 @@ public:
     static bool isEffectTag(int tag);
     /// The identifier of the row as written in code ("ArrowFire"), "NoEffect" outside the table.
     static const char* getEffectName(EffectID id);
+    /// Spawns effect `id` for `unit`; `arg` is what the row needs (the attacker's damage as an
+    /// int for hit sparks). For now it spawns nothing: the effect objects come with the effects.
+    static void addEffect(UnitSprite* unit, EffectID id, void* arg);
 };

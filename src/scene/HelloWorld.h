@@ -1,33 +1,168 @@
 #pragma once
-#include "engine/scene/Layer.h"
+#include <string>
+#include <vector>
+
+#include "engine/input/KeyCode.h"
+#include "scene/ICallToScene.h"
+#include "units/CAiManager.h"
+#include "units/CUnitManager.h"
+#include "world/CTmxManager.h"
 
 namespace eng {
 class Scene;
-}
+class Sprite;
+class Touch;
+} // namespace eng
 
-/// The game scene's layer (tag 10101 under its scene).
-/// For now a plain white field with the title; the world, units, HUD and menu join it later.
-class HelloWorld : public eng::LayerColor {
+/// The one game scene's layer (tag 10101 under its scene). Owns the managers of a running game
+/// and the layers the map, the units and the HUD are drawn on; runs the frame loop, the
+/// camera and the command dispatch of every unit.
+class HelloWorld : public ICallToScene {
 public:
     static constexpr int LAYER_TAG = 10101;
 
     static eng::Scene* createScene();
     static HelloWorld* create();
     bool init() override;
+    void onEnter() override;
+    void onExit() override;
+    void update(float dt) override;
 
-    void showAdmob();
-    void hideAdmob();
+    /// The end of one command tick of `unit`.
+    void tickCallback(UnitSprite* unit);
+    void mobRegenScheduleCallback(float dt);
+    /// Depths 1 … 80 in turn for bodies whose dying has run its course.
+    static int getDieUnitZorder();
+
     void onPauseAndroid();
     /// Coming back from the background opens the menu, so the game waits paused.
     void onResumeAndroid();
 
-    [[nodiscard]] bool isShowMenu() const { return m_menuShown; }
-    /// Opening the menu pauses the world and shows the banner; closing undoes both.
-    void showMenu();
-    void hideMenu();
-    void pauseWorld();
-    void resumeWorld();
+    void onKeyPressed(eng::KeyCode key);
+    void onKeyReleased(eng::KeyCode key);
+
+    [[nodiscard]] CUnitManager& getUnitManager() { return m_unitManager; }
+    [[nodiscard]] CTmxManager& getMapManager() { return m_mapManager; }
+
+    // --- ICallToScene ---------------------------------------------------------------------
+    void regenMob(const eng::Vec2& chunkPosition, std::vector<TRegenMobData>& regenData) override;
+    bool isMovableToPoint(UnitSprite* unit, const eng::Vec2& point, GroundType ground) override;
+    bool isMovableToPoint_OnlyWallCheck(UnitSprite* unit, const eng::Vec2& point, GroundType ground) override;
+    UnitSprite* getEnemyUnitInGroundRect(UnitTeam team, const eng::Rect& rect, UnitSprite* only) override;
+    UnitSprite* getUnitByTag(int tag) override;
+    void dieUnit(UnitSprite* unit) override;
+    eng::Node* getWorldNode() override { return m_worldNode; }
+    eng::Node* getFrontUiNode() override { return m_frontUiNode; }
+    void commandToUser(TCommandData data, int direction) override;
+    void useSkill(EffectID effect) override;
+    bool useFever() override;
+    void tryToPickupDropedItem(UnitSprite* unit) override;
+    eng::Node* getDefaultHighEffectOwner() override;
+    eng::Node* getDefaultLowEffectOwner() override;
+    int onAttack(IAttackable* attacker, EffectID hitEffect, bool countCombo) override;
+    void onHeal(UnitTeam team, eng::Rect& rect, int amount, EffectID effect) override;
+    UnitSprite* getUserUnit() override { return m_userUnit; }
+    UnitSprite* getPet1Unit() override { return m_pet1Unit; }
+    UnitSprite* getPet2Unit() override { return m_pet2Unit; }
+    void onButtonClicked(Command command, int param) override;
+    void onButtonRelease(Command command) override;
+    bool RepointPositionToEmpty(eng::Vec2& point, GroundType ground) override;
+    void setUnitPositionAtEmpty(UnitSprite* unit, eng::Vec2& point) override;
+    void commandToUnit(UnitSprite* unit, TCommandData data, bool runAi) override;
+    int getMonsterLv(MobID mob) override;
+    float getMonsterExpRatio(MobID mob) override;
+    void updateHpBarUser() override;
+    void updateHpBarPet1() override;
+    void updateHpBarPet2() override;
+    void updateMpBarUser() override;
+    void updateFeverBar() override;
+    bool isTouchableFrontUI() override { return !isShowMenu(); }
+    void onMenu() override;
+    bool isShowMenu() override { return m_menuShown; }
+    void showMenu() override;
+    void hideMenu() override;
+    eng::Size getWinSize() override { return m_winSize; }
+    CUserDataManager* getUserDataManager() override { return nullptr; }
+    CMenuManager* getMenuManager() override { return nullptr; }
+    void addDropedItem(TsdItemData item, eng::Vec2 position) override;
+    void onChangedItemEquiped() override;
+    void onChangedMonsterEquiped() override;
+    void enchantItem(int uid) override;
+    void evolutionItem(int uid) override;
+    void pauseWorld() override;
+    void resumeWorld() override;
+    void onSave() override;
+    void onClassUp() override;
+    void resurrectUnitAtPosition(UnitSprite* unit, const eng::Vec2& position) override;
+    void onResurrectionUser() override;
+    void abandonItem() override;
+    eng::Vec2 getResurrectionPosition() override { return m_mapManager.getResurrectionPosition(); }
+    void onUseItem(ItemID item) override;
+    int getNowWorldID() override { return m_mapManager.getNowWorldID(); }
+    eng::Vec2 getPositionOfRootNodeOfWorld() override { return m_worldNode->getPosition(); }
+    std::vector<UnitSprite*> getAutoRemovableUnits() override { return m_unitManager.getAutoRemovableUnits(); }
+    void onChangedNowWorldID() override;
+    void setViewpointCenter(const eng::Vec2& point) override;
+    void onGoWarp(const TWarpObject& warp) override;
+    bool isAliveUser() override;
+    bool isAlivePet1ByQuickButton() override { return true; }
+    bool isAlivePet2ByQuickButton() override { return true; }
+    int getRemainingSecondToResurrectionPet1() override { return 0; }
+    int getRemainingSecondToResurrectionPet2() override { return 0; }
+    UnitSprite* addNpc(const TNpcObject* npc) override;
+    void clearNpc() override;
+    void onNpcCommunication(const TNpcObject* npc) override;
+    void onSellItem(const TsdItemData* item) override;
+    void onBuyItem(const TsdItemData* item) override;
+    void showAdmob() override;
+    void hideAdmob() override;
+    void onChangeVolumeOfSettings(int volume) override;
+    void onChangeLanguageOfSettings(Language language) override;
+    void onEquipMonster(MonsterSlot slot, const TsdMonsterData& monster) override;
+    void displayNowWorldName() override { m_mapManager.displayNowWorldName(); }
+    void displayWorldName(const std::string& name) override;
+    bool isSoundablePosition(const eng::Vec2& point) override;
+    void showDirectionOfJoystic(float angle) override;
+    void hideDirectionOfJoystic() override;
+    void displayDamage(UnitSprite* unit, int damage) override;
+    void displayCombo(int combo) override;
+    void clearCombo() override;
+    void quitGame() override;
+    bool isSummonableCount(int capacity, int summonerTag) override;
+    bool summonMonster(UnitSprite* summoner, EffectID effect) override;
+    void changeAct(int act) override;
+    bool isAllCollectMonsterTotem() override { return false; }
 
 private:
+    void initWorldNode();
+    void initGameDatas();
+    void initUserUnitSprites();
+    void loadUserDatas();
+    void initTmx();
+    void initDirectionOfJoystickSprite();
+    void startScheduleToUpdate();
+    void startScheduleToRegenMob();
+
+    void executeMoveTick(UnitSprite* unit);
+    void executeAttackTick(UnitSprite* unit);
+    void executeSkillTick(UnitSprite* unit);
+    void executeDieTick(UnitSprite* unit);
+    /// Waits `seconds` (or glides to `glideTo`), then ends the tick; tagged for its command.
+    void runTickAction(UnitSprite* unit, float seconds, int actionTag, const eng::Vec2* glideTo);
+    [[nodiscard]] bool isAttackButtonHeld() const;
+    [[nodiscard]] bool isJoystickHeld() const;
+
+    eng::Size m_winSize;
+    UnitSprite* m_userUnit = nullptr;
+    UnitSprite* m_pet1Unit = nullptr;
+    UnitSprite* m_pet2Unit = nullptr;
+    CUnitManager m_unitManager;
+    CTmxManager m_mapManager;
+    CAiManager m_aiManager;
+    eng::Node* m_worldNode = nullptr;
+    eng::Node* m_dropedItemsNode = nullptr;
+    eng::Node* m_frontUiNode = nullptr;
+    eng::Sprite* m_joystickDirectionSprite = nullptr;
+    eng::Sprite* m_joystickBoundarySprite = nullptr;
     bool m_menuShown = false;
 };

@@ -1,13 +1,71 @@
 #include "world/CTmxManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <utility>
+
+#include "app/AppDelegate.h"
+#include "engine/base/Log.h"
+#include "scene/ICallToScene.h"
+#include "units/UnitSprite.h"
+#include "world/TmxObjectReader.h"
 
 std::vector<TWorldData> CTmxManager::s_worldDatas;
 
 namespace {
+constexpr const char* WALLS_LAYER = "Walls";
+constexpr int LAST_TILE = 31;
+constexpr float TILE_SCALE = 0.03125f; // 1 / 32 pixels
+/// A point this close outside a chunk is still tested against the chunk's edge tiles.
+constexpr float CHUNK_MARGIN = 16.f;
+/// A chunk on which more live wild units than this stand gets no new ones.
+constexpr long MAX_WILD_UNITS_TO_REGEN = 3;
+/// Where a hero comes back when the world table cannot say.
+constexpr eng::Vec2 FALLBACK_POSITION(16.f, 16.f);
+
+/// The world the save data holds. The user data manager that reads it
+/// (CUserDataManager::getUserWorldId) is not in the game yet; until it is, every game starts
+/// from the Prairie.
+WorldID getSavedUserWorldId()
+{
+    return WorldPrairie;
+}
+
 TResurrectionPositionData resurrection(int world, float x, float y)
 {
     return {static_cast<WorldID>(world), eng::Vec2(x, y)};
+}
+
+bool isInside(const eng::Rect& inner, const eng::Rect& outer)
+{
+    return inner.getMinX() >= outer.getMinX() && inner.getMaxX() <= outer.getMaxX() &&
+           inner.getMinY() >= outer.getMinY() && inner.getMaxY() <= outer.getMaxY();
+}
+
+/// The block's chunks in the order (i0, j0), (i1, j0), (i0, j1), (i1, j1), each once.
+std::vector<CTmxManager::ChunkIndex> getBlockChunks(int i0, int j0, int i1, int j1)
+{
+    std::vector<CTmxManager::ChunkIndex> chunks;
+    for (const CTmxManager::ChunkIndex& chunk :
+         {CTmxManager::ChunkIndex{i0, j0}, CTmxManager::ChunkIndex{i1, j0}, CTmxManager::ChunkIndex{i0, j1},
+          CTmxManager::ChunkIndex{i1, j1}}) {
+        if (std::find(chunks.begin(), chunks.end(), chunk) == chunks.end())
+            chunks.push_back(chunk);
+    }
+    return chunks;
+}
+
+eng::Rect chunkArea(const eng::Node& chunk)
+{
+    return {chunk.getPosition(), eng::Size(CTmxManager::CHUNK_SIZE, CTmxManager::CHUNK_SIZE)};
+}
+
+/// Each refusal will show its popup once the popup manager is in the game.
+int refuseWarp(const TWarpObject& warp, const std::string& reason)
+{
+    eng::Log::info("warp " + std::to_string(warp.warpID) + " refused: " + reason);
+    return CTmxManager::WARP_REFUSED;
 }
 } // namespace
 
@@ -37,7 +95,10 @@ const TWorldData* CTmxManager::getWorldData(WorldID id)
     return &s_worldDatas[static_cast<size_t>(id)];
 }
 
-const std::vector<TWorldData>& CTmxManager::getWorldDatas() { return s_worldDatas; }
+const std::vector<TWorldData>& CTmxManager::getWorldDatas()
+{
+    return s_worldDatas;
+}
 
 std::string CTmxManager::makeTmxFileName(const std::string& tmxName, const eng::Vec2& chunk)
 {
@@ -45,4 +106,317 @@ std::string CTmxManager::makeTmxFileName(const std::string& tmxName, const eng::
     std::snprintf(indices, sizeof indices, "_%03d%03d.tmx", static_cast<int>(chunk.x),
                   static_cast<int>(chunk.y));
     return "TileMaps/" + tmxName + indices;
+}
+
+// --- the current world ------------------------------------------------------------------------
+
+void CTmxManager::init(ICallToScene* scene)
+{
+    m_scene = scene;
+    m_nowWorldID = getSavedUserWorldId();
+    m_nowWorldID = getResurrectionWorldID();
+    m_warps.init(scene);
+    m_npcs.init(scene);
+}
+
+eng::Size CTmxManager::getWorldSize() const
+{
+    const TWorldData* world = getNowWorldData();
+    return world ? world->worldSize : eng::Size();
+}
+
+eng::Size CTmxManager::getTmxFileMaxIndex() const
+{
+    const TWorldData* world = getNowWorldData();
+    return world ? world->tmxMaxIndex : eng::Size();
+}
+
+WorldID CTmxManager::getResurrectionWorldID() const
+{
+    const TWorldData* world = getNowWorldData();
+    return world ? world->resurrection.world : WorldPrairie;
+}
+
+eng::Vec2 CTmxManager::getResurrectionPosition() const
+{
+    const TWorldData* world = getNowWorldData();
+    if (!world)
+        return FALLBACK_POSITION;
+    if (world->resurrection.world == m_nowWorldID)
+        return world->resurrection.position;
+    const TWorldData* target = getWorldData(world->resurrection.world);
+    return target ? target->resurrection.position : FALLBACK_POSITION;
+}
+
+TRegenMiddleBoss CTmxManager::getInfoOfRegenMiddleBossInNowWorld() const
+{
+    const TWorldData* world = getNowWorldData();
+    return world ? world->regenMiddleBoss : TRegenMiddleBoss{};
+}
+
+bool CTmxManager::isSavableInNowWorld() const
+{
+    const TWorldData* world = getNowWorldData();
+    return world ? world->isSavable : true;
+}
+
+// --- chunks and walls -------------------------------------------------------------------------
+
+void CTmxManager::loadTmxIfNeed()
+{
+    const TWorldData* world = getNowWorldData();
+    UnitSprite* hero = m_scene ? m_scene->getUserUnit() : nullptr;
+    if (!world || !hero)
+        return;
+
+    // The view's origin, kept at least one chunk away from the far edges, so that a world two
+    // chunks wide or more always has two chunks per axis around it.
+    const eng::Size view = AppDelegate::s_szRESOLUSION;
+    const eng::Vec2 centre = hero->getCoordPosition();
+    const float x = std::min(std::max(centre.x - view.width * 0.5f, 0.f),
+                             std::trunc(world->worldSize.width) - CHUNK_SIZE);
+    const float y = std::min(std::max(centre.y - view.height * 0.5f, 0.f),
+                             std::trunc(world->worldSize.height) - CHUNK_SIZE);
+    if (!m_loadedChunks.empty() && isInside(eng::Rect(x, y, view.width, view.height), m_loadedTmxRect))
+        return;
+
+    const int i0 = std::max(0, static_cast<int>(x / CHUNK_SIZE));
+    const int j0 = std::max(0, static_cast<int>(y / CHUNK_SIZE));
+    const int i1 = std::min(i0 + 1, static_cast<int>(world->tmxMaxIndex.width));
+    const int j1 = std::min(j0 + 1, static_cast<int>(world->tmxMaxIndex.height));
+    m_loadedTmxRect = eng::Rect(CHUNK_SIZE * float(i0), CHUNK_SIZE * float(j0),
+                                CHUNK_SIZE * float(i1 - i0 + 1), CHUNK_SIZE * float(j1 - j0 + 1));
+
+    swapInChunks(*world, getBlockChunks(i0, j0, i1, j1));
+}
+
+void CTmxManager::swapInChunks(const TWorldData& world, const std::vector<ChunkIndex>& wanted)
+{
+    // Chunks that stay in the block are neither reloaded nor respawned.
+    std::vector<bool> kept(m_loadedChunks.size(), false);
+    std::vector<eng::RefPtr<eng::TmxMapNode>> added;
+    for (const auto& [i, j] : wanted) {
+        const eng::Vec2 position(CHUNK_SIZE * float(i), CHUNK_SIZE * float(j));
+        const auto loaded = std::find_if(m_loadedChunks.begin(), m_loadedChunks.end(),
+                                         [&](const auto& chunk) { return chunk->getPosition() == position; });
+        if (loaded != m_loadedChunks.end()) {
+            kept[static_cast<size_t>(loaded - m_loadedChunks.begin())] = true;
+        } else if (eng::TmxMapNode* chunk = loadChunk(world, i, j)) {
+            addChunk(chunk);
+            added.emplace_back(chunk);
+        }
+    }
+
+    std::vector<eng::RefPtr<eng::TmxMapNode>> remaining;
+    for (size_t k = 0; k < m_loadedChunks.size(); ++k) {
+        if (kept[k])
+            remaining.push_back(std::move(m_loadedChunks[k]));
+        else
+            m_loadedChunks[k]->removeFromParent(true);
+    }
+    remaining.insert(remaining.end(), std::make_move_iterator(added.begin()),
+                     std::make_move_iterator(added.end()));
+    m_loadedChunks = std::move(remaining);
+}
+
+eng::TmxMapNode* CTmxManager::loadChunk(const TWorldData& world, int i, int j)
+{
+    const std::string file = makeTmxFileName(world.tmxName, eng::Vec2(float(i), float(j)));
+    eng::TmxMapNode* chunk = eng::TmxMapNode::create(file);
+    if (!chunk) {
+        eng::Log::warning("world " + std::to_string(m_nowWorldID) + ": chunk " + file +
+                          " could not be loaded; its area stays blocked");
+        return nullptr;
+    }
+    chunk->setPosition(CHUNK_SIZE * float(i), CHUNK_SIZE * float(j));
+    if (eng::TmxLayerNode* walls = chunk->getLayer(WALLS_LAYER))
+        walls->setVisible(false);
+    return chunk;
+}
+
+void CTmxManager::addChunk(eng::TmxMapNode* chunk)
+{
+    regenMob(chunk, m_scene->getAutoRemovableUnits());
+    m_warps.addFromTMap(chunk);
+    m_npcs.addFromTMap(chunk);
+    m_scene->getWorldNode()->addChild(chunk, 0, CHUNK_TAG);
+}
+
+bool CTmxManager::isWallAtPoint(const eng::TmxMapNode* chunk, const eng::Vec2& tile)
+{
+    if (!chunk || tile.x < 0.f || tile.x > float(LAST_TILE) || tile.y < 0.f || tile.y > float(LAST_TILE))
+        return false;
+    const eng::TmxLayerNode* walls = chunk->getLayer(WALLS_LAYER);
+    if (!walls)
+        return false;
+    const uint32_t gid = walls->getLayerData().getGid(static_cast<int>(tile.x), static_cast<int>(tile.y));
+    const eng::ValueMap* properties = gid != 0 ? chunk->getPropertiesForGID(gid) : nullptr;
+    if (!properties)
+        return false;
+    const auto wall = properties->find("Wall");
+    return wall != properties->end() && wall->second.asString() == "YES";
+}
+
+bool CTmxManager::isMovableToPoint(const std::vector<eng::Vec2>& points) const
+{
+    // Nothing steps out of the loaded block, nor onto a chunk of it that could not be loaded.
+    for (const eng::Vec2& point : points) {
+        const bool onChunk =
+            std::any_of(m_loadedChunks.begin(), m_loadedChunks.end(),
+                        [&](const auto& chunk) { return chunkArea(*chunk).containsPoint(point); });
+        if (!m_loadedTmxRect.containsPoint(point) || !onChunk)
+            return false;
+    }
+    // A point just outside a chunk is tested against the chunk too: truncation towards zero
+    // makes a point up to 16 pixels left of it (or above it) read its first column (top row).
+    for (const auto& chunk : m_loadedChunks) {
+        for (const eng::Vec2& point : points) {
+            const eng::Vec2 local = point - chunk->getPosition();
+            if (local.x <= -CHUNK_MARGIN || local.x >= CHUNK_SIZE + CHUNK_MARGIN ||
+                local.y <= -CHUNK_MARGIN || local.y >= CHUNK_SIZE + CHUNK_MARGIN)
+                continue;
+            const eng::Vec2 tile(std::trunc(local.x * TILE_SCALE),
+                                 std::trunc((CHUNK_SIZE - local.y) * TILE_SCALE));
+            if (isWallAtPoint(chunk.get(), tile))
+                return false;
+        }
+    }
+    return true;
+}
+
+std::vector<eng::TmxMapNode*> CTmxManager::getLoadedChunks() const
+{
+    std::vector<eng::TmxMapNode*> chunks;
+    for (const auto& chunk : m_loadedChunks)
+        chunks.push_back(chunk.get());
+    return chunks;
+}
+
+// --- world changes ----------------------------------------------------------------------------
+
+void CTmxManager::onChangedNowWorldID()
+{
+    m_loadedTmxRect = eng::Rect();
+    for (const auto& chunk : m_loadedChunks)
+        chunk->removeFromParent(true);
+    m_loadedChunks.clear();
+    if (m_scene)
+        m_scene->onChangedNowWorldID();
+    m_warps.clear();
+    m_npcs.clear();
+}
+
+void CTmxManager::onGoWarp(const TWarpObject& warp)
+{
+    if (!m_scene)
+        return;
+    // `warp` may be one of the records that the change of world below deletes.
+    m_nowWorldID = warp.worldIdToGo;
+    eng::Vec2 target = warp.posToGo;
+    // The free spot is searched in the old world's block and units, which are still there.
+    UnitSprite* hero = m_scene->getUserUnit();
+    m_scene->setUnitPositionAtEmpty(hero, target);
+    if (hero)
+        m_scene->setViewpointCenter(hero->getPosition());
+    onChangedNowWorldID();
+    loadTmxIfNeed();
+    displayNowWorldName();
+}
+
+void CTmxManager::changeAct(int act)
+{
+    const WorldID world = act == 0 ? WorldPrairie : act == 1 ? WorldForest : WorldCount;
+    const TWorldData* target = getWorldData(world);
+    if (!target)
+        return;
+    TWarpObject warp;
+    warp.worldIdToGo = world;
+    warp.posToGo = target->resurrection.position;
+    warp.isEnterable = true;
+    onGoWarp(warp);
+}
+
+void CTmxManager::setWorldIdToResurrectionAndLoadTmxIfNeed()
+{
+    if (!getNowWorldData())
+        return;
+    if (getResurrectionWorldID() != m_nowWorldID) {
+        m_nowWorldID = getResurrectionWorldID();
+        onChangedNowWorldID();
+    }
+    loadTmxIfNeed();
+    displayNowWorldName();
+}
+
+void CTmxManager::displayNowWorldName()
+{
+    const TWorldData* world = getNowWorldData();
+    if (world && m_scene)
+        m_scene->displayWorldName(world->getName());
+}
+
+// --- warps, NPCs, spawn points ----------------------------------------------------------------
+
+int CTmxManager::tryToGoWarpIfContainFromRect(const eng::Rect& rect)
+{
+    const TWarpObject* found = m_warps.getWarpObjectByRect(rect);
+    if (!found || !m_scene)
+        return NO_WARP;
+    const TWarpObject warp = *found; // going through drops the records
+    const TWorldData* target = getWorldData(warp.worldIdToGo);
+    if (!target)
+        return NO_WARP;
+    if (warp.type == TWarpObject::ACT_WARP)
+        return refuseWarp(warp, "it offers the choice of act");
+    if (!warp.isEnterable)
+        return refuseWarp(warp, "it is closed");
+    // The class level the target needs (classLvToEnter) is checked once the user data manager,
+    // which knows the hero's level, is in the game.
+    if (isSavableInNowWorld() && !target->isSavable)
+        return refuseWarp(warp, "the next world cannot be saved in");
+    m_scene->onGoWarp(warp);
+    return WARPED;
+}
+
+bool CTmxManager::tryToNpcCommunication(const eng::Rect& rect)
+{
+    const TNpcObject* npc = m_npcs.getNpcObjectByRect(rect);
+    if (!npc || !m_scene)
+        return false;
+    m_scene->onNpcCommunication(npc);
+    return true;
+}
+
+void CTmxManager::setEnterableWarpByWarpID(int warpID)
+{
+    if (eng::Sprite* sprite = m_warps.getWarpByIdx(warpID))
+        m_warps.setEnterableOfWarpSprite(sprite, true);
+}
+
+void CTmxManager::regenMob(const eng::TmxMapNode* chunk, const std::vector<UnitSprite*>& autoUnits)
+{
+    if (!chunk || !m_scene || !TmxObjectReader::getObjectGroup(*chunk))
+        return;
+    const eng::Rect area = chunkArea(*chunk);
+    const long wildOnChunk = std::count_if(autoUnits.begin(), autoUnits.end(), [&](const UnitSprite* unit) {
+        return unit && unit->isAlive() && unit->getGroundRect().intersectsRect(area);
+    });
+    if (wildOnChunk > MAX_WILD_UNITS_TO_REGEN)
+        return;
+    std::vector<TRegenMobData> spawns;
+    for (const eng::TmxObject* object : TmxObjectReader::getNumberedObjects(*chunk, "SpawnPoint")) {
+        TRegenMobData spawn;
+        spawn.mobGroupID = TmxObjectReader::getInt(*chunk, *object, "MobGroupID", 0);
+        spawn.mobCount = TmxObjectReader::getInt(*chunk, *object, "MobCount", 0);
+        spawn.regenProbability = TmxObjectReader::getFloat(*chunk, *object, "MobRegenProbability", 0.f);
+        spawn.position = eng::Vec2(std::trunc(object->x), std::trunc(object->y));
+        spawns.push_back(spawn);
+    }
+    m_scene->regenMob(chunk->getPosition(), spawns);
+}
+
+void CTmxManager::regenMobAll(const std::vector<UnitSprite*>& autoUnits)
+{
+    for (eng::TmxMapNode* chunk : getLoadedChunks())
+        regenMob(chunk, autoUnits);
 }

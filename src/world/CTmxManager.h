@@ -1,14 +1,38 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "engine/base/Ref.h"
 #include "engine/base/Types.h"
+#include "engine/tmx/TmxMapNode.h"
+#include "world/CNpcObjects.h"
+#include "world/CWarpObjects.h"
+#include "world/TRegenMobData.h"
 #include "world/TWorldData.h"
 
-/// The map manager. For now it holds the static table of the nine worlds and names the chunk
-/// files; the table is built once and lives for the whole run.
+class ICallToScene;
+class UnitSprite;
+
+/// The map manager: the static table of the nine worlds, the current world, and the map chunks
+/// loaded around the hero (a block of at most 2 × 2 chunks of 1024 × 1024 pixels) with the wall
+/// test over them; the warps and NPCs the chunks carry, and the chunks' spawn points.
+///
+/// The scene owns it by value. It reaches the scene only through ICallToScene (not owned); the
+/// world node owns the chunks, which the manager keeps retained while they are loaded.
 class CTmxManager {
 public:
+    static constexpr float CHUNK_SIZE = 1024.f;
+    /// Scene-graph tag of a loaded chunk under the world node.
+    static constexpr int CHUNK_TAG = 1;
+    /// What tryToGoWarpIfContainFromRect reports.
+    static constexpr int NO_WARP = 0;
+    static constexpr int WARPED = 1;
+    static constexpr int WARP_REFUSED = 2;
+    /// Chunk column and row.
+    using ChunkIndex = std::pair<int, int>;
+
+    // --- the world table (static, built once per run) ---------------------------------------
     /// Fills the world table; later calls keep it, so pointers into it stay valid.
     static void initWorldData();
     /// The row, or null for an id outside the table.
@@ -17,6 +41,78 @@ public:
     /// "TileMaps/<tmxName>_<iii><jjj>.tmx" for chunk (i, j); the coordinates are truncated.
     static std::string makeTmxFileName(const std::string& tmxName, const eng::Vec2& chunk);
 
+    // --- the current world ------------------------------------------------------------------
+    /// Stores the scene and starts in the saved world's resurrection world (world 0 or 4).
+    void init(ICallToScene* scene);
+    [[nodiscard]] WorldID getNowWorldID() const { return m_nowWorldID; }
+    /// Only the id; nothing is loaded or dropped.
+    void setNowWorldId(WorldID id) { m_nowWorldID = id; }
+    /// The zero size for a world without a row.
+    [[nodiscard]] eng::Size getWorldSize() const;
+    [[nodiscard]] eng::Size getTmxFileMaxIndex() const;
+    /// The area the loaded block covers, world pixels; empty when nothing is loaded.
+    [[nodiscard]] const eng::Rect& getloadedTmxRect() const { return m_loadedTmxRect; }
+    [[nodiscard]] WorldID getResurrectionWorldID() const;
+    /// The resurrection world's own point; (16, 16) when a row is missing.
+    [[nodiscard]] eng::Vec2 getResurrectionPosition() const;
+    [[nodiscard]] TRegenMiddleBoss getInfoOfRegenMiddleBossInNowWorld() const;
+    [[nodiscard]] bool isSavableInNowWorld() const;
+
+    // --- chunks and walls -------------------------------------------------------------------
+    /// Loads the 2 × 2 block around the view on the hero and drops the chunks that left it; does
+    /// nothing while the view stays inside the loaded block. A chunk file that cannot be loaded
+    /// is logged and left absent: its area stays blocked.
+    void loadTmxIfNeed();
+    /// The wall rule for tile (column, row from the top) of a chunk; outside 0 … 31 never a wall.
+    [[nodiscard]] static bool isWallAtPoint(const eng::TmxMapNode* chunk, const eng::Vec2& tile);
+    /// No point of the footprint (world pixels) is outside the loaded chunks or on a wall.
+    [[nodiscard]] bool isMovableToPoint(const std::vector<eng::Vec2>& points) const;
+    /// The loaded chunks, in loading order.
+    [[nodiscard]] std::vector<eng::TmxMapNode*> getLoadedChunks() const;
+
+    // --- world changes ----------------------------------------------------------------------
+    /// Drops the chunks, the wild units and dropped items (through the scene), warps and NPCs.
+    void onChangedNowWorldID();
+    /// Goes to the warp's world, puts the hero on the nearest free spot of its target point and
+    /// loads around him.
+    void onGoWarp(const TWarpObject& warp);
+    /// Act 0: world 0, act 1: world 4, each on its own resurrection point; other values nothing.
+    void changeAct(int act);
+    /// Goes to the current world's resurrection world if it differs, then loads and shows its name.
+    void setWorldIdToResurrectionAndLoadTmxIfNeed();
+    void displayNowWorldName();
+
+    // --- warps, NPCs, spawn points ----------------------------------------------------------
+    /// The warp under the hero's ground rectangle: NO_WARP, WARPED, or WARP_REFUSED (the step
+    /// that led onto it is undone by the caller).
+    int tryToGoWarpIfContainFromRect(const eng::Rect& rect);
+    /// Talks to the NPC standing in the rectangle, if any; true when there was one.
+    bool tryToNpcCommunication(const eng::Rect& rect);
+    /// Opens the loaded warp with that warpID until the world changes.
+    void setEnterableWarpByWarpID(int warpID);
+    /// Runs the chunk's spawn points through the scene, unless four or more live units of
+    /// `autoUnits` already stand on the chunk.
+    void regenMob(const eng::TmxMapNode* chunk, const std::vector<UnitSprite*>& autoUnits);
+    /// regenMob for every loaded chunk, in loading order.
+    void regenMobAll(const std::vector<UnitSprite*>& autoUnits);
+    [[nodiscard]] const CWarpObjects& getWarps() const { return m_warps; }
+
 private:
+    /// Keeps the loaded chunks that are wanted, loads the others and drops the rest.
+    void swapInChunks(const TWorldData& world, const std::vector<ChunkIndex>& wanted);
+    /// The chunk (i, j) freshly loaded and placed, with its walls hidden; null when its file
+    /// cannot be loaded.
+    eng::TmxMapNode* loadChunk(const TWorldData& world, int i, int j);
+    /// Spawns, reads warps and NPCs, and puts a freshly loaded chunk into the world node.
+    void addChunk(eng::TmxMapNode* chunk);
+    [[nodiscard]] const TWorldData* getNowWorldData() const { return getWorldData(m_nowWorldID); }
+
     static std::vector<TWorldData> s_worldDatas;
+
+    ICallToScene* m_scene = nullptr;
+    std::vector<eng::RefPtr<eng::TmxMapNode>> m_loadedChunks;
+    eng::Rect m_loadedTmxRect;
+    WorldID m_nowWorldID = WorldPrairie;
+    CWarpObjects m_warps;
+    CNpcObjects m_npcs;
 };

@@ -1,0 +1,155 @@
+// One world frame drawn by the software renderer at 640 x 360: four loaded map chunks, 80 units
+// with their two bars each, 30 effects. Reports the mean and the 50th/99th percentile frame time.
+// The sprite sheets are drawn here the way the generated art looks (figures on a transparent
+// ground), since how much of a frame is transparent decides what blending costs.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "engine/backend/sdl/OffscreenTarget.h"
+#include "engine/base/Ref.h"
+#include "engine/scene/Texture2D.h"
+
+using namespace eng;
+
+namespace {
+
+/// A map chunk: opaque ground with a deterministic pattern.
+RefPtr<Texture2D> makeChunk(uint8_t hue)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1024, 1024, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < 1024; ++y) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < 1024; ++x) {
+            uint8_t* p = row + x * 4;
+            p[0] = uint8_t(x * 7 + hue), p[1] = uint8_t(y * 5 + hue), p[2] = uint8_t((x ^ y) + hue), p[3] = 255;
+        }
+    }
+    return RefPtr<Texture2D>(Texture2D::createWithSurface(surface, "chunk"));
+}
+
+/// A sheet of `frames` x `frames` cells of `cell` pixels, each holding a figure as the generated
+/// art does: an opaque body and head with a soft one-pixel edge on a transparent ground (about a
+/// fifth of the cell), or with `glow` a round effect fading out from its centre.
+RefPtr<Texture2D> makeSheet(int frames, int cell, bool glow)
+{
+    const int side = frames * cell;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, side, side, 32, SDL_PIXELFORMAT_RGBA32);
+    for (int y = 0; y < side; ++y) {
+        auto* row = static_cast<uint8_t*>(surface->pixels) + y * surface->pitch;
+        for (int x = 0; x < side; ++x) {
+            const float cx = float(x % cell) - float(cell) / 2;
+            const float cy = float(y % cell) - float(cell) / 2;
+            float coverage;
+            if (glow) {
+                coverage = std::max(0.f, 1.f - std::sqrt(cx * cx + cy * cy) / (float(cell) / 2));
+            } else {
+                const float body = 1.f - std::sqrt(cx * cx / 400.f + (cy - 12) * (cy - 12) / 1600.f);
+                const float head = 1.f - std::sqrt(cx * cx + (cy + 36) * (cy + 36)) / 16.f;
+                coverage = std::clamp(std::max(body * 20.f, head * 16.f), 0.f, 1.f);
+            }
+            uint8_t* p = row + x * 4;
+            p[0] = uint8_t(x * 3), p[1] = uint8_t(y * 3), p[2] = uint8_t(x + y), p[3] = uint8_t(coverage * 255.f);
+        }
+    }
+    return RefPtr<Texture2D>(Texture2D::createWithSurface(surface, glow ? "effects" : "units"));
+}
+
+AffineTransform at(float x, float y, float degrees = 0.f, float scale = 1.f)
+{
+    const float r = degrees * float(M_PI) / 180.f;
+    return {std::cos(r) * scale, -std::sin(r) * scale, std::sin(r) * scale, std::cos(r) * scale, x, y};
+}
+
+struct WorldFrame {
+    std::vector<RefPtr<Texture2D>> chunks;
+    RefPtr<Texture2D> unitSheet = makeSheet(4, 128, false);
+    RefPtr<Texture2D> effectSheet = makeSheet(4, 64, true);
+
+    WorldFrame()
+    {
+        for (uint8_t i = 0; i < 4; ++i)
+            chunks.push_back(makeChunk(uint8_t(i * 60)));
+    }
+
+    /// `busy` turns and fades every effect and fades or flips some units, the worst case; otherwise
+    /// units stand in their frames and a few effects are turned (arrows) or fading.
+    void draw(SdlRenderer& renderer, int frame, bool busy) const
+    {
+        renderer.beginFrame();
+        // The camera sits near the meeting corner of four chunks, so each shows a part.
+        const float cameraX = 1024.f - 300.f + float(frame % 16);
+        const float cameraY = 1024.f - 170.f;
+        for (int i = 0; i < 4; ++i) {
+            const float x = float(i % 2) * 1024.f - cameraX;
+            const float y = float(i / 2) * 1024.f - cameraY;
+            renderer.drawTexture(*chunks[size_t(i)], Rect(0, 0, 1024, 1024), Size(1024, 1024), at(x, y),
+                                 Color4B{255, 255, 255, 255}, false, false);
+        }
+        for (int u = 0; u < 80; ++u) {
+            const float x = float((u * 53) % 600) - 40.f;
+            const float y = float((u * 37) % 320) - 40.f;
+            const Rect frameRect(float((u % 4) * 128), float(((u / 4) % 4) * 128), 128, 128);
+            const uint8_t fade = (busy ? u % 10 == 0 : u == 7) ? 128 : 255;
+            renderer.drawTexture(*unitSheet, frameRect, Size(128, 128), at(x, y), Color4B{255, 255, 255, fade},
+                                 busy && u % 2 == 1, false);
+            renderer.drawSolidRect(Size(40, 4), at(x + 44, y + 110), Color4B{0, 0, 0, 160});
+            renderer.drawSolidRect(Size(float(10 + u % 30), 4), at(x + 44, y + 110), Color4B{220, 30, 30, 255});
+        }
+        for (int e = 0; e < 30; ++e) {
+            const float x = float((e * 97) % 580);
+            const float y = float((e * 61) % 300);
+            const Rect frameRect(float((e % 4) * 64), float(((e / 4) % 4) * 64), 64, 64);
+            const bool turned = busy || e % 10 == 0;
+            const bool faded = busy || e % 10 == 5;
+            renderer.drawTexture(*effectSheet, frameRect, Size(64, 64), at(x, y, turned ? float(e * 12 + frame) : 0.f),
+                                 faded ? Color4B{255, 200, 120, 200} : Color4B{255, 255, 255, 255}, false, false);
+        }
+        renderer.endFrame();
+    }
+};
+
+void reportFrameTimes(benchmark::State& state, std::vector<double>& milliseconds)
+{
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const auto percentile = [&](double p) {
+        return milliseconds[std::min(milliseconds.size() - 1, size_t(p * double(milliseconds.size())))];
+    };
+    state.counters["p50_ms"] = percentile(0.50);
+    state.counters["p99_ms"] = percentile(0.99);
+    state.counters["max_ms"] = milliseconds.back();
+}
+
+void BM_WorldFrameSoftware640x360(benchmark::State& state)
+{
+    const bool busy = state.range(0) != 0;
+    auto target = OffscreenTarget::create(640, 360);
+    if (!target) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    {
+        WorldFrame world;
+        world.draw(target->getRenderer(), 0, busy); // uploads every texture once
+        std::vector<double> milliseconds;
+        int frame = 0;
+        for (auto _ : state) {
+            const auto start = std::chrono::steady_clock::now();
+            world.draw(target->getRenderer(), ++frame, busy);
+            const auto end = std::chrono::steady_clock::now();
+            milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+        }
+        reportFrameTimes(state, milliseconds);
+    }
+    AutoreleasePool::getInstance().drain();
+}
+BENCHMARK(BM_WorldFrameSoftware640x360)->ArgName("busy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,56 @@
+#pragma once
+#include <array>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "engine/audio/AudioEngine.h"
+
+struct Mix_Chunk;
+
+namespace eng {
+
+/// Sound effects through SDL_mixer: 44.1 kHz stereo, 32 channels, each file decoded once and
+/// kept. An effect plays at gain × effect volume and is panned; SDL_mixer cannot change pitch,
+/// so pitch is ignored. Without an audio device the engine is silent (logged once). A file that
+/// is missing or cannot be decoded is logged once and plays nothing. Owns the device and chunks.
+class SdlAudioEngine : public AudioEngine {
+public:
+    static constexpr int CHANNELS = 32;
+
+    /// Opens the default audio device; never null (silent when no device opens).
+    static std::unique_ptr<SdlAudioEngine> create();
+    ~SdlAudioEngine() override;
+    SdlAudioEngine(const SdlAudioEngine&) = delete;
+    SdlAudioEngine& operator=(const SdlAudioEngine&) = delete;
+
+    /// `pan` −1 (left) … 1 (right), `gain` 0 … 1; returns 0 when nothing plays (no device, a bad
+    /// file, every channel busy).
+    unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.f, float pan = 0.f,
+                        float gain = 1.f) override;
+    void setEffectsVolume(float volume) override;
+    [[nodiscard]] float getEffectsVolume() const override { return m_volume; }
+
+    [[nodiscard]] bool isSilent() const { return !m_open; }
+    /// The mixer volume (0 … 128) of the channel that plays effect `id`, or −1 when it no longer plays.
+    [[nodiscard]] int getPlayingVolume(unsigned id) const;
+
+private:
+    explicit SdlAudioEngine(bool open) : m_open(open) {}
+    /// The decoded file, or null when it cannot be read (remembered, so logged once).
+    Mix_Chunk* chunkFor(const std::string& path);
+    [[nodiscard]] int mixerVolume(float gain) const;
+
+    struct Channel {
+        unsigned id = 0;
+        float gain = 1.f;
+    };
+
+    bool m_open;
+    float m_volume = 1.f;
+    unsigned m_lastId = 0;
+    std::unordered_map<std::string, Mix_Chunk*> m_chunks;
+    std::array<Channel, CHANNELS> m_channels{};
+};
+
+} // namespace eng

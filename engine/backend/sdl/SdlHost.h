@@ -1,0 +1,49 @@
+#pragma once
+#include <SDL_events.h>
+
+#include <functional>
+
+#include "engine/backend/sdl/FrameClock.h"
+#include "engine/backend/sdl/SdlInput.h"
+
+namespace eng {
+
+class Director;
+class SdlWindow;
+
+/// The desktop main loop: polls SDL's events, runs the Director's fixed 1/60 s steps from the
+/// real time that passed (a few at most per turn), and presents each drawn frame, until the
+/// Director ends. The window keeps F11 and Alt+Enter (fullscreen) for itself; losing focus or
+/// being minimised is the host's pause, coming back its resume. Does not own the window or the
+/// Director; draws through the window's renderer while it runs.
+class SdlHost {
+public:
+    SdlHost(SdlWindow& window, Director& director);
+
+    /// Called once when the window loses focus or is minimised, and once when it is back.
+    std::function<void()> onHostPause;
+    std::function<void()> onHostResume;
+    /// The window was closed; the game saves and ends the Director. Unset: the Director ends.
+    std::function<void()> onQuitRequested;
+
+    /// Runs until the Director has ended; returns the process exit code (0).
+    int run();
+    /// Handles one event as the loop would (the loop polls them; tests push their own).
+    void handleEvent(const SDL_Event& event);
+    [[nodiscard]] bool isHostPaused() const { return m_hostPaused; }
+
+private:
+    void onWindowEvent(const SDL_WindowEvent& event);
+    void setHostPaused(bool paused);
+    /// Fullscreen keys; true when the event was one.
+    bool handleWindowKey(const SDL_KeyboardEvent& key);
+    [[nodiscard]] SdlInput::Geometry geometry() const;
+
+    SdlWindow& m_window;
+    Director& m_director;
+    SdlInput m_input;
+    FrameClock m_clock;
+    bool m_hostPaused = false;
+};
+
+} // namespace eng

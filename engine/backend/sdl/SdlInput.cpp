@@ -1,0 +1,134 @@
+#include "engine/backend/sdl/SdlInput.h"
+
+#include <SDL_touch.h>
+
+#include "engine/input/EventDispatcher.h"
+
+namespace eng {
+namespace {
+
+constexpr int64_t MOUSE = -1;
+
+} // namespace
+
+std::optional<KeyCode> SdlInput::keyFor(SDL_Keycode key)
+{
+    if (key >= SDLK_a && key <= SDLK_z)
+        return KeyCode(int(KeyCode::A) + (key - SDLK_a));
+    switch (key) {
+    case SDLK_LEFT: return KeyCode::Left;
+    case SDLK_RIGHT: return KeyCode::Right;
+    case SDLK_UP: return KeyCode::Up;
+    case SDLK_DOWN: return KeyCode::Down;
+    case SDLK_ESCAPE:
+    case SDLK_BACKSPACE:
+    case SDLK_AC_BACK: return KeyCode::Back;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return KeyCode::Enter;
+    case SDLK_SPACE: return KeyCode::Space;
+    default: return std::nullopt;
+    }
+}
+
+bool SdlInput::handleEvent(const SDL_Event& event, const Geometry& geometry)
+{
+    const float mouseScaleX = geometry.windowSize.width > 0 ? geometry.outputSize.width / geometry.windowSize.width : 1.f;
+    const float mouseScaleY = geometry.windowSize.height > 0 ? geometry.outputSize.height / geometry.windowSize.height : 1.f;
+    const auto mousePoint = [&](int x, int y) { return Vec2(float(x) * mouseScaleX, float(y) * mouseScaleY); };
+    const auto fingerPoint = [&](const SDL_TouchFingerEvent& f) {
+        return Vec2(f.x * geometry.outputSize.width, f.y * geometry.outputSize.height);
+    };
+
+    switch (event.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        // SDL also reports fingers as a mouse; those arrive below as fingers.
+        if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
+            return true;
+        onPointer(MOUSE, event.type == SDL_MOUSEBUTTONDOWN ? Phase::Began : Phase::Ended,
+                  mousePoint(event.button.x, event.button.y), geometry.viewport);
+        return true;
+    case SDL_MOUSEMOTION:
+        if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
+            onPointer(MOUSE, Phase::Moved, mousePoint(event.motion.x, event.motion.y), geometry.viewport);
+        return true;
+    case SDL_FINGERDOWN:
+        onPointer(event.tfinger.fingerId, Phase::Began, fingerPoint(event.tfinger), geometry.viewport);
+        return true;
+    case SDL_FINGERMOTION:
+        onPointer(event.tfinger.fingerId, Phase::Moved, fingerPoint(event.tfinger), geometry.viewport);
+        return true;
+    case SDL_FINGERUP:
+        onPointer(event.tfinger.fingerId, Phase::Ended, fingerPoint(event.tfinger), geometry.viewport);
+        return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        onKey(event.key);
+        return true;
+    default:
+        return false;
+    }
+}
+
+int SdlInput::freeFingerId() const
+{
+    for (int id = 1;; ++id) {
+        bool taken = false;
+        for (const auto& [source, touch] : m_touches)
+            taken = taken || touch.id == id;
+        if (!taken)
+            return id;
+    }
+}
+
+void SdlInput::onPointer(int64_t source, Phase phase, const Vec2& outputPoint, const Viewport& viewport)
+{
+    const Vec2 location = windowToDesign(outputPoint, viewport);
+    auto it = m_touches.find(source);
+    if (phase == Phase::Began) {
+        if (it != m_touches.end() || viewport.isEmpty() || !viewport.showsDesignPoint(location))
+            return;
+        const int id = source == MOUSE ? 0 : freeFingerId();
+        m_touches[source] = ActiveTouch{id, location, location};
+        m_dispatcher.dispatchTouchBegan(Touch(id, location));
+        return;
+    }
+    if (it == m_touches.end())
+        return;
+    ActiveTouch& active = it->second;
+    const Touch touch(active.id, location, active.last, active.start);
+    active.last = location;
+    if (phase == Phase::Moved) {
+        m_dispatcher.dispatchTouchMoved(touch);
+    } else {
+        m_touches.erase(it);
+        m_dispatcher.dispatchTouchEnded(touch);
+    }
+}
+
+void SdlInput::onKey(const SDL_KeyboardEvent& key)
+{
+    const auto code = keyFor(key.keysym.sym);
+    if (!code || key.repeat)
+        return;
+    if (key.type == SDL_KEYDOWN) {
+        if (m_heldKeys.insert(*code).second)
+            m_dispatcher.dispatchKeyPressed(*code);
+    } else if (m_heldKeys.erase(*code)) {
+        m_dispatcher.dispatchKeyReleased(*code);
+    }
+}
+
+void SdlInput::cancelAll()
+{
+    const auto touches = std::move(m_touches);
+    m_touches.clear();
+    for (const auto& [source, active] : touches)
+        m_dispatcher.dispatchTouchCancelled(Touch(active.id, active.last, active.last, active.start));
+    const auto keys = std::move(m_heldKeys);
+    m_heldKeys.clear();
+    for (KeyCode key : keys)
+        m_dispatcher.dispatchKeyReleased(key);
+}
+
+} // namespace eng

@@ -1,0 +1,182 @@
+#include "engine/backend/sdl/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <utility>
+
+#include "engine/base/Log.h"
+#include "engine/scene/Texture2D.h"
+
+namespace eng {
+
+/// Cleared when the renderer goes, so textures outliving it do not touch freed SDL state.
+struct SdlRenderer::Life {
+    SDL_Renderer* renderer = nullptr;
+};
+
+struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
+    std::shared_ptr<Life> life;
+    SDL_Texture* texture = nullptr;
+    unsigned revision = 0;
+    SDL_ScaleMode filter = SDL_ScaleModeNearest;
+    /// No transparent texel: drawn at full opacity it can be copied instead of blended.
+    bool opaque = false;
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+
+    ~UploadedTexture() override
+    {
+        // SDL_DestroyRenderer frees its textures itself.
+        if (texture && life->renderer)
+            SDL_DestroyTexture(texture);
+    }
+};
+
+namespace {
+
+bool isWhole(float value) { return std::abs(value - std::round(value)) < 1e-4f; }
+
+bool hasOnlyOpaquePixels(const SDL_Surface& surface)
+{
+    for (int y = 0; y < surface.h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = 0; x < surface.w; ++x)
+            if (row[x * 4 + 3] != 255) // RGBA32: alpha is the fourth byte
+                return false;
+    }
+    return true;
+}
+
+} // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ScaleMode mode, Size designSize)
+    : m_renderer(renderer), m_life(std::make_shared<Life>()), m_scaleMode(mode), m_designSize(designSize)
+{
+    m_life->renderer = renderer;
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+}
+
+SdlRenderer::~SdlRenderer()
+{
+    m_life->renderer = nullptr;
+    SDL_DestroyRenderer(m_renderer);
+}
+
+void SdlRenderer::beginFrame()
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    m_viewport = computeViewport(width, height, m_designSize.width, m_designSize.height, m_scaleMode);
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    // Nothing spills into the bars of the integer and letterbox fits.
+    const SDL_Rect clip{m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height};
+    SDL_RenderSetClipRect(m_renderer, &clip);
+}
+
+void SdlRenderer::endFrame() { SDL_RenderFlush(m_renderer); }
+
+SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, uint8_t alpha)
+{
+    auto* uploaded = dynamic_cast<UploadedTexture*>(texture.getBackendData());
+    if (!uploaded || uploaded->life != m_life || uploaded->revision != texture.getRevision()) {
+        auto fresh = std::make_unique<UploadedTexture>();
+        fresh->life = m_life;
+        fresh->revision = texture.getRevision();
+        SDL_Surface* surface = texture.getSurface();
+        fresh->texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                           surface->w, surface->h);
+        if (fresh->texture) {
+            SDL_UpdateTexture(fresh->texture, nullptr, surface->pixels, surface->pitch);
+            SDL_SetTextureBlendMode(fresh->texture, fresh->blend);
+            SDL_SetTextureScaleMode(fresh->texture, fresh->filter);
+            fresh->opaque = hasOnlyOpaquePixels(*surface);
+            ++m_uploadCount;
+        } else {
+            // Kept as a failed upload so the message appears once, not every frame.
+            Log::error("renderer: cannot upload texture '" + texture.getPath() + "' (" +
+                       std::to_string(surface->w) + "x" + std::to_string(surface->h) + "): " + SDL_GetError());
+        }
+        uploaded = fresh.get();
+        texture.setBackendData(std::move(fresh));
+    }
+    // Whole-number scales keep pixel art crisp; other scales are smoothed.
+    const SDL_ScaleMode filter = isWhole(m_viewport.scaleX) && isWhole(m_viewport.scaleY)
+                                     ? SDL_ScaleModeNearest
+                                     : SDL_ScaleModeLinear;
+    if (!uploaded->texture)
+        return nullptr;
+    if (uploaded->filter != filter) {
+        SDL_SetTextureScaleMode(uploaded->texture, filter);
+        uploaded->filter = filter;
+    }
+    // Same pixels either way; copying is several times faster in the software renderer.
+    const SDL_BlendMode blend = uploaded->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    if (uploaded->blend != blend) {
+        SDL_SetTextureBlendMode(uploaded->texture, blend);
+        uploaded->blend = blend;
+    }
+    return uploaded->texture;
+}
+
+void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& textureRect, const Size& size,
+                              const AffineTransform& transform, const Color4B& color, bool flipX,
+                              bool flipY)
+{
+    if (color.a == 0 || m_viewport.isEmpty())
+        return;
+    SDL_Texture* sdlTexture = textureFor(texture, color.a);
+    if (!sdlTexture)
+        return;
+    const float texWidth = float(texture.getPixelsWide());
+    const float texHeight = float(texture.getPixelsHigh());
+    // The texture rectangle counts rows from the top of the image; the quad's v runs bottom, top.
+    float u[2] = {textureRect.getMinX() / texWidth, textureRect.getMaxX() / texWidth};
+    float v[2] = {textureRect.getMaxY() / texHeight, textureRect.getMinY() / texHeight};
+    if (flipX)
+        std::swap(u[0], u[1]);
+    if (flipY)
+        std::swap(v[0], v[1]);
+    drawQuad(size, transform, color, sdlTexture, u, v);
+}
+
+void SdlRenderer::drawSolidRect(const Size& size, const AffineTransform& transform, const Color4B& color)
+{
+    if (color.a == 0 || m_viewport.isEmpty())
+        return;
+    drawQuad(size, transform, color, nullptr, {0.f, 0.f}, {0.f, 0.f});
+}
+
+void SdlRenderer::drawQuad(const Size& size, const AffineTransform& transform, const Color4B& color,
+                           SDL_Texture* texture, const float (&u)[2], const float (&v)[2])
+{
+    const Vec2 corners[4] = {{0.f, 0.f}, {size.width, 0.f}, {size.width, size.height}, {0.f, size.height}};
+    const float us[4] = {u[0], u[1], u[1], u[0]};
+    const float vs[4] = {v[0], v[0], v[1], v[1]};
+    const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
+    SDL_Vertex vertices[4];
+    for (int i = 0; i < 4; ++i) {
+        const Vec2 out = m_viewport.designToOutput(transform.apply(corners[i]));
+        vertices[i] = SDL_Vertex{SDL_FPoint{out.x, out.y}, sdlColor, SDL_FPoint{us[i], vs[i]}};
+    }
+    // SDL's software renderer turns a pair of triangles that forms an axis-aligned rectangle into a
+    // rectangle copy. It reads the texture from the shared edge's end points only, so that edge must
+    // run from the top-left to the bottom-right output corner, and a quad turned by a quarter
+    // (texture x running up or down the screen) must not be offered as a pair at all.
+    static constexpr int ALONG_0_2[6] = {0, 1, 2, 0, 2, 3};
+    static constexpr int ALONG_1_3[6] = {1, 2, 3, 1, 3, 0};
+    const SDL_FPoint& p0 = vertices[0].position;
+    const SDL_FPoint& p1 = vertices[1].position;
+    const SDL_FPoint& p2 = vertices[2].position;
+    const int* indices = (p0.x - p2.x) * (p0.y - p2.y) >= 0.f ? ALONG_0_2 : ALONG_1_3;
+    if (texture && p0.x == p1.x) {
+        SDL_RenderGeometry(m_renderer, texture, vertices, 4, indices, 3);
+        SDL_RenderGeometry(m_renderer, texture, vertices, 4, indices + 3, 3);
+        return;
+    }
+    SDL_RenderGeometry(m_renderer, texture, vertices, 4, indices, 6);
+}
+
+} // namespace eng

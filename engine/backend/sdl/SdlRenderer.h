@@ -1,0 +1,65 @@
+#pragma once
+#include <memory>
+
+#include "engine/backend/Renderer.h"
+#include "engine/backend/sdl/Viewport.h"
+
+struct SDL_Renderer;
+struct SDL_Texture;
+
+namespace eng {
+
+/// Draws through an SDL_Renderer: every quad is two triangles (SDL_RenderGeometry), so tint,
+/// opacity, rotation, flips and nested transforms are exact; straight-alpha blending. Maps the
+/// design area (y up) onto the output with the chosen scale mode and black bars around it.
+/// Each Texture2D is uploaded once per revision and kept in its backend data.
+/// Owns the SDL_Renderer; textures uploaded by it become unusable when it is destroyed.
+class SdlRenderer : public Renderer {
+public:
+    static constexpr Size DESIGN_SIZE{640.f, 360.f};
+
+    /// Takes ownership of `renderer` (which must not be null).
+    explicit SdlRenderer(SDL_Renderer* renderer, ScaleMode mode = ScaleMode::Exact,
+                         Size designSize = DESIGN_SIZE);
+    ~SdlRenderer() override;
+    SdlRenderer(const SdlRenderer&) = delete;
+    SdlRenderer& operator=(const SdlRenderer&) = delete;
+
+    /// Clears the whole output to black and fits the design area to the current output size.
+    void beginFrame() override;
+    void drawTexture(const Texture2D& texture, const Rect& textureRect, const Size& size,
+                     const AffineTransform& transform, const Color4B& color, bool flipX,
+                     bool flipY) override;
+    void drawSolidRect(const Size& size, const AffineTransform& transform, const Color4B& color) override;
+    /// Hands the queued drawing to the target; presenting a window is the caller's business.
+    void endFrame() override;
+
+    void setScaleMode(ScaleMode mode) { m_scaleMode = mode; }
+    [[nodiscard]] ScaleMode getScaleMode() const { return m_scaleMode; }
+    /// The fit computed by the last beginFrame().
+    [[nodiscard]] const Viewport& getViewport() const { return m_viewport; }
+    [[nodiscard]] const Size& getDesignSize() const { return m_designSize; }
+    [[nodiscard]] SDL_Renderer* getSdlRenderer() const { return m_renderer; }
+    /// Texture uploads so far (a texture is uploaded once per revision).
+    [[nodiscard]] unsigned getUploadCount() const { return m_uploadCount; }
+
+private:
+    struct Life;
+    struct UploadedTexture;
+    /// The texture's upload for this renderer, made or refreshed as needed and set up for drawing
+    /// at `alpha`; null if SDL refused it.
+    SDL_Texture* textureFor(const Texture2D& texture, uint8_t alpha);
+    /// Corners (0,0), (w,0), (w,h), (0,h) with texture coordinates `u` (left, right) and `v`
+    /// (bottom, top).
+    void drawQuad(const Size& size, const AffineTransform& transform, const Color4B& color,
+                  SDL_Texture* texture, const float (&u)[2], const float (&v)[2]);
+
+    SDL_Renderer* m_renderer;
+    std::shared_ptr<Life> m_life;
+    ScaleMode m_scaleMode;
+    Size m_designSize;
+    Viewport m_viewport;
+    unsigned m_uploadCount = 0;
+};
+
+} // namespace eng

@@ -1,0 +1,112 @@
+#include "engine/backend/sdl/SdlWindow.h"
+
+#include <SDL.h>
+
+#include "engine/base/Log.h"
+
+namespace eng {
+namespace {
+
+/// The hardware renderer with vsync, else SDL's software one; logs which.
+SDL_Renderer* createRenderer(SDL_Window* window, bool& software)
+{
+    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    software = false;
+    if (!renderer) {
+        Log::info(std::string("window: no hardware renderer (") + SDL_GetError() + "), using software");
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        software = true;
+    }
+    if (!renderer) {
+        Log::error(std::string("window: cannot create any renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0) {
+        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        Log::info(std::string("window: renderer '") + info.name + "'" + (software ? " (software)" : " (hardware)") +
+                  ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
+    }
+    return renderer;
+}
+
+} // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::create(const WindowOptions& options)
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::error(std::string("window: SDL video cannot start: ") + SDL_GetError());
+        return nullptr;
+    }
+    const Size design = SdlRenderer::DESIGN_SIZE;
+    int scale = options.scale;
+    if (scale <= 0) {
+        SDL_DisplayMode desktop;
+        scale = SDL_GetDesktopDisplayMode(0, &desktop) == 0
+                    ? defaultWindowScale(desktop.w, desktop.h, design.width, design.height)
+                    : 1;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    if (options.fullscreen)
+        flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                          int(design.width) * scale, int(design.height) * scale, flags);
+    if (!window) {
+        Log::error(std::string("window: cannot open a window: ") + SDL_GetError());
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    bool software = false;
+    SDL_Renderer* renderer = createRenderer(window, software);
+    if (!renderer) {
+        SDL_DestroyWindow(window);
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlWindow>(
+        new SdlWindow(window, std::make_unique<SdlRenderer>(renderer, options.scaleMode, design), software));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer, bool software)
+    : m_window(window), m_renderer(std::move(renderer)), m_software(software)
+{
+}
+
+SdlWindow::~SdlWindow()
+{
+    m_renderer.reset(); // before the window it draws into
+    SDL_DestroyWindow(m_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+bool SdlWindow::isFullscreen() const
+{
+    return (SDL_GetWindowFlags(m_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlWindow::toggleFullscreen()
+{
+    const bool fullscreen = !isFullscreen();
+    if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::warning(std::string("window: cannot switch fullscreen: ") + SDL_GetError());
+}
+
+void SdlWindow::present() { SDL_RenderPresent(m_renderer->getSdlRenderer()); }
+
+Size SdlWindow::getWindowSize() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(m_window, &width, &height);
+    return Size(float(width), float(height));
+}
+
+Size SdlWindow::getOutputSize() const
+{
+    int width = 0;
+    int height = 0;
+    SDL_GetRendererOutputSize(m_renderer->getSdlRenderer(), &width, &height);
+    return Size(float(width), float(height));
+}
+
+} // namespace eng

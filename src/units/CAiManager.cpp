@@ -1,0 +1,3 @@
+#include "units/CAiManager.h"
+
+void CAiManager::run(UnitSprite* /*unit*/) {}

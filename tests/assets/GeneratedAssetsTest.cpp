@@ -1,0 +1,156 @@
+// The generated images and sounds: everything the game loads is there, decodes, and has the
+// geometry the code relies on.
+#include "AssetManifest.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+namespace {
+
+const std::filesystem::path kAssets = TB_TEST_ASSETS;
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+/// The image as 32-bit RGBA, or null with the reason in the trace.
+Surface loadRgba(const std::string& relative) {
+    Surface raw(IMG_Load((kAssets / relative).c_str()), &SDL_FreeSurface);
+    if (!raw) {
+        ADD_FAILURE() << relative << ": " << IMG_GetError();
+        return {nullptr, &SDL_FreeSurface};
+    }
+    return {SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_RGBA32, 0), &SDL_FreeSurface};
+}
+
+std::uint8_t alphaAt(const SDL_Surface* s, int x, int y) {
+    const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+    return row[x * 4 + 3];
+}
+
+/// The lowest row of the rectangle holding a visible pixel, or -1 when it is blank.
+int lowestOpaqueRow(const SDL_Surface* s, int x0, int y0, int w, int h) {
+    for (int y = y0 + h - 1; y >= y0; --y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (alphaAt(s, x, y) > 64) return y - y0;
+    return -1;
+}
+
+bool framesDiffer(const SDL_Surface* s, int ax, int ay, int bx, int by, int size) {
+    for (int y = 0; y < size; ++y) {
+        const auto* a = static_cast<const std::uint8_t*>(s->pixels) + (ay + y) * s->pitch + ax * 4;
+        const auto* b = static_cast<const std::uint8_t*>(s->pixels) + (by + y) * s->pitch + bx * 4;
+        if (std::memcmp(a, b, static_cast<std::size_t>(size) * 4) != 0) return true;
+    }
+    return false;
+}
+
+TEST(GeneratedImages, EveryImageTheGameLoadsDecodesAtTheSizeItsCodeAssumes) {
+    for (const ExpectedAsset& asset : expectedImages()) {
+        SCOPED_TRACE(asset);
+        const Surface image = loadRgba(asset.path);
+        if (!image) continue;
+        if (asset.width) {
+            EXPECT_EQ(image->w, asset.width);
+        }
+        if (asset.height) {
+            EXPECT_EQ(image->h, asset.height);
+        }
+    }
+}
+
+TEST(GeneratedImages, BarFillsSitOnePixelInsideTheirBackground) {
+    for (const auto& [background, fill] : expectedBars()) {
+        SCOPED_TRACE(fill);
+        const Surface bg = loadRgba(background), bar = loadRgba(fill);
+        if (!bg || !bar) continue;
+        EXPECT_EQ(bar->w, bg->w - 2);
+        EXPECT_EQ(bar->h, bg->h - 2);
+    }
+}
+
+/// Whether any visible pixel touches the border of the frame, where the sheet would cut it off.
+bool touchesBorder(const SDL_Surface* s, int x0, int y0, int size) {
+    for (int k = 0; k < size; ++k) {
+        if (alphaAt(s, x0 + k, y0) > 64 || alphaAt(s, x0 + k, y0 + size - 1) > 64) return true;
+        if (alphaAt(s, x0, y0 + k) > 64 || alphaAt(s, x0 + size - 1, y0 + k) > 64) return true;
+    }
+    return false;
+}
+
+TEST(GeneratedImages, SkinFramesAreDrawnWholeAnimatedAndStandOnTheAnchor) {
+    // The unit's anchor (0.5, 0.3125) puts the tile centre 88 px below the frame's top; the tile
+    // ends at 104. Standing and walking, the feet belong on that tile; a swing may reach further
+    // but must stay inside its frame.
+    constexpr int kFrame = 128;
+    for (const ExpectedAsset& asset : expectedImages()) {
+        if (asset.path.rfind("Images/skins/", 0) != 0) continue;
+        SCOPED_TRACE(asset.path);
+        const Surface sheet = loadRgba(asset.path);
+        if (!sheet || sheet->w != 4 * kFrame || sheet->h != 4 * kFrame) continue;
+        const bool attack = asset.path.find("_attack") != std::string::npos;
+        for (int row = 0; row < 4; ++row) {
+            for (int col = 0; col < 4; ++col) {
+                SCOPED_TRACE("frame " + std::to_string(col) + " of row " + std::to_string(row));
+                const int bottom = lowestOpaqueRow(sheet.get(), col * kFrame, row * kFrame, kFrame, kFrame);
+                ASSERT_GE(bottom, 0) << "blank frame";
+                EXPECT_FALSE(touchesBorder(sheet.get(), col * kFrame, row * kFrame, kFrame));
+                if (!attack) {
+                    EXPECT_GE(bottom, 84) << "the feet float above the tile";
+                    EXPECT_LE(bottom, 106) << "the feet stand below the tile";
+                }
+            }
+            // Something moves from the first frame to the second in every direction.
+            EXPECT_TRUE(framesDiffer(sheet.get(), 0, row * kFrame, kFrame, row * kFrame, kFrame)) << "row " << row;
+        }
+    }
+}
+
+TEST(GeneratedImages, EffectFramesAreNotBlank) {
+    for (const ExpectedAsset& asset : expectedImages()) {
+        if (asset.path.rfind("Images/effects/", 0) != 0 || asset.path.find("empty128") != std::string::npos) continue;
+        SCOPED_TRACE(asset.path);
+        const Surface sheet = loadRgba(asset.path);
+        if (!sheet) continue;
+        EXPECT_GE(lowestOpaqueRow(sheet.get(), 0, 0, sheet->w, sheet->h), 0);
+    }
+}
+
+class GeneratedSounds : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudio(22050, MIX_DEFAULT_FORMAT, 1, 1024), 0) << Mix_GetError();
+    }
+    void TearDown() override {
+        Mix_CloseAudio();
+        SDL_Quit();
+    }
+};
+
+TEST_F(GeneratedSounds, EverySoundDecodesAsAShortMp3) {
+    int frequency = 0, channels = 0;
+    Uint16 format = 0;
+    ASSERT_NE(Mix_QuerySpec(&frequency, &format, &channels), 0);
+    const double bytesPerSecond = frequency * channels * (SDL_AUDIO_BITSIZE(format) / 8.0);
+    for (const std::string& sound : expectedSounds()) {
+        SCOPED_TRACE(sound);
+        Mix_Chunk* chunk = Mix_LoadWAV((kAssets / sound).c_str());
+        ASSERT_NE(chunk, nullptr) << Mix_GetError();
+        const double seconds = chunk->alen / bytesPerSecond;
+        EXPECT_GT(seconds, 0.03);
+        EXPECT_LT(seconds, 2.0);
+        Mix_FreeChunk(chunk);
+    }
+}
+
+TEST(GeneratedFonts, BothFontsAreInTheAssetsFolder) {
+    for (const char* font : {"fonts/NanumGothic.ttf", "fonts/NanumGothicExtraBold.ttf"})
+        EXPECT_GT(std::filesystem::file_size(kAssets / font), 100000u) << font;
+}
+
+} // namespace

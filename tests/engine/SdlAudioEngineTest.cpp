@@ -1,0 +1,126 @@
+#include "engine/backend/sdl/SdlAudioEngine.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <vector>
+
+#include "engine/base/Log.h"
+
+using eng::SdlAudioEngine;
+
+namespace {
+
+/// A short 16-bit mono sine as a WAV file (the mixer decodes MP3 and WAV alike).
+std::string writeTone(const std::string& name)
+{
+    const std::string path = testing::TempDir() + name;
+    const uint32_t rate = 44100;
+    std::vector<int16_t> samples(rate / 2);
+    for (size_t i = 0; i < samples.size(); ++i)
+        samples[i] = int16_t(8000 * std::sin(double(i) * 440.0 * 6.283185 / rate));
+    const uint32_t dataBytes = uint32_t(samples.size() * 2);
+    std::ofstream out(path, std::ios::binary);
+    const auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    const auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4), u32(36 + dataBytes), out.write("WAVEfmt ", 8);
+    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
+    out.write("data", 4), u32(dataBytes);
+    out.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
+    return path;
+}
+
+/// Counts the log lines that contain `text` while alive.
+class LogCounter {
+public:
+    explicit LogCounter(std::string text) : m_text(std::move(text))
+    {
+        eng::Log::setSink([this](eng::LogLevel, const std::string& line) {
+            if (line.find(m_text) != std::string::npos)
+                ++count;
+        });
+    }
+    ~LogCounter() { eng::Log::setSink({}); }
+    int count = 0;
+
+private:
+    std::string m_text;
+};
+
+TEST(SdlAudioEngine, PlaysAtGainTimesEffectVolumeAndFollowsVolumeChanges)
+{
+    auto audio = SdlAudioEngine::create();
+    if (audio->isSilent())
+        GTEST_SKIP() << "no audio device, not even SDL's dummy one";
+    const std::string tone = writeTone("audio_engine_tone.wav");
+    audio->setEffectsVolume(0.5f);
+    const unsigned loud = audio->playEffect(tone, true, 1.f, 0.f, 1.f);
+    const unsigned quiet = audio->playEffect(tone, true, 1.5f, -1.f, 0.25f); // pitch has no effect
+    ASSERT_NE(loud, 0u);
+    ASSERT_NE(quiet, 0u);
+    EXPECT_NE(loud, quiet);
+    EXPECT_EQ(audio->getPlayingVolume(loud), 64);
+    EXPECT_EQ(audio->getPlayingVolume(quiet), 16);
+    // Applies to what is playing at once.
+    audio->setEffectsVolume(1.f);
+    EXPECT_EQ(audio->getPlayingVolume(loud), 128);
+    EXPECT_EQ(audio->getPlayingVolume(quiet), 32);
+    audio->setEffectsVolume(0.f);
+    EXPECT_EQ(audio->getPlayingVolume(loud), 0);
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.f);
+    std::remove(tone.c_str());
+}
+
+TEST(SdlAudioEngine, RunsOutOfChannelsWithoutFailing)
+{
+    auto audio = SdlAudioEngine::create();
+    if (audio->isSilent())
+        GTEST_SKIP() << "no audio device";
+    const std::string tone = writeTone("audio_engine_many.wav");
+    int played = 0;
+    for (int i = 0; i < SdlAudioEngine::CHANNELS + 5; ++i)
+        played += audio->playEffect(tone, true) != 0 ? 1 : 0;
+    EXPECT_EQ(played, SdlAudioEngine::CHANNELS);
+    std::remove(tone.c_str());
+}
+
+TEST(SdlAudioEngine, AMissingOrBrokenFileIsReportedOnceAndPlaysNothing)
+{
+    auto audio = SdlAudioEngine::create();
+    if (audio->isSilent())
+        GTEST_SKIP() << "no audio device";
+    const std::string broken = testing::TempDir() + "audio_engine_broken.mp3";
+    std::ofstream(broken) << "not a sound";
+    LogCounter missing("Sounds/none.mp3");
+    EXPECT_EQ(audio->playEffect("Sounds/none.mp3"), 0u);
+    EXPECT_EQ(audio->playEffect("Sounds/none.mp3"), 0u);
+    EXPECT_EQ(missing.count, 1);
+    LogCounter undecodable("audio_engine_broken.mp3");
+    EXPECT_EQ(audio->playEffect(broken), 0u);
+    EXPECT_EQ(audio->playEffect(broken), 0u);
+    EXPECT_EQ(undecodable.count, 1);
+    std::remove(broken.c_str());
+}
+
+TEST(SdlAudioEngine, WithoutADeviceIsSilentAfterOneLogLine)
+{
+    const char* previous = std::getenv("SDL_AUDIODRIVER");
+    const std::string saved = previous ? previous : "";
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    LogCounter noSound("audio: no sound");
+    auto audio = SdlAudioEngine::create();
+    if (previous)
+        setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
+    else
+        unsetenv("SDL_AUDIODRIVER");
+    EXPECT_TRUE(audio->isSilent());
+    EXPECT_EQ(noSound.count, 1);
+    EXPECT_EQ(audio->playEffect(writeTone("audio_engine_silent.wav")), 0u);
+    audio->setEffectsVolume(0.3f);
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.3f);
+}
+
+} // namespace

@@ -1,0 +1,222 @@
+#include "support/GameHarness.h"
+
+#include <algorithm>
+
+#include "catalogs/CMobDataManager.h"
+#include "core/ZOrder.h"
+#include "engine/tmx/TmxMapNode.h"
+
+namespace {
+
+using GameScene = GameHarness;
+
+std::vector<std::pair<int, int>> loadedChunks(HelloWorld& game)
+{
+    std::vector<std::pair<int, int>> chunks;
+    for (eng::Node* child : game.getWorldNode()->getChildren())
+        if (child->getTag() == 1 && dynamic_cast<eng::TmxMapNode*>(child))
+            chunks.emplace_back(int(child->getPositionX()) / 1024, int(child->getPositionY()) / 1024);
+    std::sort(chunks.begin(), chunks.end());
+    return chunks;
+}
+
+TEST_F(GameScene, ANewGameStandsOnThePrairieResurrectionPoint)
+{
+    EXPECT_EQ(m_game->getNowWorldID(), 0);
+    EXPECT_EQ(hero().getCoordPosition(), eng::Vec2(336, 528));
+    EXPECT_EQ(hero().getPosition(), eng::Vec2(336, 528));
+    EXPECT_TRUE(hero().isAlive());
+    EXPECT_EQ(hero().getNowCommandData(), Hold);
+    EXPECT_FALSE(m_game->getPet1Unit()->isVisible());
+    EXPECT_EQ(loadedChunks(*m_game), (std::vector<std::pair<int, int>>{{0, 0}, {1, 0}}));
+    EXPECT_EQ(m_game->getMapManager().getloadedTmxRect(), eng::Rect(0, 0, 2048, 1024));
+    step();
+    EXPECT_EQ(m_game->getPositionOfRootNodeOfWorld(), eng::Vec2(320 - 336, 180 - 528));
+}
+
+TEST_F(GameScene, CameraKeepsTheHeroCentredUntilTheWorldEdge)
+{
+    const std::vector<std::pair<eng::Vec2, eng::Vec2>> cases = {
+        {{16, 16}, {0, 0}},
+        {{5100, 1000}, {-4480, -664}},
+        {{330.7f, 200.2f}, {-10, -20}}, // truncated before it is subtracted
+        {{2500, 500}, {320 - 2500, 180 - 500}},
+    };
+    for (const auto& [heroAt, worldNodeAt] : cases) {
+        m_game->setViewpointCenter(heroAt);
+        EXPECT_EQ(m_game->getPositionOfRootNodeOfWorld(), worldNodeAt) << heroAt;
+    }
+}
+
+TEST_F(GameScene, UnitsDrawLowerRowsOverHigherOnes)
+{
+    for (const auto& [y, depth] : std::vector<std::pair<float, int>>{{0, 9999}, {1040, 9966}, {3056, 9903}})
+        EXPECT_EQ(ZORDER_BY_POSITION_Y(y), depth) << y;
+    hero().setCoordPositionAndAutoSetZOrder(eng::Vec2(336, 1040));
+    EXPECT_EQ(hero().getLocalZOrder(), 9966);
+}
+
+TEST_F(GameScene, HoldingTicksEveryHalfSecond)
+{
+    framesUntilTickChanges(); // align on a tick boundary
+    EXPECT_EQ(framesUntilTickChanges(), 30);
+    EXPECT_EQ(framesUntilTickChanges(), 30);
+}
+
+TEST_F(GameScene, AStepGlidesOneTileOverTheMoveDelay)
+{
+    framesUntilTickChanges();
+    const eng::Vec2 start = hero().getCoordPosition();
+    press(eng::KeyCode::Right);
+    EXPECT_EQ(hero().getNowCommandData(), Move) << "a step cuts the hold short";
+    EXPECT_EQ(hero().getCoordPosition(), start + eng::Vec2(32, 0)) << "the logical position moves at once";
+    EXPECT_EQ(hero().getDirection(), East);
+    const int moveFrames = framesUntilTickChanges();
+    // 0.22 s of the hero's skin is 13.2 frames: the glide ends on the 14th.
+    EXPECT_EQ(moveFrames, 14);
+    EXPECT_EQ(hero().getPosition(), start + eng::Vec2(32, 0)) << "the sprite arrives when the step ends";
+    EXPECT_EQ(hero().getCoordPosition(), start + eng::Vec2(64, 0)) << "holding the key walks on";
+    release(eng::KeyCode::Right);
+    EXPECT_EQ(hero().getNowCommandData(), Move) << "a release waits for the step to end";
+    framesUntilTickChanges();
+    EXPECT_EQ(hero().getNowCommandData(), Hold);
+    EXPECT_EQ(hero().getCoordPosition(), start + eng::Vec2(64, 0));
+}
+
+TEST_F(GameScene, AnAttackQueuedDuringAStepStartsAtItsEndAndLandsOnTheFourthTick)
+{
+    framesUntilTickChanges();
+    press(eng::KeyCode::Right);
+    release(eng::KeyCode::Right);
+    step(3);
+    press(eng::KeyCode::A);
+    EXPECT_EQ(hero().getNowCommandData(), Move) << "the step is not cut short";
+    EXPECT_EQ(hero().getNextCommandData(), Attack);
+    framesUntilTickChanges();
+    EXPECT_EQ(hero().getNowCommandData(), Attack);
+    EXPECT_EQ(hero().getTick(), 1);
+    // 0.17 s per attack tick is 10.2 frames: ticks follow each other 11 frames apart.
+    EXPECT_EQ(framesUntilTickChanges(), 11);
+    EXPECT_EQ(hero().getTick(), 2);
+    framesUntilTickChanges();
+    framesUntilTickChanges();
+    EXPECT_EQ(hero().getTick(), 4) << "the blow";
+    release(eng::KeyCode::A);
+    EXPECT_EQ(hero().getNowCommandData(), Attack) << "an attack plays its four frames";
+    framesUntilTickChanges();
+    EXPECT_EQ(hero().getNowCommandData(), Hold);
+}
+
+TEST_F(GameScene, PressingAttackWhileHoldingStartsAtOnce)
+{
+    step(5);
+    press(eng::KeyCode::A);
+    EXPECT_EQ(hero().getNowCommandData(), Attack);
+    EXPECT_EQ(hero().getTick(), 1);
+}
+
+/// A walkable tile of world 0 with a wall tile to its east, searched near the start.
+std::optional<eng::Vec2> findTileBesideAWall(CTmxManager& map)
+{
+    for (float y = 16; y < 1024; y += 32)
+        for (float x = 16; x < 2048 - 32; x += 32)
+            if (map.isMovableToPoint({eng::Vec2(x, y)}) && !map.isMovableToPoint({eng::Vec2(x + 32, y)}))
+                return eng::Vec2(x, y);
+    return std::nullopt;
+}
+
+TEST_F(GameScene, AStepIntoAWallCostsAMoveDelayInPlace)
+{
+    const auto tile = findTileBesideAWall(m_game->getMapManager());
+    ASSERT_TRUE(tile) << "world 0's first chunks have walls";
+    placeHero(*tile);
+    framesUntilTickChanges();
+    press(eng::KeyCode::Right);
+    EXPECT_EQ(hero().getCoordPosition(), *tile);
+    EXPECT_EQ(framesUntilTickChanges(), 14);
+    EXPECT_EQ(hero().getCoordPosition(), *tile);
+    EXPECT_EQ(hero().getNowCommandData(), Move) << "it keeps walking against the wall";
+}
+
+TEST_F(GameScene, TheHeroIsStoppedByEnemiesButWalksThroughHisPets)
+{
+    const eng::Vec2 start = hero().getCoordPosition();
+    ASSERT_TRUE(m_game->isMovableToPoint(&hero(), start + eng::Vec2(32, 0), Ground1x1));
+    ASSERT_TRUE(m_game->isMovableToPoint(&hero(), start - eng::Vec2(32, 0), Ground1x1));
+
+    eng::Vec2 east = start + eng::Vec2(32, 0);
+    UnitSprite* monster = m_game->getUnitManager().addUnit_autoRemovable(east, MonsterTeam, Ground1x1);
+    ASSERT_NE(monster, nullptr);
+    monster->setMobData(CMobDataManager::getMobData(MobID(0)), nullptr, false, 1.f, false);
+    ASSERT_TRUE(monster->isAlive());
+    EXPECT_FALSE(m_game->isMovableToPoint(&hero(), east, Ground1x1));
+
+    UnitSprite* pet = m_game->getPet1Unit();
+    pet->getStatManager().addStat(0, TStat());
+    pet->setHPtoMax();
+    pet->setVisible(true);
+    const eng::Vec2 west = start - eng::Vec2(32, 0);
+    pet->setCoordPositionAndAutoSetZOrder(west);
+    ASSERT_TRUE(pet->isAlive());
+    EXPECT_TRUE(m_game->isMovableToPoint(&hero(), west, Ground1x1));
+    EXPECT_FALSE(m_game->isMovableToPoint(monster, west, Ground1x1)) << "others are stopped by the pet";
+
+    framesUntilTickChanges();
+    press(eng::KeyCode::Left);
+    EXPECT_EQ(hero().getCoordPosition(), west);
+}
+
+TEST_F(GameScene, ChunksStreamAlongThePrairie)
+{
+    const std::vector<std::pair<eng::Vec2, std::vector<std::pair<int, int>>>> cases = {
+        {{16, 16}, {{0, 0}, {1, 0}}},
+        {{1500, 500}, {{0, 0}, {1, 0}}}, // the view is still inside the loaded block
+        {{2600, 500}, {{2, 0}, {3, 0}}},
+        {{1500, 500}, {{1, 0}, {2, 0}}},
+        {{4900, 500}, {{4, 0}}},          // only one chunk from the far edge
+        {{16, 16}, {{0, 0}, {1, 0}}},
+    };
+    for (const auto& [at, chunks] : cases) {
+        placeHero(at);
+        EXPECT_EQ(loadedChunks(*m_game), chunks) << at;
+    }
+    EXPECT_EQ(m_game->getMapManager().getloadedTmxRect(), eng::Rect(0, 0, 2048, 1024));
+}
+
+TEST_F(GameScene, AChunkThatStaysInTheBlockIsKept)
+{
+    placeHero({2600, 500});
+    auto chunkAt = [this](float x) -> eng::Node* {
+        for (eng::Node* child : m_game->getWorldNode()->getChildren())
+            if (child->getTag() == 1 && child->getPositionX() == x)
+                return child;
+        return nullptr;
+    };
+    eng::Node* kept = chunkAt(2048);
+    ASSERT_NE(kept, nullptr);
+    placeHero({1500, 500});
+    EXPECT_EQ(chunkAt(2048), kept) << "not reloaded";
+    EXPECT_EQ(chunkAt(3072), nullptr) << "dropped from the world node";
+}
+
+TEST_F(GameScene, TheWallTestStopsAtTheLoadedArea)
+{
+    EXPECT_EQ(m_game->getMapManager().getloadedTmxRect(), eng::Rect(0, 0, 2048, 1024));
+    EXPECT_FALSE(m_game->getMapManager().isMovableToPoint({eng::Vec2(2060, 500)}));
+    EXPECT_FALSE(m_game->getMapManager().isMovableToPoint({eng::Vec2(-16, 500)}));
+}
+
+TEST_F(GameScene, AChangeOfWorldDropsTheOldChunks)
+{
+    CTmxManager& map = m_game->getMapManager();
+    map.setNowWorldId(WorldID(3));
+    map.onChangedNowWorldID();
+    EXPECT_TRUE(loadedChunks(*m_game).empty());
+    placeHero({528, 528});
+    EXPECT_EQ(loadedChunks(*m_game), (std::vector<std::pair<int, int>>{{0, 0}}));
+    EXPECT_EQ(map.getloadedTmxRect(), eng::Rect(0, 0, 1024, 1024));
+    placeHero({1000, 1000});
+    EXPECT_EQ(loadedChunks(*m_game), (std::vector<std::pair<int, int>>{{0, 0}})) << "the temple is one chunk";
+}
+
+} // namespace

@@ -1,0 +1,53 @@
+#include "FakeScene.h"
+
+#include <algorithm>
+
+#include "units/UnitSprite.h"
+
+FakeScene* FakeScene::create() { return eng::createRef<FakeScene>(); }
+
+bool FakeScene::init()
+{
+    if (!initWithColor(eng::Color4B{255, 255, 255, 255}))
+        return false;
+    m_world = eng::Node::create();
+    addChild(m_world);
+    units.init(this);
+    return true;
+}
+
+bool FakeScene::isMovableToPoint(UnitSprite* unit, const eng::Vec2& point, GroundType ground)
+{
+    return isMovableToPoint_OnlyWallCheck(unit, point, ground) &&
+           units.isMovableToPoint(unit, UnitSprite::makeGroundVector(point, ground));
+}
+
+bool FakeScene::isMovableToPoint_OnlyWallCheck(UnitSprite* /*unit*/, const eng::Vec2& point, GroundType ground)
+{
+    for (const eng::Vec2& tile : UnitSprite::makeGroundVector(point, ground)) {
+        if (std::find(walls.begin(), walls.end(), tile) != walls.end())
+            return false;
+    }
+    return true;
+}
+
+UnitSprite* FakeScene::getEnemyUnitInGroundRect(UnitTeam team, const eng::Rect& rect, UnitSprite* only)
+{
+    return units.getEnemyUnitInGroundRect(team, rect, only);
+}
+
+UnitSprite* FakeScene::getUnitByTag(int tag) { return units.getUnitByTag(tag); }
+
+void FakeScene::dieUnit(UnitSprite* unit)
+{
+    deadTags.push_back(unit->getTag());
+    if (onDeath)
+        onDeath(unit);
+}
+
+bool FakeScene::RepointPositionToEmpty(eng::Vec2& point, GroundType ground)
+{
+    return units.RepointPositionToEmpty(point, ground);
+}
+
+void FakeScene::displayDamage(UnitSprite* unit, int damage) { displayedDamages.emplace_back(unit->getTag(), damage); }

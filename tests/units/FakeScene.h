@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "playerdata/TsdItemData.h"
+#include "core/UnitTags.h"
+#include "support/QuietScene.h"
+#include "units/CUnitManager.h"
+
+/// A stand-in for the game scene: a real world node and unit registry, walls from a list of
+/// blocked tile centres, and a record of what units report. Every other service does nothing.
+class FakeScene : public QuietScene {
+public:
+    static FakeScene* create();
+    bool init() override;
+
+    CUnitManager units;
+    std::vector<eng::Vec2> walls;
+    /// Runs inside the blow that killed the unit, after its tag is recorded.
+    std::function<void(UnitSprite*)> onDeath;
+    std::vector<int> deadTags;
+    std::vector<std::pair<int, int>> displayedDamages; ///< (unit tag, damage)
+    int comboClears = 0;
+
+    bool isMovableToPoint(UnitSprite* unit, const eng::Vec2& point, GroundType ground) override;
+    bool isMovableToPoint_OnlyWallCheck(UnitSprite* unit, const eng::Vec2& point, GroundType ground) override;
+    UnitSprite* getEnemyUnitInGroundRect(UnitTeam team, const eng::Rect& rect, UnitSprite* only) override;
+    UnitSprite* getUnitByTag(int tag) override;
+    void dieUnit(UnitSprite* unit) override;
+    eng::Node* getWorldNode() override { return m_world; }
+    bool RepointPositionToEmpty(eng::Vec2& point, GroundType ground) override;
+    std::vector<UnitSprite*> getAutoRemovableUnits() override { return units.getAutoRemovableUnits(); }
+    bool isSoundablePosition(const eng::Vec2& /*point*/) override { return true; }
+    void displayDamage(UnitSprite* unit, int damage) override;
+    void clearCombo() override { ++comboClears; }
+    int onAttack(IAttackable* attacker, EffectID hitEffect, bool /*countCombo*/) override
+    {
+        return units.onAttack(attacker, hitEffect);
+    }
+
+    UnitSprite* getUserUnit() override { return units.getUnitByTag(USER_TAG); }
+    UnitSprite* getPet1Unit() override { return units.getUnitByTag(PET1_TAG); }
+    UnitSprite* getPet2Unit() override { return units.getUnitByTag(PET2_TAG); }
+
+private:
+    eng::Node* m_world = nullptr;
+};

@@ -1,0 +1,16 @@
+# Opens every chunk with the Tiled editor's rasteriser, which exits non-zero on a map it cannot read.
+file(GLOB chunks ${ASSETS}/TileMaps/*.tmx)
+list(LENGTH chunks count)
+if(count EQUAL 0)
+  message(FATAL_ERROR "no chunks in ${ASSETS}/TileMaps")
+endif()
+file(MAKE_DIRECTORY ${SCRATCH})
+foreach(chunk IN LISTS chunks)
+  get_filename_component(name ${chunk} NAME_WE)
+  execute_process(COMMAND ${RASTERIZER} --scale 0.125 ${chunk} ${SCRATCH}/${name}.png
+                  RESULT_VARIABLE result ERROR_VARIABLE errors)
+  if(NOT result EQUAL 0 OR NOT EXISTS ${SCRATCH}/${name}.png)
+    message(FATAL_ERROR "Tiled cannot read ${chunk}: ${errors}")
+  endif()
+endforeach()
+message(STATUS "Tiled read all ${count} chunks")
