@@ -163,12 +163,18 @@ public:
             _exit(127);
         }
         close(fds[1]);
-        // Xvfb writes the display number it took once it accepts clients.
-        pollfd ready{fds[0], POLLIN, 0};
-        char text[16] = {};
-        if (m_pid > 0 && poll(&ready, 1, 10000) == 1 && read(fds[0], text, sizeof text - 1) > 0)
-            m_display = ":" + std::to_string(std::atoi(text));
-        close(fds[0]);
+        m_pipe = fds[0];
+        // Xvfb writes the display number it took, then a newline in a second write, once it
+        // accepts clients. The pipe stays open while the server runs: closing it between the two
+        // writes makes the server die with "Cannot write display number".
+        std::string text;
+        pollfd ready{m_pipe, POLLIN, 0};
+        char c = 0;
+        while (m_pid > 0 && text.find('\n') == std::string::npos && poll(&ready, 1, 10000) == 1 &&
+               read(m_pipe, &c, 1) == 1)
+            text += c;
+        if (text.find('\n') != std::string::npos)
+            m_display = ":" + std::to_string(std::atoi(text.c_str()));
     }
     ~Xvfb()
     {
@@ -176,12 +182,15 @@ public:
             kill(m_pid, SIGTERM);
             waitpid(m_pid, nullptr, 0);
         }
+        if (m_pipe >= 0)
+            close(m_pipe);
     }
     /// Empty when no server could be started.
     [[nodiscard]] const std::string& display() const { return m_display; }
 
 private:
     pid_t m_pid = -1;
+    int m_pipe = -1;
     std::string m_display;
 };
 
