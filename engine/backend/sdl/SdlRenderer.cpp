@@ -2,7 +2,10 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
 #include <utility>
 
 #include "engine/base/Log.h"
@@ -23,6 +26,8 @@ struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
     /// No transparent texel: drawn at full opacity it can be copied instead of blended.
     bool opaque = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    /// For each texture rectangle drawn so far, the part of it that holds visible texels.
+    std::map<std::array<int, 4>, SDL_Rect> visibleParts;
 
     ~UploadedTexture() override
     {
@@ -45,6 +50,31 @@ bool hasOnlyOpaquePixels(const SDL_Surface& surface)
                 return false;
     }
     return true;
+}
+
+/// The smallest rectangle inside `rect` holding every texel with some alpha, grown by one texel
+/// (inside `rect`) so smoothing at the edges reads what it would have read; empty when none.
+SDL_Rect visiblePart(const SDL_Surface& surface, const SDL_Rect& rect)
+{
+    int left = rect.x + rect.w, right = rect.x - 1, top = rect.y + rect.h, bottom = rect.y - 1;
+    for (int y = std::max(rect.y, 0); y < std::min(rect.y + rect.h, surface.h); ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
+        for (int x = std::max(rect.x, 0); x < std::min(rect.x + rect.w, surface.w); ++x) {
+            if (row[x * 4 + 3] == 0)
+                continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < left)
+        return SDL_Rect{rect.x, rect.y, 0, 0};
+    left = std::max(rect.x, left - 1);
+    top = std::max(rect.y, top - 1);
+    right = std::min(rect.x + rect.w - 1, right + 1);
+    bottom = std::min(rect.y + rect.h - 1, bottom + 1);
+    return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
 } // namespace
@@ -125,21 +155,49 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& textureRect,
                               const AffineTransform& transform, const Color4B& color, bool flipX,
                               bool flipY)
 {
-    if (color.a == 0 || m_viewport.isEmpty())
+    if (color.a == 0 || m_viewport.isEmpty() || textureRect.size.width <= 0 || textureRect.size.height <= 0)
         return;
     SDL_Texture* sdlTexture = textureFor(texture, color.a);
     if (!sdlTexture)
         return;
+    // Transparent borders change no pixel, so only the part with visible texels is drawn: sprite
+    // frames are mostly empty, and every texel costs in the software renderer.
+    Rect drawn = textureRect;
+    const SDL_Rect whole{int(textureRect.origin.x), int(textureRect.origin.y), int(textureRect.size.width),
+                         int(textureRect.size.height)};
+    if (Rect(float(whole.x), float(whole.y), float(whole.w), float(whole.h)) == textureRect) {
+        auto& parts = static_cast<UploadedTexture*>(texture.getBackendData())->visibleParts;
+        const std::array<int, 4> key{whole.x, whole.y, whole.w, whole.h};
+        auto found = parts.find(key);
+        if (found == parts.end())
+            found = parts.emplace(key, visiblePart(*texture.getSurface(), whole)).first;
+        const SDL_Rect& part = found->second;
+        if (part.w == 0)
+            return;
+        drawn = Rect(float(part.x), float(part.y), float(part.w), float(part.h));
+    }
+    // Where the drawn part sits in the quad (quad y runs up, texture rows down; flips mirror).
+    const float scaleX = size.width / textureRect.size.width;
+    const float scaleY = size.height / textureRect.size.height;
+    float left = (drawn.getMinX() - textureRect.getMinX()) * scaleX;
+    float bottom = (textureRect.getMaxY() - drawn.getMaxY()) * scaleY;
+    const Size partSize(drawn.size.width * scaleX, drawn.size.height * scaleY);
+    if (flipX)
+        left = size.width - left - partSize.width;
+    if (flipY)
+        bottom = size.height - bottom - partSize.height;
+    const AffineTransform placed = transform.concat(AffineTransform{1.f, 0.f, 0.f, 1.f, left, bottom});
+
     const float texWidth = float(texture.getPixelsWide());
     const float texHeight = float(texture.getPixelsHigh());
     // The texture rectangle counts rows from the top of the image; the quad's v runs bottom, top.
-    float u[2] = {textureRect.getMinX() / texWidth, textureRect.getMaxX() / texWidth};
-    float v[2] = {textureRect.getMaxY() / texHeight, textureRect.getMinY() / texHeight};
+    float u[2] = {drawn.getMinX() / texWidth, drawn.getMaxX() / texWidth};
+    float v[2] = {drawn.getMaxY() / texHeight, drawn.getMinY() / texHeight};
     if (flipX)
         std::swap(u[0], u[1]);
     if (flipY)
         std::swap(v[0], v[1]);
-    drawQuad(size, transform, color, sdlTexture, u, v);
+    drawQuad(partSize, placed, color, sdlTexture, u, v);
 }
 
 void SdlRenderer::drawSolidRect(const Size& size, const AffineTransform& transform, const Color4B& color)

@@ -1,0 +1,73 @@
+// The game's own costs, headless: one frame of the running scene, and loading map chunks as the
+// hero crosses the prairie. Reports only; nothing here fails a build or a test run.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+
+#include "app/AppDelegate.h"
+#include "app/HostEntryPoints.h"
+#include "core/GameRandom.h"
+#include "engine/backend/headless/HeadlessRenderer.h"
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/store/MemoryKeyValueStore.h"
+#include "scene/HelloWorld.h"
+#include "units/UnitSprite.h"
+
+namespace {
+
+/// Starts the real game past the logo, headless, on the build's assets.
+HelloWorld* startGame(AppDelegate& application)
+{
+    eng::Director::reset();
+    eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
+    eng::KeyValueStore::setShared(std::make_unique<eng::MemoryKeyValueStore>());
+    setFixedGameSeed(1);
+    if (!application.applicationDidFinishLaunching())
+        return nullptr;
+    for (int frame = 0; frame < 600 && !getRunningLayer(); ++frame)
+        eng::Director::getInstance()->step();
+    return getRunningLayer();
+}
+
+void FrameOfTheRunningGame(benchmark::State& state)
+{
+    AppDelegate application;
+    HelloWorld* game = startGame(application);
+    if (!game) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    eng::HeadlessRenderer renderer;
+    eng::Director::getInstance()->setRenderer(&renderer);
+    for (auto _ : state)
+        eng::Director::getInstance()->step();
+    eng::Director::reset();
+}
+BENCHMARK(FrameOfTheRunningGame)->Unit(benchmark::kMicrosecond);
+
+void ChunkLoadingAcrossThePrairie(benchmark::State& state)
+{
+    AppDelegate application;
+    HelloWorld* game = startGame(application);
+    if (!game) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    UnitSprite* hero = game->getUserUnit();
+    bool east = true;
+    for (auto _ : state) {
+        // Each crossing drops the block behind the hero and loads the one ahead.
+        const eng::Vec2 at(east ? 4900.f : 16.f, 500.f);
+        hero->setCoordPositionAndAutoSetZOrder(at);
+        game->getMapManager().loadTmxIfNeed();
+        east = !east;
+        eng::AutoreleasePool::getInstance().drain();
+    }
+    eng::Director::reset();
+}
+BENCHMARK(ChunkLoadingAcrossThePrairie)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
