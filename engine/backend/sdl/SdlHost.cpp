@@ -27,7 +27,7 @@ SdlInput::Geometry SdlHost::geometry() const
 }
 
 namespace {
-constexpr int PAUSED_WAKE_MS = 100;
+constexpr int PAUSED_WAKE_MS = 250;
 } // namespace
 
 int SdlHost::run()
@@ -52,7 +52,7 @@ int SdlHost::run()
         }
         if (m_director.isPaused()) {
             // A paused world shows the same picture until an input changes it: draw one frame,
-            // then sleep until the next event (or a tenth of a second for posted work) rather
+            // then sleep until the next event (or a quarter of a second for posted work) rather
             // than drawing sixty identical frames a second.
             m_director.step();
             m_window.present();
