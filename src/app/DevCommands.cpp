@@ -64,6 +64,10 @@ std::string runDevCommand(HelloWorld* game, const std::vector<std::string>& word
         game->getMapManager().onGoWarp(warp);
         return "";
     }
+    if (name == "classlv") {
+        game->getUserDataManager()->setClassLv(std::stoi(words[1]));
+        return "";
+    }
     if (name == "spawn")
         return spawnMonster(*game, words);
     if (name == "hp") {

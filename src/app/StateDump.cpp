@@ -9,8 +9,11 @@
 #include "engine/core/Director.h"
 #include "engine/tmx/TmxMapNode.h"
 #include "playerdata/CSettings.h"
+#include "playerdata/CUserDataManager.h"
 #include "scene/HelloWorld.h"
+#include "engine/scene/Sprite.h"
 #include "units/UnitSprite.h"
+#include "world/TWarpObject.h"
 
 namespace {
 
@@ -74,10 +77,10 @@ void writeUnit(eng::JsonWriter& json, UnitSprite& unit)
     json.raw("}");
 }
 
-/// The player's inventories, before the player data exists: nothing owned, every slot empty.
-void writeEmptyPlayerData(eng::JsonWriter& json)
+/// The player's class, and the inventories before they exist: nothing owned, every slot empty.
+void writePlayerData(eng::JsonWriter& json, HelloWorld& game)
 {
-    json.raw(",").key("classLv").number(0);
+    json.raw(",").key("classLv").number(game.getUserDataManager()->getClassLv());
     json.raw(",").key("classExp").number(0);
     json.raw(",").key("gold").number(0);
     json.raw(",").key("items").raw("[]");
@@ -111,6 +114,20 @@ void writeMap(eng::JsonWriter& json, HelloWorld& game)
     json.raw(",").number(loaded.size.width).raw(",").number(loaded.size.height).raw("]");
 }
 
+void writeWarps(eng::JsonWriter& json, HelloWorld& game)
+{
+    json.raw(",").key("warps").list(game.getMapManager().getWarps().getWarpSprites(), [&](eng::Sprite* sprite) {
+        const auto* warp = static_cast<const TWarpObject*>(sprite->getUserData());
+        json.raw("{").key("id").number(warp->warpID);
+        json.raw(",").key("type").number(warp->type);
+        json.raw(",").key("x").number(sprite->getPositionX());
+        json.raw(",").key("y").number(sprite->getPositionY());
+        json.raw(",").key("toWorld").number(int(warp->worldIdToGo));
+        json.raw(",").key("enterable").boolean(warp->isEnterable);
+        json.raw("}");
+    });
+}
+
 } // namespace
 
 std::string dumpGameState(HelloWorld& game)
@@ -127,11 +144,11 @@ std::string dumpGameState(HelloWorld& game)
         writeHero(json, *hero);
     else
         json.raw("null");
-    writeEmptyPlayerData(json);
+    writePlayerData(json, game);
     json.raw(",").key("units").list(game.getUnitManager().getAllUnits(), [&](UnitSprite* unit) { writeUnit(json, *unit); });
     json.raw(",").key("drops").raw("[]");
     writeMap(json, game);
-    json.raw(",").key("warps").raw("[]");
+    writeWarps(json, game);
     json.raw(",").key("popup").raw("{").key("shown").boolean(false);
     json.raw(",").key("title").string("").raw(",").key("content").string("").raw("}");
     json.raw(",").key("menu").raw("{").key("shown").boolean(game.isShowMenu());

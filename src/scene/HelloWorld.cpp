@@ -115,6 +115,7 @@ void HelloWorld::loadUserDatas()
 {
     // A new game's hero until the saved player data is applied here: class level 1, nothing
     // worn, standing on the resurrection point with full vitals; both pet slots empty.
+    m_userDataManager.init(this);
     if (!m_userUnit)
         return;
     m_userUnit->getStatManager().addStat(0, TStat());

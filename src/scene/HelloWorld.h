@@ -4,6 +4,7 @@
 
 #include "engine/input/KeyCode.h"
 #include "scene/ICallToScene.h"
+#include "playerdata/CUserDataManager.h"
 #include "units/CAiManager.h"
 #include "units/CUnitManager.h"
 #include "world/CTmxManager.h"
@@ -82,7 +83,7 @@ public:
     void showMenu() override;
     void hideMenu() override;
     eng::Size getWinSize() override { return m_winSize; }
-    CUserDataManager* getUserDataManager() override { return nullptr; }
+    CUserDataManager* getUserDataManager() override { return &m_userDataManager; }
     CMenuManager* getMenuManager() override { return nullptr; }
     void addDropedItem(TsdItemData item, eng::Vec2 position) override;
     void onChangedItemEquiped() override;
@@ -159,6 +160,7 @@ private:
     CUnitManager m_unitManager;
     CTmxManager m_mapManager;
     CAiManager m_aiManager;
+    CUserDataManager m_userDataManager;
     eng::Node* m_worldNode = nullptr;
     eng::Node* m_dropedItemsNode = nullptr;
     eng::Node* m_frontUiNode = nullptr;

@@ -1,5 +1,7 @@
 #include "world/CTmxManager.h"
 
+#include "playerdata/CUserDataManager.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -23,14 +25,6 @@ constexpr float CHUNK_MARGIN = 16.f;
 constexpr long MAX_WILD_UNITS_TO_REGEN = 3;
 /// Where a hero comes back when the world table cannot say.
 constexpr eng::Vec2 FALLBACK_POSITION(16.f, 16.f);
-
-/// The world the save data holds. The user data manager that reads it
-/// (CUserDataManager::getUserWorldId) is not in the game yet; until it is, every game starts
-/// from the Prairie.
-WorldID getSavedUserWorldId()
-{
-    return WorldPrairie;
-}
 
 TResurrectionPositionData resurrection(int world, float x, float y)
 {
@@ -113,7 +107,8 @@ std::string CTmxManager::makeTmxFileName(const std::string& tmxName, const eng::
 void CTmxManager::init(ICallToScene* scene)
 {
     m_scene = scene;
-    m_nowWorldID = getSavedUserWorldId();
+    const CUserDataManager* userData = scene ? scene->getUserDataManager() : nullptr;
+    m_nowWorldID = userData ? userData->getUserWorldId() : WorldPrairie;
     m_nowWorldID = getResurrectionWorldID();
     m_warps.init(scene);
     m_npcs.init(scene);
@@ -370,8 +365,9 @@ int CTmxManager::tryToGoWarpIfContainFromRect(const eng::Rect& rect)
         return refuseWarp(warp, "it offers the choice of act");
     if (!warp.isEnterable)
         return refuseWarp(warp, "it is closed");
-    // The class level the target needs (classLvToEnter) is checked once the user data manager,
-    // which knows the hero's level, is in the game.
+    const CUserDataManager* userData = m_scene->getUserDataManager();
+    if (userData && userData->getClassLv() < target->classLvToEnter)
+        return refuseWarp(warp, "the hero's class level is below " + std::to_string(target->classLvToEnter));
     if (isSavableInNowWorld() && !target->isSavable)
         return refuseWarp(warp, "the next world cannot be saved in");
     m_scene->onGoWarp(warp);

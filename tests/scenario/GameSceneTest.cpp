@@ -4,7 +4,9 @@
 
 #include "catalogs/CMobDataManager.h"
 #include "core/ZOrder.h"
+#include "engine/scene/Sprite.h"
 #include "engine/tmx/TmxMapNode.h"
+#include "world/TWarpObject.h"
 
 namespace {
 
@@ -217,6 +219,47 @@ TEST_F(GameScene, AChangeOfWorldDropsTheOldChunks)
     EXPECT_EQ(map.getloadedTmxRect(), eng::Rect(0, 0, 1024, 1024));
     placeHero({1000, 1000});
     EXPECT_EQ(loadedChunks(*m_game), (std::vector<std::pair<int, int>>{{0, 0}})) << "the temple is one chunk";
+}
+
+/// Where a warp of world 0 to `world` stands, loading the prairie chunk by chunk to find it.
+std::optional<eng::Vec2> findWarpTo(GameHarness& harness, HelloWorld& game, int world)
+{
+    for (float x = 512; x < 5120; x += 1024) {
+        harness.placeHero({x + 16, 528});
+        for (eng::Sprite* sprite : game.getMapManager().getWarps().getWarpSprites())
+            if (static_cast<const TWarpObject*>(sprite->getUserData())->worldIdToGo == world)
+                return sprite->getPosition();
+    }
+    return std::nullopt;
+}
+
+TEST_F(GameScene, AWarpRefusesAHeroBelowItsClassLevelAndTakesHimOnceHeIsHighEnough)
+{
+    const auto warp = findWarpTo(*this, *m_game, 1);
+    ASSERT_TRUE(warp) << "the prairie leads to the dungeon";
+    // A walkable tile beside the warp, and the key that steps from it onto the warp.
+    const std::vector<std::pair<eng::KeyCode, eng::Vec2>> approaches = {
+        {eng::KeyCode::Right, {-32, 0}}, {eng::KeyCode::Left, {32, 0}},
+        {eng::KeyCode::Up, {0, -32}},    {eng::KeyCode::Down, {0, 32}}};
+    std::optional<std::pair<eng::KeyCode, eng::Vec2>> from;
+    for (const auto& [key, offset] : approaches)
+        if (!from && m_game->isMovableToPoint(&hero(), *warp + offset, Ground1x1))
+            from = std::make_pair(key, *warp + offset);
+    ASSERT_TRUE(from);
+
+    placeHero(from->second);
+    framesUntilTickChanges();
+    press(from->first);
+    EXPECT_EQ(hero().getCoordPosition(), from->second) << "a new hero's class level is 1; the dungeon needs 10";
+    EXPECT_EQ(m_game->getNowWorldID(), 0);
+    release(from->first);
+    for (int i = 0; i < 3 && hero().getNowCommandData() != Hold; ++i)
+        framesUntilTickChanges();
+
+    m_game->getUserDataManager()->setClassLv(10);
+    press(from->first);
+    EXPECT_EQ(m_game->getNowWorldID(), 1);
+    EXPECT_TRUE(m_game->getMapManager().isMovableToPoint({hero().getCoordPosition()})) << "he lands on a free tile";
 }
 
 } // namespace

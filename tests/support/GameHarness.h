@@ -17,7 +17,7 @@
 /// The real game, headless, on a fresh in-memory store with a fixed seed and the build's assets:
 /// started past the logo, stepped frame by frame, fed keys as a backend would.
 class GameHarness : public ::testing::Test {
-protected:
+public:
     static constexpr long SEED = 20261223;
 
     void SetUp() override
