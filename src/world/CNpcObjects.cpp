@@ -16,13 +16,12 @@ void CNpcObjects::addFromTMap(const eng::TmxMapNode* chunk)
 {
     if (!chunk || !m_scene)
         return;
-    for (const eng::TmxObject* object : TmxObjectReader::getNumberedObjects(*chunk, "NPC")) {
-        const eng::Vec2 position(object->x, object->y);
-        if (getNpcObjectByPosition(position))
+    for (const eng::TmxObject* object :
+         TmxObjectReader::getNumberedObjects(*chunk, TmxObjectReader::NPC_PREFIX)) {
+        // Checked before reading, so a reloaded chunk does not report a missing property again.
+        if (getNpcObjectByPosition(eng::Vec2(object->x, object->y)))
             continue;
-        auto record = std::make_unique<TNpcObject>();
-        record->npcID = TmxObjectReader::getInt(*chunk, *object, "NpcID", record->npcID);
-        record->position = position;
+        auto record = std::make_unique<TNpcObject>(TmxObjectReader::readNpc(*chunk, *object));
         UnitSprite* unit = m_scene->addNpc(record.get());
         if (!unit) {
             eng::Log::warning("[" + chunk->getFileName() + "] NPC '" + object->name +

@@ -400,14 +400,9 @@ void CTmxManager::regenMob(const eng::TmxMapNode* chunk, const std::vector<UnitS
     if (wildOnChunk > MAX_WILD_UNITS_TO_REGEN)
         return;
     std::vector<TRegenMobData> spawns;
-    for (const eng::TmxObject* object : TmxObjectReader::getNumberedObjects(*chunk, "SpawnPoint")) {
-        TRegenMobData spawn;
-        spawn.mobGroupID = TmxObjectReader::getInt(*chunk, *object, "MobGroupID", 0);
-        spawn.mobCount = TmxObjectReader::getInt(*chunk, *object, "MobCount", 0);
-        spawn.regenProbability = TmxObjectReader::getFloat(*chunk, *object, "MobRegenProbability", 0.f);
-        spawn.position = eng::Vec2(std::trunc(object->x), std::trunc(object->y));
-        spawns.push_back(spawn);
-    }
+    for (const eng::TmxObject* object :
+         TmxObjectReader::getNumberedObjects(*chunk, TmxObjectReader::SPAWN_PREFIX))
+        spawns.push_back(TmxObjectReader::readSpawnPoint(*chunk, *object));
     m_scene->regenMob(chunk->getPosition(), spawns);
 }
 

@@ -25,7 +25,8 @@ void CWarpObjects::addFromTMap(const eng::TmxMapNode* chunk)
 {
     if (!chunk || !m_scene)
         return;
-    for (const eng::TmxObject* object : TmxObjectReader::getNumberedObjects(*chunk, "WarpPoint")) {
+    for (const eng::TmxObject* object :
+         TmxObjectReader::getNumberedObjects(*chunk, TmxObjectReader::WARP_PREFIX)) {
         const eng::Vec2 position = chunk->getPosition() + eng::Vec2(object->x, object->y);
         if (getWarpObjectByPosition(position))
             continue;
@@ -38,14 +39,7 @@ void CWarpObjects::addFromTMap(const eng::TmxMapNode* chunk)
         sprite->setPosition(position);
         m_scene->getWorldNode()->addChild(sprite, ZORDER_BY_POSITION_Y(position.y));
 
-        auto record = std::make_unique<TWarpObject>();
-        record->warpID = TmxObjectReader::getInt(*chunk, *object, "WarpID", 0);
-        record->worldIdToGo =
-            static_cast<WorldID>(TmxObjectReader::getInt(*chunk, *object, "WorldIdToGo", WorldCount));
-        record->posToGo = eng::Vec2(float(TmxObjectReader::getInt(*chunk, *object, "xToGo", 0)),
-                                    float(TmxObjectReader::getInt(*chunk, *object, "yToGo", 0)));
-        record->type = TmxObjectReader::getInt(*chunk, *object, "type", 0);
-        record->isEnterable = TmxObjectReader::getInt(*chunk, *object, "visible", 0) == 1;
+        auto record = std::make_unique<TWarpObject>(TmxObjectReader::readWarp(*chunk, *object));
         sprite->setUserData(record.get());
         const bool enterable = record->isEnterable;
         m_warps.push_back({eng::RefPtr<eng::Sprite>(sprite), std::move(record)});

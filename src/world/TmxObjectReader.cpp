@@ -1,5 +1,7 @@
 #include "world/TmxObjectReader.h"
 
+#include <cmath>
+
 #include "engine/base/Log.h"
 
 namespace {
@@ -44,4 +46,34 @@ float TmxObjectReader::getFloat(const eng::TmxMapNode& chunk, const eng::TmxObje
 {
     const eng::Value* value = findProperty(chunk, object, property);
     return value ? value->asFloat() : fallback;
+}
+
+TWarpObject TmxObjectReader::readWarp(const eng::TmxMapNode& chunk, const eng::TmxObject& object)
+{
+    TWarpObject warp;
+    warp.warpID = getInt(chunk, object, "WarpID", 0);
+    warp.worldIdToGo = static_cast<WorldID>(getInt(chunk, object, "WorldIdToGo", WorldCount));
+    warp.posToGo =
+        eng::Vec2(float(getInt(chunk, object, "xToGo", 0)), float(getInt(chunk, object, "yToGo", 0)));
+    warp.type = getInt(chunk, object, "type", 0);
+    warp.isEnterable = getInt(chunk, object, "visible", 0) == 1;
+    return warp;
+}
+
+TNpcObject TmxObjectReader::readNpc(const eng::TmxMapNode& chunk, const eng::TmxObject& object)
+{
+    TNpcObject npc;
+    npc.npcID = getInt(chunk, object, "NpcID", npc.npcID);
+    npc.position = eng::Vec2(object.x, object.y);
+    return npc;
+}
+
+TRegenMobData TmxObjectReader::readSpawnPoint(const eng::TmxMapNode& chunk, const eng::TmxObject& object)
+{
+    TRegenMobData spawn;
+    spawn.mobGroupID = getInt(chunk, object, "MobGroupID", 0);
+    spawn.mobCount = getInt(chunk, object, "MobCount", 0);
+    spawn.regenProbability = getFloat(chunk, object, "MobRegenProbability", 0.f);
+    spawn.position = eng::Vec2(std::trunc(object.x), std::trunc(object.y));
+    return spawn;
 }

@@ -1,106 +1,136 @@
 #include "WorldAtlas.h"
 
 #include <cmath>
-#include <cstdio>
+
+#include "engine/base/Log.h"
+#include "world/CTmxManager.h"
+#include "world/TmxObjectReader.h"
 
 namespace {
 
-const std::filesystem::path kAssets = TB_TEST_ASSETS;
+constexpr float TILE = 32.f;
+constexpr int TILES_PER_CHUNK = 32;
 
-int intProperty(const ChunkObject& o, const char* name) {
-    const auto it = o.properties.find(name);
-    return it == o.properties.end() ? -9999 : std::stoi(it->second);
-}
-
-double floatProperty(const ChunkObject& o, const char* name) {
-    const auto it = o.properties.find(name);
-    return it == o.properties.end() ? -9999 : std::stod(it->second);
-}
+/// Sends every warning and error logged during its lifetime to `lines`.
+class LogCapture {
+  public:
+    explicit LogCapture(std::vector<std::string>& lines)
+    {
+        eng::Log::setSink([&lines](eng::LogLevel level, const std::string& line) {
+            if (level >= eng::LogLevel::Warning)
+                lines.push_back(line);
+        });
+    }
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    ~LogCapture() { eng::Log::setSink({}); }
+};
 
 } // namespace
 
-const std::vector<WorldInfo>& worldTable() {
-    static const std::vector<WorldInfo> table = {
-        {0, 0, "epi1_town", 5120, 1024, 336, 528},
-        {1, 0, "epi1_dungeon_1", 2048, 2048, 0, 0},
-        {2, 0, "epi1_dungeon_2", 2048, 2048, 0, 0},
-        {3, 0, "epi1_temple", 1024, 1024, 0, 0},
-        {4, 1, "epi2_forest", 3072, 2048, 400, 368},
-        {5, 1, "epi2_oldTempleEntrance", 1024, 3072, 0, 0},
-        {6, 1, "epi2_oldTemple", 2048, 2048, 0, 0},
-        {7, 1, "epi2_cemetery", 2048, 2048, 0, 0},
-        {8, 1, "epi2_deepCemetery", 2048, 2048, 0, 0},
-    };
-    return table;
+std::ostream& operator<<(std::ostream& os, const PlacedWarp& w)
+{
+    return os << "warp " << w.warp.warpID << " at " << w.position << " to world " << w.warp.worldIdToGo << ' '
+              << w.warp.posToGo << " (type " << w.warp.type << (w.warp.isEnterable ? ", open)" : ", closed)");
 }
 
-WorldAtlas::WorldAtlas(const WorldInfo& info) : info_(info), walls_(static_cast<std::size_t>(columns() * rows()), true) {
-    for (int j = 0; j < info.height / 1024; ++j) {
-        for (int i = 0; i < info.width / 1024; ++i) {
-            char name[256];
-            std::snprintf(name, sizeof name, "TileMaps/%s_%03d%03d.tmx", info.tmxName.c_str(), i, j);
-            std::string error;
-            std::optional<Chunk> chunk = ChunkReader::read(kAssets / name, error);
-            if (!chunk) {
-                errors.push_back(error);
-                continue;
-            }
-            if (chunk->width != 32 || chunk->height != 32) errors.push_back(std::string(name) + ": not 32 × 32 tiles");
-            for (int row = 0; row < 32; ++row)
-                for (int col = 0; col < 32; ++col)
-                    walls_[static_cast<std::size_t>((j * 32 + 31 - row) * columns() + i * 32 + col)] = chunk->isWall(col, row);
-            const double ox = 1024.0 * i, oy = 1024.0 * j;
-            for (const ChunkObject* o : chunk->numbered("WarpPoint"))
-                warps.push_back({ox + o->x, oy + o->y, intProperty(*o, "WarpID"), intProperty(*o, "WorldIdToGo"),
-                                 intProperty(*o, "type"), intProperty(*o, "visible"),
-                                 static_cast<double>(intProperty(*o, "xToGo")), static_cast<double>(intProperty(*o, "yToGo"))});
-            // NPCs carry world coordinates already.
-            for (const ChunkObject* o : chunk->numbered("NPC")) npcs.push_back({o->x, o->y, intProperty(*o, "NpcID")});
-            for (const ChunkObject* o : chunk->numbered("SpawnPoint"))
-                spawns.push_back({ox + o->x, oy + o->y, intProperty(*o, "MobGroupID"), intProperty(*o, "MobCount"),
-                                  floatProperty(*o, "MobRegenProbability")});
-            std::size_t named = chunk->numbered("WarpPoint").size() + chunk->numbered("NPC").size() +
-                                chunk->numbered("SpawnPoint").size();
-            if (named != chunk->objects.size())
-                errors.push_back(std::string(name) + ": objects that the game would never read (gaps in the numbering?)");
-            chunks_.push_back(std::move(*chunk));
+std::ostream& operator<<(std::ostream& os, const WorldAtlas& atlas)
+{
+    return os << "world " << atlas.getId() << ' ' << atlas.getData().tmxName;
+}
+
+WorldAtlas::WorldAtlas(WorldID id, const TWorldData& data)
+    : m_id(id), m_data(data), m_walls(static_cast<size_t>(getColumns() * getRows()), true)
+{
+    const LogCapture capture(errors);
+    for (int j = 0; j <= int(data.tmxMaxIndex.height); ++j) {
+        for (int i = 0; i <= int(data.tmxMaxIndex.width); ++i) {
+            // Loaded and placed as CTmxManager loads a chunk.
+            const std::string file =
+                CTmxManager::makeTmxFileName(data.tmxName, eng::Vec2(float(i), float(j)));
+            eng::TmxMapNode* chunk = eng::TmxMapNode::create(file);
+            if (!chunk)
+                continue; // the loader has logged why
+            chunk->setPosition(CTmxManager::CHUNK_SIZE * float(i), CTmxManager::CHUNK_SIZE * float(j));
+            addChunk(chunk, i, j);
         }
     }
 }
 
-std::vector<const Chunk*> WorldAtlas::chunks() const {
-    std::vector<const Chunk*> v;
-    for (const Chunk& c : chunks_) v.push_back(&c);
-    return v;
+void WorldAtlas::addChunk(eng::TmxMapNode* chunk, int i, int j)
+{
+    m_chunks.emplace_back(chunk);
+    for (int row = 0; row < TILES_PER_CHUNK; ++row) {
+        for (int column = 0; column < TILES_PER_CHUNK; ++column) {
+            // The wall rule counts rows from the chunk's top, the grid from the world's bottom.
+            const int index = getTileIndex(i * TILES_PER_CHUNK + column, (j + 1) * TILES_PER_CHUNK - 1 - row);
+            if (index >= 0)
+                m_walls[size_t(index)] =
+                    CTmxManager::isWallAtPoint(chunk, eng::Vec2(float(column), float(row)));
+        }
+    }
+
+    const auto warpPoints = TmxObjectReader::getNumberedObjects(*chunk, TmxObjectReader::WARP_PREFIX);
+    const auto npcPoints = TmxObjectReader::getNumberedObjects(*chunk, TmxObjectReader::NPC_PREFIX);
+    const auto spawnPoints = TmxObjectReader::getNumberedObjects(*chunk, TmxObjectReader::SPAWN_PREFIX);
+    for (const eng::TmxObject* object : warpPoints)
+        warps.push_back({chunk->getPosition() + eng::Vec2(object->x, object->y),
+                         TmxObjectReader::readWarp(*chunk, *object)});
+    for (const eng::TmxObject* object : npcPoints)
+        npcs.push_back(TmxObjectReader::readNpc(*chunk, *object));
+    for (const eng::TmxObject* object : spawnPoints) {
+        TRegenMobData spawn = TmxObjectReader::readSpawnPoint(*chunk, *object);
+        spawn.position += chunk->getPosition();
+        spawns.push_back(spawn);
+    }
+    const size_t read = warpPoints.size() + npcPoints.size() + spawnPoints.size();
+    const eng::TmxObjectGroup* group = TmxObjectReader::getObjectGroup(*chunk);
+    if (group && group->objects.size() != read)
+        errors.push_back(chunk->getFileName() + ": " + std::to_string(group->objects.size() - read) +
+                         " objects the game never reads (a gap in the numbering, or an unknown name)");
 }
 
-bool WorldAtlas::isWalkable(double x, double y) const {
-    const int col = static_cast<int>(std::floor(x / 32)), row = static_cast<int>(std::floor(y / 32));
-    if (col < 0 || row < 0 || col >= columns() || row >= rows()) return false;
-    return !walls_[static_cast<std::size_t>(row * columns() + col)];
+int WorldAtlas::getRows() const
+{
+    return static_cast<int>(m_data.worldSize.height / TILE);
 }
 
-std::vector<bool> WorldAtlas::reachableFrom(double x, double y) const {
-    std::vector<bool> seen(walls_.size(), false);
-    if (!isWalkable(x, y)) return seen;
-    std::vector<std::pair<int, int>> stack{{static_cast<int>(x / 32), static_cast<int>(y / 32)}};
-    seen[static_cast<std::size_t>(stack[0].second * columns() + stack[0].first)] = true;
-    while (!stack.empty()) {
-        const auto [c, r] = stack.back();
-        stack.pop_back();
+int WorldAtlas::getTileIndex(int column, int row) const
+{
+    if (column < 0 || row < 0 || column >= getColumns() || row >= getRows())
+        return -1;
+    return row * getColumns() + column;
+}
+
+bool WorldAtlas::isWalkable(const eng::Vec2& point) const
+{
+    const int index = getTileIndex(int(std::floor(point.x / TILE)), int(std::floor(point.y / TILE)));
+    return index >= 0 && !m_walls[size_t(index)];
+}
+
+std::vector<bool> WorldAtlas::getReachableFrom(const eng::Vec2& point) const
+{
+    std::vector<bool> reached(m_walls.size(), false);
+    if (!isWalkable(point))
+        return reached;
+    std::vector<std::pair<int, int>> todo{{int(point.x / TILE), int(point.y / TILE)}};
+    reached[size_t(getTileIndex(todo[0].first, todo[0].second))] = true;
+    while (!todo.empty()) {
+        const auto [column, row] = todo.back();
+        todo.pop_back();
         for (const auto& [dc, dr] : {std::pair{-1, 0}, {1, 0}, {0, -1}, {0, 1}}) {
-            const int nc = c + dc, nr = r + dr;
-            if (!isWalkable(nc * 32 + 16, nr * 32 + 16)) continue;
-            const std::size_t k = static_cast<std::size_t>(nr * columns() + nc);
-            if (seen[k]) continue;
-            seen[k] = true;
-            stack.emplace_back(nc, nr);
+            const int index = getTileIndex(column + dc, row + dr);
+            if (index < 0 || m_walls[size_t(index)] || reached[size_t(index)])
+                continue;
+            reached[size_t(index)] = true;
+            todo.emplace_back(column + dc, row + dr);
         }
     }
-    return seen;
+    return reached;
 }
 
-bool WorldAtlas::isIn(const std::vector<bool>& reach, double x, double y) const {
-    if (!isWalkable(x, y)) return false;
-    return reach[static_cast<std::size_t>(static_cast<int>(y / 32) * columns() + static_cast<int>(x / 32))];
+bool WorldAtlas::isReachable(const std::vector<bool>& reach, const eng::Vec2& point) const
+{
+    const int index = getTileIndex(int(std::floor(point.x / TILE)), int(std::floor(point.y / TILE)));
+    return index >= 0 && reach[size_t(index)];
 }

@@ -1,62 +1,59 @@
 #pragma once
-
-#include "ChunkReader.h"
-
 #include <ostream>
 #include <string>
 #include <vector>
 
-/// A world as the game's world table describes it.
-struct WorldInfo {
-    int id;
-    int act;
-    std::string tmxName;
-    int width, height;           ///< pixels
-    double resurrectionX, resurrectionY;   ///< used only when the world is its own resurrection world
+#include "engine/base/Ref.h"
+#include "engine/tmx/TmxMapNode.h"
+#include "world/TNpcObject.h"
+#include "world/TRegenMobData.h"
+#include "world/TWarpObject.h"
+#include "world/TWorldData.h"
+
+/// A warp where the game puts it: its record and its position in world pixels.
+struct PlacedWarp {
+    eng::Vec2 position;
+    TWarpObject warp;
 };
 
-inline std::ostream& operator<<(std::ostream& os, const WorldInfo& w) { return os << "world " << w.id << " " << w.tmxName; }
+std::ostream& operator<<(std::ostream& os, const PlacedWarp& w);
 
-/// The nine worlds of the table.
-const std::vector<WorldInfo>& worldTable();
-
-struct Warp {
-    double x, y;                 ///< world pixels
-    int id, worldToGo, type, visible;
-    double xToGo, yToGo;
-};
-struct Npc {
-    double x, y;                 ///< world pixels, as the object carries them
-    int id;
-};
-struct Spawn {
-    double x, y;                 ///< world pixels
-    int group, count;
-    double probability;
-};
-
-/// Every chunk of one world joined: walls by tile and the objects in world pixels, read the way
-/// the game reads them. Missing or broken chunks are listed in `errors`.
+/// One world with every chunk loaded as the game loads it (a TmxMapNode placed at its chunk
+/// position): the walls of all chunks joined by the game's wall rule, and the objects read by
+/// the game's own readers, all in world pixels. Keeps its chunks retained.
 class WorldAtlas {
-public:
-    explicit WorldAtlas(const WorldInfo& info);
+  public:
+    /// Loads the world's chunks from the asset root. Every warning logged while loading and
+    /// reading, and every object the game would never read, is kept in `errors`; a chunk that
+    /// cannot be loaded stays blocked, as in the game.
+    WorldAtlas(WorldID id, const TWorldData& data);
 
-    [[nodiscard]] int columns() const { return info_.width / 32; }
-    [[nodiscard]] int rows() const { return info_.height / 32; }
-    /// Whether the hero may stand on the tile holding pixel (x, y): inside the world and no wall.
-    [[nodiscard]] bool isWalkable(double x, double y) const;
-    /// Flags per tile (row from the bottom) reachable by four-way steps from pixel (x, y).
-    [[nodiscard]] std::vector<bool> reachableFrom(double x, double y) const;
-    [[nodiscard]] bool isIn(const std::vector<bool>& reach, double x, double y) const;
+    [[nodiscard]] WorldID getId() const { return m_id; }
+    [[nodiscard]] const TWorldData& getData() const { return m_data; }
+    [[nodiscard]] const std::vector<eng::RefPtr<eng::TmxMapNode>>& getChunks() const { return m_chunks; }
+    /// Whether a one-tile unit may stand at the point: inside the world, on a loaded chunk, no wall.
+    [[nodiscard]] bool isWalkable(const eng::Vec2& point) const;
+    /// One flag per tile (row-major, rows from the bottom): reachable from the point in four-way
+    /// steps over walkable tiles. All false when the point itself is not walkable.
+    [[nodiscard]] std::vector<bool> getReachableFrom(const eng::Vec2& point) const;
+    [[nodiscard]] bool isReachable(const std::vector<bool>& reach, const eng::Vec2& point) const;
 
     std::vector<std::string> errors;
-    std::vector<Warp> warps;
-    std::vector<Npc> npcs;
-    std::vector<Spawn> spawns;
-    std::vector<const Chunk*> chunks() const;
+    std::vector<PlacedWarp> warps;
+    std::vector<TNpcObject> npcs;
+    std::vector<TRegenMobData> spawns; ///< chunk position added, as the scene spawns them
 
-private:
-    WorldInfo info_;
-    std::vector<Chunk> chunks_;
-    std::vector<bool> walls_;    ///< by tile, row from the bottom
+  private:
+    void addChunk(eng::TmxMapNode* chunk, int i, int j);
+    [[nodiscard]] int getColumns() const { return m_data.widthInTiles; }
+    [[nodiscard]] int getRows() const;
+    /// The tile's index in the grid, or -1 outside the world.
+    [[nodiscard]] int getTileIndex(int column, int row) const;
+
+    WorldID m_id;
+    TWorldData m_data;
+    std::vector<eng::RefPtr<eng::TmxMapNode>> m_chunks;
+    std::vector<bool> m_walls; ///< by tile, rows from the bottom
 };
+
+std::ostream& operator<<(std::ostream& os, const WorldAtlas& atlas);
