@@ -22,6 +22,11 @@ int main(int argc, char** argv)
         std::cout << "totembound " << TB_VERSION << '\n';
         return 0;
     }
+    // Options the game reads but whose feature does not exist yet.
+    if (options->stressSeconds > 0 || options->bot) {
+        std::cerr << "totembound: " << (options->bot ? "--bot" : "--stress") << " is not built yet\n";
+        return 2;
+    }
     if (!options->dumpTmx.empty())
         return eng::runDumpTmx(std::filesystem::absolute(options->dumpTmx).string());
 
