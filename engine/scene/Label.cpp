@@ -58,10 +58,24 @@ bool Label::initWithTTF(const std::string& text, const std::string& fontFile, fl
     m_dimensions = dimensions;
     m_hAlignment = hAlignment;
     m_vAlignment = vAlignment;
-    // A missing font is logged by the cache; the label then measures and draws nothing.
-    m_font = FontCache::getInstance().getFont(fontFile, std::max(1, int(std::lround(fontSize))));
+    openFont();
     relayout();
     return true;
+}
+
+void Label::openFont()
+{
+    // A missing font is logged by the cache; the label then measures and draws nothing.
+    m_font = FontCache::getInstance().getFont(m_fontFile, std::max(1, int(std::lround(m_fontSize))));
+}
+
+void Label::setFontSize(float fontSize)
+{
+    if (fontSize == m_fontSize)
+        return;
+    m_fontSize = fontSize;
+    openFont();
+    relayout();
 }
 
 void Label::setString(const std::string& text)

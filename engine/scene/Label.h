@@ -35,6 +35,8 @@ public:
     void setDimensions(float width, float height);
     [[nodiscard]] const Size& getDimensions() const { return m_dimensions; }
     void setAlignment(TextHAlignment h, TextVAlignment v);
+    /// Reopens the font at the new size and lays the text out again.
+    void setFontSize(float fontSize);
     [[nodiscard]] float getFontSize() const { return m_fontSize; }
     [[nodiscard]] const std::string& getFontFile() const { return m_fontFile; }
     /// The wrapped lines as they are drawn.
@@ -45,6 +47,7 @@ public:
     void draw(Renderer& renderer, const AffineTransform& transform, uint8_t opacity) override;
 
 private:
+    void openFont();
     void relayout();
     [[nodiscard]] int measureWidth(const std::string& text) const;
     [[nodiscard]] std::vector<std::string> wrap(const std::string& paragraph, int maxWidth) const;

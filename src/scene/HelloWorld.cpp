@@ -66,6 +66,7 @@ bool HelloWorld::init()
     loadUserDatas();
     initTmx();
     initDirectionOfJoystickSprite();
+    m_worldNameDisplay.init(this);
     startScheduleToUpdate();
     startScheduleToRegenMob();
     m_mapManager.displayNowWorldName();
@@ -593,7 +594,7 @@ void HelloWorld::resumeWorld() { eng::Director::getInstance()->resume(); }
 
 void HelloWorld::quitGame() { eng::Director::getInstance()->end(); }
 
-void HelloWorld::displayWorldName(const std::string& name) { eng::Log::info("world: " + name); }
+void HelloWorld::displayWorldName(const std::string& name) { m_worldNameDisplay.displayWorldName(name); }
 
 // --- operations whose machinery arrives with later parts of the game ----------------------
 // Each does nothing (or answers "none") until its subsystem exists; the line above each group

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/KeyCode.h"
+#include "hud/DisplayNameOfWorld.h"
 #include "scene/ICallToScene.h"
 #include "playerdata/CUserDataManager.h"
 #include "units/CAiManager.h"
@@ -161,6 +162,7 @@ private:
     CTmxManager m_mapManager;
     CAiManager m_aiManager;
     CUserDataManager m_userDataManager;
+    DisplayNameOfWorld m_worldNameDisplay;
     eng::Node* m_worldNode = nullptr;
     eng::Node* m_dropedItemsNode = nullptr;
     eng::Node* m_frontUiNode = nullptr;
