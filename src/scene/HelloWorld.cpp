@@ -2,6 +2,7 @@
 
 #include "app/HostEntryPoints.h"
 #include "core/GameRandom.h"
+#include "core/TStat.h"
 #include "core/UnitTags.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
@@ -12,7 +13,6 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
@@ -20,7 +20,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
 #include "playerdata/CSettings.h"
-#include "core/TStat.h"
 #include "units/UnitSprite.h"
 #include "world/TNpcObject.h"
 
@@ -34,9 +33,6 @@ constexpr int TICK_ACTION_MOVE = 2;
 constexpr int TICK_ACTION_ATTACK = 3;
 constexpr int TICK_ACTION_DIE = 5;
 constexpr int DROPED_ITEMS_DEPTH = 100;
-// What the map manager answers when the hero's step ends on a warp.
-constexpr int WARP_TAKEN = 1;
-constexpr int WARP_REFUSED = 2;
 const eng::Vec2 HERO_START(16.f, 16.f);
 const eng::Vec2 PET_START(240.f, 208.f);
 constexpr int NEW_GAME_HP = 150;
@@ -289,10 +285,10 @@ void HelloWorld::executeMoveTick(UnitSprite* unit)
         if (unit == m_userUnit) {
             m_mapManager.loadTmxIfNeed();
             const int warp = m_mapManager.tryToGoWarpIfContainFromRect(unit->getGroundRect());
-            if (warp == WARP_REFUSED) {
+            if (warp == CTmxManager::WARP_REFUSED) {
                 unit->setCoordPositionAndAutoSetZOrder(target - step);
                 stepped = false;
-            } else if (warp == WARP_TAKEN) {
+            } else if (warp == CTmxManager::WARPED) {
                 stepped = false;
             }
         }
