@@ -99,6 +99,9 @@ class MapReader {
     bool readTilesetTile(TmxDocument& doc, const pugi::xml_node& node, TmxTileset& tileset);
     bool readLayers(const pugi::xml_node& parent, const GroupContext& group);
     bool readLayerAttributes(const pugi::xml_node& node, const GroupContext& group, LayerAttributes& out);
+    /// The attributes and properties tile layers and object groups share.
+    template <class Layer>
+    bool readLayerHeader(const pugi::xml_node& node, const GroupContext& group, Layer& out);
     bool readTileLayer(const pugi::xml_node& node, const GroupContext& group);
     bool readChunks(const pugi::xml_node& data, const std::string& layerName, std::vector<Chunk>& chunks);
     bool readObjectGroup(const pugi::xml_node& node, const GroupContext& group);
@@ -319,18 +322,26 @@ bool MapReader::readLayerAttributes(const pugi::xml_node& node, const GroupConte
     return true;
 }
 
-bool MapReader::readTileLayer(const pugi::xml_node& node, const GroupContext& group)
+template <class Layer>
+bool MapReader::readLayerHeader(const pugi::xml_node& node, const GroupContext& group, Layer& out)
 {
     LayerAttributes attributes;
-    TmxTileLayer layer;
-    if (!readLayerAttributes(node, group, attributes) || !m_map.readProperties(node, layer.properties))
+    if (!readLayerAttributes(node, group, attributes) || !m_map.readProperties(node, out.properties))
         return false;
-    layer.id = attributes.id;
-    layer.name = attributes.name;
-    layer.groupPath = group.path;
-    layer.visible = attributes.visible;
-    layer.opacity = attributes.opacity;
-    layer.offset = attributes.offset;
+    out.id = attributes.id;
+    out.name = attributes.name;
+    out.groupPath = group.path;
+    out.visible = attributes.visible;
+    out.opacity = attributes.opacity;
+    out.offset = attributes.offset;
+    return true;
+}
+
+bool MapReader::readTileLayer(const pugi::xml_node& node, const GroupContext& group)
+{
+    TmxTileLayer layer;
+    if (!readLayerHeader(node, group, layer))
+        return false;
 
     const std::string context = "layer " + TmxDocument::quote(layer.name);
     const pugi::xml_node data = node.child("data");
@@ -471,16 +482,9 @@ bool MapReader::placeChunks(const pugi::xml_node& root)
 
 bool MapReader::readObjectGroup(const pugi::xml_node& node, const GroupContext& group)
 {
-    LayerAttributes attributes;
     TmxObjectGroup objectGroup;
-    if (!readLayerAttributes(node, group, attributes) || !m_map.readProperties(node, objectGroup.properties))
+    if (!readLayerHeader(node, group, objectGroup))
         return false;
-    objectGroup.id = attributes.id;
-    objectGroup.name = attributes.name;
-    objectGroup.groupPath = group.path;
-    objectGroup.visible = attributes.visible;
-    objectGroup.opacity = attributes.opacity;
-    objectGroup.offset = attributes.offset;
 
     for (const pugi::xml_node objectNode : node.children("object")) {
         TmxObject object;
