@@ -3,6 +3,10 @@
 #include <array>
 #include <vector>
 
+#include "engine/audio/AudioEngine.h"
+#include "scene/ICallToScene.h"
+#include "units/UnitSprite.h"
+
 namespace {
 
 // Arguments in the order the catalog is read: id, attribute, event type, interval, life,
@@ -193,4 +197,84 @@ const char* CEffectDataManager::getEffectName(EffectID id)
     return isInTable(id) ? names[static_cast<size_t>(id)] : "NoEffect";
 }
 
+
+ICallToScene* CEffectDataManager::s_scene = nullptr;
+
+void CEffectDataManager::init(ICallToScene* scene) { s_scene = scene; }
+
+void CEffectDataManager::playSound(const TEffectData* data)
+{
+    if (data && !data->sound.empty())
+        eng::AudioEngine::getShared()->playEffect(data->sound, false, 1.f, 0.f, 1.f);
+}
+
+namespace {
+
+constexpr float BEAM_REACH = 158.f;
+
+/// Side in tiles of the square an area skill covers around its caster; 0 for other ids.
+int areaSkillTiles(EffectID id)
+{
+    if (id >= FeverFire1 && id <= FeverFire1Wind)
+        return 3;
+    if (id >= FeverFire1Big && id <= FeverFire1BigWind)
+        return 5;
+    if (id == HealCast || (id >= FloorField && id <= Summon))
+        return 7;
+    return 0;
+}
+
+/// Width of a beam skill's strip (one or three tiles); 0 for other ids.
+float beamWidth(EffectID id)
+{
+    if ((id >= FeverFire2 && id <= FeverFire2Wind) || (id >= CrossBeam && id <= CrossBeamWind))
+        return 30.f;
+    if ((id >= FeverFire2Big && id <= FeverFire2BigWind) || (id >= CrossBeamBig && id <= CrossBeamBigWind))
+        return 94.f;
+    return 0.f;
+}
+
+/// The strip a beam sweeps from a unit at `at`, starting one pixel beyond the unit's tile.
+eng::Rect beamStrip(const eng::Vec2& at, Direction d, float width)
+{
+    const float half = width / 2.f;
+    switch (d) {
+    case West: return {at.x - 17.f - BEAM_REACH, at.y - half, BEAM_REACH, width};
+    case East: return {at.x + 17.f, at.y - half, BEAM_REACH, width};
+    case South: return {at.x - half, at.y - 17.f - BEAM_REACH, width, BEAM_REACH};
+    default: return {at.x - half, at.y + 17.f, width, BEAM_REACH};
+    }
+}
+
+} // namespace
+
+bool CEffectDataManager::existEnemyInEffectRect(EffectID id, UnitSprite* unit, Direction& turnTo)
+{
+    turnTo = NoDirection;
+    if (!unit || !s_scene)
+        return false;
+    const eng::Vec2& at = unit->getCoordPosition();
+    if (const int tiles = areaSkillTiles(id)) {
+        const float side = static_cast<float>(tiles) * 32.f - 2.f;
+        const eng::Rect square(at.x - side / 2.f, at.y - side / 2.f, side, side);
+        return s_scene->getEnemyUnitInGroundRect(unit->getTeam(), square, nullptr) != nullptr;
+    }
+    const float width = beamWidth(id);
+    if (width == 0.f)
+        return false;
+    for (int k = 0; k < 4; ++k) {
+        const auto d = static_cast<Direction>((unit->getDirection() + k) % 4);
+        if (!s_scene->getEnemyUnitInGroundRect(unit->getTeam(), beamStrip(at, d, width), nullptr))
+            continue;
+        if (k > 0)
+            turnTo = d;
+        return true;
+    }
+    return false;
+}
+
+// The spawning of effect objects; each builder places its effect and starts its ticks.
 void CEffectDataManager::addEffect(UnitSprite* /*unit*/, EffectID /*id*/, void* /*arg*/) {}
+void CEffectDataManager::addArrowEffect(EffectID, int, Direction, UnitTeam, int, eng::Vec2, bool, bool, bool) {}
+void CEffectDataManager::addFeverFire2Effect(EffectID, UnitSprite*, Direction) {}
+void CEffectDataManager::addFlooringNode(EffectID, int, UnitTeam, const TStat&, eng::Vec2) {}

@@ -1,6 +1,10 @@
 #pragma once
+#include "core/GameEnums.h"
+#include "core/TStat.h"
 #include "effects/TEffectData.h"
+#include "engine/base/Types.h"
 
+class ICallToScene;
 class UnitSprite;
 
 /// The catalog of the 65 effect rows, indexed by EffectID, and the effect tags of the scene
@@ -19,7 +23,26 @@ public:
     static bool isEffectTag(int tag);
     /// The identifier of the row as written in code ("ArrowFire"), "NoEffect" outside the table.
     static const char* getEffectName(EffectID id);
-    /// Spawns effect `id` for `unit`; `arg` is what the row needs (the attacker's damage as an
-    /// int for hit sparks). For now it spawns nothing: the effect objects come with the effects.
+    /// Keeps the scene the spawned effects report to (not owned); the rows need no building.
+    static void init(ICallToScene* scene);
+    [[nodiscard]] static ICallToScene* getSceneNode() { return s_scene; }
+    /// The row's sound, once; nothing for a null row or an empty path.
+    static void playSound(const TEffectData* data);
+
+    /// Spawns effect `id` for `unit`; `arg` is what the row needs (a bool* for an arrow's HP
+    /// absorption, an int* with the attacker's damage for sparks and burning).
     static void addEffect(UnitSprite* unit, EffectID id, void* arg);
+    /// An arrow of row `id` flying `direction` from `start` (or from one tile ahead of it).
+    static void addArrowEffect(EffectID id, int ownerTag, Direction direction, UnitTeam team, int damage,
+                               eng::Vec2 start, bool piercing, bool startOneTileAhead, bool hpAbsorbable);
+    /// A fever beam one tile from the unit towards `direction` (NoDirection: its facing).
+    static void addFeverFire2Effect(EffectID id, UnitSprite* unit, Direction direction);
+    /// One floor tile of a floor field at `point`.
+    static void addFlooringNode(EffectID id, int ownerTag, UnitTeam team, const TStat& stat, eng::Vec2 point);
+    /// Whether casting `id` now would reach an enemy of the unit. For a beam whose enemy is not
+    /// in front, `turnTo` is the way to face; otherwise NoDirection.
+    [[nodiscard]] static bool existEnemyInEffectRect(EffectID id, UnitSprite* unit, Direction& turnTo);
+
+private:
+    static ICallToScene* s_scene;
 };

@@ -86,6 +86,7 @@ void HelloWorld::initWorldNode()
 void HelloWorld::initGameDatas()
 {
     CItemManager::initItem();
+    CEffectDataManager::init(this);
     CSkinManager::InitSkins();
     CMobDataManager::init();
     CTmxManager::initWorldData();
