@@ -1,4 +1,8 @@
 #include "catalogs/CItemManager.h"
+#include "hud/DropedItemSprite.h"
+
+#include <algorithm>
+#include <utility>
 
 #include "playerdata/CSettings.h"
 
@@ -245,4 +249,39 @@ std::string CItemManager::getNameWithVar(ItemID id, int var)
 std::string CItemManager::getNameWithVar(const TsdItemData* item)
 {
     return item ? getNameWithVar(item->itemID, item->var) : " ";
+}
+
+// --- items lying on the map -------------------------------------------------------------------
+
+std::vector<DropedItemSprite*> CItemManager::s_dropedItems;
+
+void CItemManager::addDropedItemSprite(DropedItemSprite* sprite)
+{
+    if (sprite)
+        s_dropedItems.push_back(sprite);
+}
+
+void CItemManager::removeDropedItemSprite(DropedItemSprite* sprite)
+{
+    const auto it = std::find(s_dropedItems.begin(), s_dropedItems.end(), sprite);
+    if (it == s_dropedItems.end())
+        return;
+    s_dropedItems.erase(it);
+    sprite->removeFromParent(true);
+}
+
+DropedItemSprite* CItemManager::getDropedItemSpriteInRect(const eng::Rect& rect)
+{
+    for (auto it = s_dropedItems.rbegin(); it != s_dropedItems.rend(); ++it) {
+        if ((*it)->getBoundingBox().intersectsRect(rect))
+            return *it;
+    }
+    return nullptr;
+}
+
+void CItemManager::removeAllDropedItemSprite()
+{
+    const std::vector<DropedItemSprite*> sprites = std::exchange(s_dropedItems, {});
+    for (DropedItemSprite* sprite : sprites)
+        sprite->removeFromParent(true);
 }

@@ -3,7 +3,10 @@
 #include <vector>
 
 #include "catalogs/TItemData.h"
+#include "engine/base/Types.h"
 #include "playerdata/TsdItemData.h"
+
+class DropedItemSprite;
 
 /// The catalog of the 71 item kinds and the rules that derive an owned item's stats, name and
 /// prices from its kind and var. Only static members; built once when the game scene starts.
@@ -55,7 +58,20 @@ public:
     static std::string getNameWithVar(ItemID id, int var);
     static std::string getNameWithVar(const TsdItemData* item);
 
+    // --- items lying on the map, oldest first (the scene graph owns the sprites) -------------
+    static void addDropedItemSprite(DropedItemSprite* sprite);
+    /// Takes the sprite off the list and off the map; a sprite not on the list is ignored.
+    static void removeDropedItemSprite(DropedItemSprite* sprite);
+    /// The most recently dropped item whose box meets the rectangle, or null.
+    [[nodiscard]] static DropedItemSprite* getDropedItemSpriteInRect(const eng::Rect& rect);
+    static void removeAllDropedItemSprite();
+    /// Forgets the list without touching the sprites: a new game scene starts with an empty
+    /// ground, and the sprites of an old one went with its scene graph.
+    static void forgetDropedItemSprites() { s_dropedItems.clear(); }
+    [[nodiscard]] static const std::vector<DropedItemSprite*>& getDropedItemSprites() { return s_dropedItems; }
+
 private:
     static std::vector<TItemData> s_itemDatas;
     static int s_lastItemUID;
+    static std::vector<DropedItemSprite*> s_dropedItems;
 };

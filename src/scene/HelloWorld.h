@@ -7,6 +7,7 @@
 #include "scene/ICallToScene.h"
 #include "playerdata/CUserDataManager.h"
 #include "units/CAiManager.h"
+#include "units/CComboManager.h"
 #include "units/CUnitManager.h"
 #include "world/CTmxManager.h"
 
@@ -15,6 +16,7 @@ class Scene;
 class Sprite;
 class Touch;
 } // namespace eng
+class QuickButton;
 
 /// The one game scene's layer (tag 10101 under its scene). Owns the managers of a running game
 /// and the layers the map, the units and the HUD are drawn on; runs the frame loop, the
@@ -45,6 +47,17 @@ public:
 
     [[nodiscard]] CUnitManager& getUnitManager() { return m_unitManager; }
     [[nodiscard]] CTmxManager& getMapManager() { return m_mapManager; }
+    [[nodiscard]] const CComboManager& getComboManager() const { return m_comboManager; }
+    [[nodiscard]] QuickButton* getPet1Button() const { return m_pet1Button; }
+    [[nodiscard]] QuickButton* getPet2Button() const { return m_pet2Button; }
+    /// Rebuilds the hero's fever fires from the worn totems: Main, Sub 2, Sub 1.
+    void refreshFeverFires();
+    void updateExpBarAll();
+    void updateClassLvAndExp();
+    /// "Great": one blow of the hero hit three or more.
+    void displayMultiShot(int hits);
+    /// The world-name box announces that a warp opened.
+    void displayWarpBeCanEnter();
 
     // --- ICallToScene ---------------------------------------------------------------------
     void regenMob(const eng::Vec2& chunkPosition, std::vector<TRegenMobData>& regenData) override;
@@ -107,10 +120,10 @@ public:
     void setViewpointCenter(const eng::Vec2& point) override;
     void onGoWarp(const TWarpObject& warp) override;
     bool isAliveUser() override;
-    bool isAlivePet1ByQuickButton() override { return true; }
-    bool isAlivePet2ByQuickButton() override { return true; }
-    int getRemainingSecondToResurrectionPet1() override { return 0; }
-    int getRemainingSecondToResurrectionPet2() override { return 0; }
+    bool isAlivePet1ByQuickButton() override;
+    bool isAlivePet2ByQuickButton() override;
+    int getRemainingSecondToResurrectionPet1() override;
+    int getRemainingSecondToResurrectionPet2() override;
     UnitSprite* addNpc(const TNpcObject* npc) override;
     void clearNpc() override;
     void onNpcCommunication(const TNpcObject* npc) override;
@@ -142,6 +155,7 @@ private:
     void loadUserDatas();
     void initTmx();
     void initDirectionOfJoystickSprite();
+    void initFrontUI();
     void startScheduleToUpdate();
     void startScheduleToRegenMob();
 
@@ -153,6 +167,21 @@ private:
     void runTickAction(UnitSprite* unit, float seconds, int actionTag, const eng::Vec2* glideTo);
     [[nodiscard]] bool isAttackButtonHeld() const;
     [[nodiscard]] bool isJoystickHeld() const;
+    /// The fever fire a blow of the hero may cast during a fever, paid for in MP.
+    void castFeverFire();
+
+    void onDieMonster(UnitSprite* unit);
+    void onDieSummoned(UnitSprite* unit);
+    void onDieUser();
+    void onDiePet1();
+    void onDiePet2();
+    void onDiePet(UnitSprite* pet, QuickButton* button);
+    void dropItemsOfKill(const UnitSprite& unit);
+    /// The body fades for 2 s, then leaves the registry.
+    void fadeOutAndRemoveBody(UnitSprite* unit);
+    void delayAndPopupForResurrectionUser();
+    void setUserHpMoreRecoverIfBeginnerWhenResurrect();
+    [[nodiscard]] int getLowestFreeUserSummonTag() const;
 
     eng::Size m_winSize;
     UnitSprite* m_userUnit = nullptr;
@@ -162,7 +191,12 @@ private:
     CTmxManager m_mapManager;
     CAiManager m_aiManager;
     CUserDataManager m_userDataManager;
+    CComboManager m_comboManager;
     DisplayNameOfWorld m_worldNameDisplay;
+    QuickButton* m_pet1Button = nullptr;
+    QuickButton* m_pet2Button = nullptr;
+    /// Items dropped since start-up: a later item is drawn over an earlier one.
+    int m_dropedItemCount = 0;
     eng::Node* m_worldNode = nullptr;
     eng::Node* m_dropedItemsNode = nullptr;
     eng::Node* m_frontUiNode = nullptr;

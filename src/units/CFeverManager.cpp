@@ -1,5 +1,6 @@
 #include "units/CFeverManager.h"
 
+#include "core/GameRandom.h"
 #include "units/UnitSprite.h"
 
 float CFeverManager::getAttackCountRatioToFever() const
@@ -18,6 +19,21 @@ bool CFeverManager::attacked()
     return false;
 }
 
+bool CFeverManager::useFever()
+{
+    if (isFever() || m_remainAtkCount > 0)
+        return false;
+    m_remainTime = FEVER_SECONDS;
+    m_remainAtkCount = ATTACKS_TO_FEVER;
+    return true;
+}
+
+void CFeverManager::suspendFeverAndInitRemainAttack()
+{
+    m_remainTime = 0.f;
+    m_remainAtkCount = ATTACKS_TO_FEVER;
+}
+
 void CFeverManager::update(float dt)
 {
     if (!isFever())
@@ -29,4 +45,23 @@ void CFeverManager::update(float dt)
     }
     if (m_owner)
         m_owner->updateFeverBarToParentScene();
+}
+
+void CFeverManager::setFeverFireSkill(const TMobSkillData& skill)
+{
+    if (skill.effect == NoEffect)
+        return;
+    const float before = m_feverFireSkills.empty() ? 0.f : m_feverFireSkills.back().cumulativeWeight;
+    m_feverFireSkills.push_back(
+        {skill.effect, skill.everyNTurns, skill.probability, skill.feverWeight, before + skill.feverWeight});
+}
+
+EffectID CFeverManager::getFeverFireSkillsAppliedProb() const
+{
+    const double r = drawGameRandom();
+    for (const TFeverFireSkill& skill : m_feverFireSkills) {
+        if (static_cast<double>(skill.cumulativeWeight) > r)
+            return skill.effect;
+    }
+    return NoEffect;
 }

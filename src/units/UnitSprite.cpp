@@ -132,6 +132,8 @@ void UnitSprite::setMobData(const TMobData* data, const TStat* stat, bool isBoss
     setHPtoMax();
     setMPtoMax();
     setSkinData(data->skin);
+    if (m_hpBar)
+        m_hpBar->setRatio(m_hp, getMaxHp());
     m_feverManager.setEnable(false);
 
     if (data->isBoss) {
@@ -329,6 +331,23 @@ TMobSkillData UnitSprite::getMobSubSkillData() const { return m_mobData ? m_mobD
 void UnitSprite::setHP(int hp) { m_hp = std::min(hp, getMaxHp()); }
 
 void UnitSprite::setMP(int mp) { m_mp = std::min(mp, getMaxMp()); }
+
+void UnitSprite::setHpByRatio(float ratio)
+{
+    ratio = std::clamp(ratio, 0.f, 1.f);
+    int hp = static_cast<int>(static_cast<float>(getMaxHp()) * ratio);
+    if (ratio > 0.f && hp <= 9)
+        hp = 10;
+    setHP(hp);
+}
+
+namespace {
+float ratioOf(int now, int max) { return max == 0 ? 0.f : static_cast<float>(now) / static_cast<float>(max); }
+} // namespace
+
+float UnitSprite::getHpRatio() const { return ratioOf(m_hp, getMaxHp()); }
+
+float UnitSprite::getMpRatio() const { return ratioOf(m_mp, getMaxMp()); }
 
 void UnitSprite::increaseHp(int amount)
 {
@@ -534,6 +553,20 @@ void UnitSprite::getFeverInfoForUI(bool& isFever, int& remainAtkCount, float& re
 }
 
 void UnitSprite::updateFeverBarToParentScene() { m_scene->updateFeverBar(); }
+
+bool UnitSprite::useFever()
+{
+    if (!m_feverManager.useFever())
+        return false;
+    CEffectDataManager::addEffect(this, Fever, nullptr);
+    return true;
+}
+
+void UnitSprite::suspendFever()
+{
+    m_feverManager.suspendFeverAndInitRemainAttack();
+    m_scene->updateFeverBar();
+}
 
 // --- death and removal --------------------------------------------------------------------
 

@@ -144,6 +144,11 @@ public:
     void setHP(int hp);
     void setMP(int mp);
     void setHPtoMax() { setHP(getMaxHp()); }
+    /// HP := trunc(max × r) with r clamped to 0 … 1; a living ratio never leaves less than 10 HP.
+    void setHpByRatio(float ratio);
+    /// Current ÷ maximum; 0 when the maximum is 0.
+    [[nodiscard]] float getHpRatio() const;
+    [[nodiscard]] float getMpRatio() const;
     void setMPtoMax() { setMP(getMaxMp()); }
     /// setHP(hp + n); refreshes the HP bar when it changed.
     void increaseHp(int amount);
@@ -200,6 +205,14 @@ public:
     [[nodiscard]] bool isReadyFever() const { return m_feverManager.isReadyFever(); }
     [[nodiscard]] float getRemainTimeRatio() const { return m_feverManager.getRemainTimeRatio(); }
     [[nodiscard]] float getAttackCountRatioToFever() const { return m_feverManager.getAttackCountRatioToFever(); }
+    /// Starts a fever from a full gauge and puts the fever aura on the unit.
+    bool useFever();
+    /// Ends a fever at once and empties the gauge; the fever bar follows.
+    void suspendFever();
+    void clearFeverFireSkill() { m_feverManager.clearFeverFireSkill(); }
+    void addFeverFireSkill(const TMobSkillData& skill) { m_feverManager.setFeverFireSkill(skill); }
+    [[nodiscard]] EffectID getFeverFireSkillsAppliedProb() const { return m_feverManager.getFeverFireSkillsAppliedProb(); }
+    [[nodiscard]] const CFeverManager& getFeverManager() const { return m_feverManager; }
     void getFeverInfoForUI(bool& isFever, int& remainAtkCount, float& remainTimeRatio) const;
     void updateFeverBarToParentScene();
 

@@ -9,6 +9,7 @@
 
 #include "app/AppDelegate.h"
 #include "engine/base/Log.h"
+#include "menus/CPopupManager.h"
 #include "scene/ICallToScene.h"
 #include "units/UnitSprite.h"
 #include "world/TmxObjectReader.h"
@@ -55,10 +56,10 @@ eng::Rect chunkArea(const eng::Node& chunk)
     return {chunk.getPosition(), eng::Size(CTmxManager::CHUNK_SIZE, CTmxManager::CHUNK_SIZE)};
 }
 
-/// Each refusal will show its popup once the popup manager is in the game.
+/// The dialog that tells the player why has been opened; the step onto the warp is undone.
 int refuseWarp(const TWarpObject& warp, const std::string& reason)
 {
-    eng::Log::info("warp " + std::to_string(warp.warpID) + " refused: " + reason);
+    eng::Log::debug("warp " + std::to_string(warp.warpID) + " refused: " + reason);
     return CTmxManager::WARP_REFUSED;
 }
 } // namespace
@@ -361,15 +362,23 @@ int CTmxManager::tryToGoWarpIfContainFromRect(const eng::Rect& rect)
     const TWorldData* target = getWorldData(warp.worldIdToGo);
     if (!target)
         return NO_WARP;
-    if (warp.type == TWarpObject::ACT_WARP)
+    if (warp.type == TWarpObject::ACT_WARP) {
+        CPopupManager::showChangeAct();
         return refuseWarp(warp, "it offers the choice of act");
-    if (!warp.isEnterable)
+    }
+    if (!warp.isEnterable) {
+        CPopupManager::showInfoOfCanNotEnterToWarpBecauseOfUnknown();
         return refuseWarp(warp, "it is closed");
+    }
     const CUserDataManager* userData = m_scene->getUserDataManager();
-    if (userData && userData->getClassLv() < target->classLvToEnter)
+    if (userData && userData->getClassLv() < target->classLvToEnter) {
+        CPopupManager::showNotEnoughClassLvToEnterWarp(target->classLvToEnter);
         return refuseWarp(warp, "the hero's class level is below " + std::to_string(target->classLvToEnter));
-    if (isSavableInNowWorld() && !target->isSavable)
+    }
+    if (isSavableInNowWorld() && !target->isSavable) {
+        CPopupManager::showInfoOfNotSaveNextWorld(warp);
         return refuseWarp(warp, "the next world cannot be saved in");
+    }
     m_scene->onGoWarp(warp);
     return WARPED;
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -86,8 +87,14 @@ TEST_F(HeadlessRun, DeveloperCommandsMoveTheHeroSpawnAndDumpTheState)
     EXPECT_EQ((*state)["hero"]["x"].asInt(), 528);
     EXPECT_EQ((*state)["hero"]["dir"].asInt(), int(North));
     ASSERT_EQ((*state)["chunks"].array.size(), 1u) << "the temple is one chunk";
-    const minijson::Value& monster = (*state)["units"][0];
-    EXPECT_EQ(monster["tag"].asInt(), 100) << "wild monsters come first, numbered from 100";
+    // The temple's own spawn points fill it too; wild monsters come first, numbered from 100.
+    const auto& units = (*state)["units"].array;
+    EXPECT_GE(units.front()["tag"].asInt(), 100);
+    const auto spawned = std::find_if(units.begin(), units.end(), [](const minijson::Value& unit) {
+        return unit["x"].asInt() == 560 && unit["y"].asInt() == 528;
+    });
+    ASSERT_NE(spawned, units.end());
+    const minijson::Value& monster = *spawned;
     EXPECT_EQ(monster["mob"].asInt(), 16);
     EXPECT_TRUE(monster["middleBoss"].boolean);
     EXPECT_DOUBLE_EQ(monster["ratio"].number, 1.5);

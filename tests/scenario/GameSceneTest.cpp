@@ -6,6 +6,7 @@
 #include "core/ZOrder.h"
 #include "engine/scene/Sprite.h"
 #include "engine/tmx/TmxMapNode.h"
+#include "menus/CPopupManager.h"
 #include "world/TWarpObject.h"
 
 namespace {
@@ -252,7 +253,14 @@ TEST_F(GameScene, AWarpRefusesAHeroBelowItsClassLevelAndTakesHimOnceHeIsHighEnou
     press(from->first);
     EXPECT_EQ(hero().getCoordPosition(), from->second) << "a new hero's class level is 1; the dungeon needs 10";
     EXPECT_EQ(m_game->getNowWorldID(), 0);
+    EXPECT_TRUE(CPopupManager::isShowPopup());
+    EXPECT_EQ(CPopupManager::getTitle(), "It can be enter only class 10 or more.");
+    EXPECT_TRUE(eng::Director::getInstance()->isPaused()) << "the notice waits for the player";
     release(from->first);
+    press(eng::KeyCode::Back);
+    release(eng::KeyCode::Back);
+    EXPECT_FALSE(CPopupManager::isShowPopup());
+    EXPECT_FALSE(eng::Director::getInstance()->isPaused());
     for (int i = 0; i < 3 && hero().getNowCommandData() != Hold; ++i)
         framesUntilTickChanges();
 

@@ -1,0 +1,63 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "catalogs/TMobData.h"
+#include "world/TWarpObject.h"
+
+class ICallToScene;
+
+namespace eng {
+class Label;
+class LayerColor;
+} // namespace eng
+
+/// The one modal dialog box over the game: a white box with a blue title and content, over a
+/// dark sheet. Every dialog is a row of one table (texts in both languages, box size, whether it
+/// pauses the world) opened by one path; a dialog's handler receives the tag of the pressed
+/// button (30 for the first). Only static members; the nodes belong to the scene layer.
+///
+/// The dialog buttons and the dialogs the menus need come with the menus; until then a shown
+/// dialog is closed with the Back key (hideFromExternal).
+class CPopupManager {
+public:
+    static constexpr int FIRST_BUTTON_TAG = 30;
+    using Handler = std::function<void(int tag)>;
+
+    static void init(ICallToScene* scene);
+    [[nodiscard]] static bool isShowPopup() { return s_shown; }
+    [[nodiscard]] static const std::string& getTitle() { return s_title; }
+    [[nodiscard]] static const std::string& getContent() { return s_content; }
+    /// Closes the shown dialog from outside (the Back key) without running its handler; closing
+    /// "Game over" brings the hero back.
+    static void hideFromExternal();
+    /// Runs the shown dialog's handler as if its button `tag` was pressed.
+    static void pressButton(int tag);
+
+    static void showInfoOfGetNewMonster(MobID id);
+    static void showResurrectionUser();
+    static void showChangeAct();
+    static void showInfoOfCanNotEnterToWarpBecauseOfUnknown();
+    static void showNotEnoughClassLvToEnterWarp(int classLv);
+    static void showInfoOfNotSaveNextWorld(const TWarpObject& warp);
+
+private:
+    enum class Dialog { NewTotem, GameOver, ChangeAct, WarpClosed, ClassLvTooLow, NotSaveNextWorld };
+    /// Opens a dialog of the table with its handler; the extras follow the table's title and content.
+    static void show(Dialog dialog, const std::string& extraTitle, const std::string& extraContent, Handler handler);
+    /// A notice's handler: resume the world, close.
+    static Handler resumeAndHide();
+    static void hide();
+    static void pauseWorld();
+    static void resumeWorld();
+
+    static ICallToScene* s_scene;
+    static eng::LayerColor* s_bulkheadLayer;
+    static eng::LayerColor* s_backgroundLayer;
+    static eng::Label* s_titleLabel;
+    static eng::Label* s_contentLabel;
+    static bool s_shown;
+    static std::string s_title;
+    static std::string s_content;
+    static Handler s_handler;
+};
