@@ -198,7 +198,6 @@ void CTmxManager::swapInChunks(const TWorldData& world, const std::vector<ChunkI
         if (loaded != m_loadedChunks.end()) {
             kept[static_cast<size_t>(loaded - m_loadedChunks.begin())] = true;
         } else if (eng::TmxMapNode* chunk = loadChunk(world, i, j)) {
-            addChunk(chunk);
             added.emplace_back(chunk);
         }
     }
@@ -210,9 +209,11 @@ void CTmxManager::swapInChunks(const TWorldData& world, const std::vector<ChunkI
         else
             m_loadedChunks[k]->removeFromParent(true);
     }
-    remaining.insert(remaining.end(), std::make_move_iterator(added.begin()),
-                     std::make_move_iterator(added.end()));
+    remaining.insert(remaining.end(), added.begin(), added.end());
     m_loadedChunks = std::move(remaining);
+    // Spawning finds free tiles with the wall test, which needs the new chunks in the block.
+    for (const eng::RefPtr<eng::TmxMapNode>& chunk : added)
+        addChunk(chunk.get());
 }
 
 eng::TmxMapNode* CTmxManager::loadChunk(const TWorldData& world, int i, int j)
