@@ -1,6 +1,7 @@
 #include "hud/CounterTextDisplay.h"
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "HudFixture.h"
@@ -31,6 +32,8 @@ struct CounterCase {
     eng::Vec2 home;
     eng::Color4B color;
 };
+
+std::ostream& operator<<(std::ostream& os, const CounterCase& c) { return os << c.name; }
 
 class CounterTextTimeline : public CounterTexts, public testing::WithParamInterface<CounterCase> {
 public:
