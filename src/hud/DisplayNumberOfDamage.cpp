@@ -57,7 +57,7 @@ void DisplayNumberOfDamage::display(UnitSprite* unit, int value)
     }
     if (m_pool.empty())
         createAndAddLabel();
-    // Held here while it changes parents, since the pool node is then its only other owner.
+    // Once out of the pool the pool node is its only owner: hold it while it changes parents.
     const eng::RefPtr<eng::Label> label = m_pool.back();
     m_pool.pop_back();
 
