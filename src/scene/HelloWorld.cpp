@@ -62,6 +62,7 @@ bool HelloWorld::init()
     startScheduleToUpdate();
     startScheduleToRegenMob();
     m_mapManager.displayNowWorldName();
+    m_damageDisplay.init(this);
     return true;
 }
 

@@ -4,6 +4,9 @@
 
 #include "engine/input/KeyCode.h"
 #include "hud/DisplayNameOfWorld.h"
+#include "hud/DisplayNumberOfCombo.h"
+#include "hud/DisplayNumberOfDamage.h"
+#include "hud/DisplayNumberOfMultiShot.h"
 #include "scene/ICallToScene.h"
 #include "playerdata/CUserDataManager.h"
 #include "units/CAiManager.h"
@@ -193,6 +196,9 @@ private:
     CUserDataManager m_userDataManager;
     CComboManager m_comboManager;
     DisplayNameOfWorld m_worldNameDisplay;
+    DisplayNumberOfDamage m_damageDisplay;
+    DisplayNumberOfCombo m_comboDisplay;
+    DisplayNumberOfMultiShot m_multiShotDisplay;
     QuickButton* m_pet1Button = nullptr;
     QuickButton* m_pet2Button = nullptr;
     /// Items dropped since start-up: a later item is drawn over an earlier one.

@@ -31,7 +31,15 @@ void HelloWorld::initFrontUI()
     m_pet1Button = addPetButton(this, m_frontUiNode, QuickButton::Pet1, PET1_BUTTON_AT);
     m_pet2Button = addPetButton(this, m_frontUiNode, QuickButton::Pet2, PET2_BUTTON_AT);
     m_comboManager.init(this);
+    m_comboDisplay.init(this);
+    m_multiShotDisplay.init(this);
 }
+
+void HelloWorld::displayDamage(UnitSprite* unit, int damage) { m_damageDisplay.display(unit, damage); }
+
+void HelloWorld::displayCombo(int combo) { m_comboDisplay.display(combo); }
+
+void HelloWorld::displayMultiShot(int hits) { m_multiShotDisplay.display(hits); }
 
 void HelloWorld::displayWarpBeCanEnter() { m_worldNameDisplay.displayOpenWarp(); }
 
@@ -45,6 +53,3 @@ void HelloWorld::updateHpBarPet2() {}
 void HelloWorld::updateMpBarUser() {}
 void HelloWorld::updateFeverBar() {}
 void HelloWorld::onClassUp() {}
-void HelloWorld::displayDamage(UnitSprite*, int) {}
-void HelloWorld::displayCombo(int) {}
-void HelloWorld::displayMultiShot(int) {}
