@@ -2,12 +2,15 @@
 
 #include <fstream>
 
+#include "catalogs/CItemManager.h"
 #include "catalogs/TMobData.h"
 #include "catalogs/TSkinData.h"
 #include "engine/base/JsonWriter.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/tmx/TmxMapNode.h"
+#include "hud/DropedItemSprite.h"
+#include "menus/CPopupManager.h"
 #include "playerdata/CSettings.h"
 #include "playerdata/CUserDataManager.h"
 #include "scene/HelloWorld.h"
@@ -77,11 +80,12 @@ void writeUnit(eng::JsonWriter& json, UnitSprite& unit)
     json.raw("}");
 }
 
-/// The player's class, and the inventories before they exist: nothing owned, every slot empty.
+/// The player's class and totems; the item inventory before it exists: nothing owned.
 void writePlayerData(eng::JsonWriter& json, HelloWorld& game)
 {
-    json.raw(",").key("classLv").number(game.getUserDataManager()->getClassLv());
-    json.raw(",").key("classExp").number(0);
+    const CUserDataManager& userData = *game.getUserDataManager();
+    json.raw(",").key("classLv").number(userData.getClassLv());
+    json.raw(",").key("classExp").number(userData.getClassExp());
     json.raw(",").key("gold").number(0);
     json.raw(",").key("items").raw("[]");
     json.raw(",").key("equipment").raw("[");
@@ -91,12 +95,13 @@ void writePlayerData(eng::JsonWriter& json, HelloWorld& game)
     json.raw(",").key("totems").raw("[");
     for (int mob = 0; mob < TOTEM_KINDS; ++mob) {
         json.raw(mob ? ",{" : "{").key("mob").number(mob);
-        json.raw(",").key("lv").number(0).raw(",").key("exp").number(0).raw("}");
+        json.raw(",").key("lv").number(userData.getMonsterLv(static_cast<MobID>(mob)));
+        json.raw(",").key("exp").number(0).raw("}");
     }
     json.raw("]");
     json.raw(",").key("monsterSlots").raw("[");
     for (int slot = 0; slot < MONSTER_SLOTS; ++slot)
-        json.raw(slot ? "," : "").number(int(NoMob));
+        json.raw(slot ? "," : "").number(int(userData.getMobIdBySlot(static_cast<MonsterSlot>(slot))));
     json.raw("]");
 }
 
@@ -138,7 +143,7 @@ std::string dumpGameState(HelloWorld& game)
     json.raw(",").key("seconds").number(double(director->getTotalFrames()) / 60.0);
     json.raw(",").key("world").number(game.getNowWorldID());
     json.raw(",").key("paused").boolean(director->isPaused());
-    json.raw(",").key("combo").number(0);
+    json.raw(",").key("combo").number(game.getComboManager().getCombo());
     json.raw(",").key("hero");
     if (UnitSprite* hero = game.getUserUnit())
         writeHero(json, *hero);
@@ -146,11 +151,17 @@ std::string dumpGameState(HelloWorld& game)
         json.raw("null");
     writePlayerData(json, game);
     json.raw(",").key("units").list(game.getUnitManager().getAllUnits(), [&](UnitSprite* unit) { writeUnit(json, *unit); });
-    json.raw(",").key("drops").raw("[]");
+    json.raw(",").key("drops").list(CItemManager::getDropedItemSprites(), [&](const DropedItemSprite* sprite) {
+        const TsdItemData& item = sprite->getSdItemData();
+        json.raw("{").key("item").number(int(item.itemID)).raw(",").key("var").number(item.var);
+        json.raw(",").key("x").number(sprite->getPositionX()).raw(",").key("y").number(sprite->getPositionY());
+        json.raw("}");
+    });
     writeMap(json, game);
     writeWarps(json, game);
-    json.raw(",").key("popup").raw("{").key("shown").boolean(false);
-    json.raw(",").key("title").string("").raw(",").key("content").string("").raw("}");
+    json.raw(",").key("popup").raw("{").key("shown").boolean(CPopupManager::isShowPopup());
+    json.raw(",").key("title").string(CPopupManager::isShowPopup() ? CPopupManager::getTitle() : "");
+    json.raw(",").key("content").string(CPopupManager::isShowPopup() ? CPopupManager::getContent() : "").raw("}");
     json.raw(",").key("menu").raw("{").key("shown").boolean(game.isShowMenu());
     json.raw(",").key("category").number(0).raw("}");
     json.raw(",").key("settings").raw("{").key("volume").number(CSettings::getVolume());

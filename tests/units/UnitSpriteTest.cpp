@@ -622,3 +622,21 @@ TEST_F(UnitArtTest, CellMarkerTakesTheTeamColour)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(UnitFixture, HpByRatioIsClampedAndALivingRatioLeavesAtLeastTenHp)
+{
+    // Vitality 10: 300 HP.
+    UnitSprite* unit = makeAlive(addLooseUnit(), TStat(5, 10, 5, 5, 5, 5, 0, 0, 0, 0));
+    const std::vector<std::pair<float, int>> cases = {{0.5f, 150}, {0.1f, 30}, {0.01f, 10}, {0.f, 0}, {-1.f, 0}, {1.5f, 300}};
+    for (const auto& [ratio, hp] : cases) {
+        unit->setHpByRatio(ratio);
+        EXPECT_EQ(unit->getHp(), hp) << ratio;
+    }
+    unit->setHpByRatio(0.25f);
+    EXPECT_FLOAT_EQ(unit->getHpRatio(), 0.25f);
+    EXPECT_FLOAT_EQ(addLooseUnit()->getHpRatio(), 0.f) << "no maximum, no ratio";
+}
+
+} // namespace
