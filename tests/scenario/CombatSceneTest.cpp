@@ -266,4 +266,32 @@ TEST_F(CombatScene, TheHerosSummonsTakeFreeFixedTagsOnHisSide)
     EXPECT_FALSE(m_game->summonMonster(&hero(), Summon)) << "without the summoning totem the hero keeps one";
 }
 
+TEST_F(CombatScene, FiveSwingsReadyTheFeverWhoseBlowsCastTheFeverFireWhileMpLasts)
+{
+    for (int swing = 0; swing < 5; ++swing) {
+        EXPECT_FALSE(hero().isReadyFever());
+        swingOnce();
+        step(20);
+    }
+    EXPECT_TRUE(hero().isReadyFever()) << "blows count whether they hit or not";
+    ASSERT_TRUE(m_game->useFever());
+    EXPECT_TRUE(hero().isFever());
+    EXPECT_FALSE(m_game->useFever());
+
+    // A fever fire drawn every blow (weight 1) costs its 10 MP; without the MP it is not cast.
+    hero().addFeverFireSkill(TMobSkillData{FeverFire1, 5, 0.5f, 1.f});
+    hero().setMP(25);
+    hero().unschedule("recoverHpMp"); // MP changes only by the casts
+    const std::vector<int> mpAfterEachSwing = {15, 5, 5};
+    for (const int mp : mpAfterEachSwing) {
+        swingOnce();
+        EXPECT_EQ(hero().getMp(), mp);
+        step(20);
+    }
+
+    hero().decreaseHp(hero().getHp(), NoAttribute, false);
+    EXPECT_FALSE(hero().isFever()) << "dying ends the fever";
+    EXPECT_EQ(hero().getFeverManager().getRemainAtkCount(), 5);
+}
+
 } // namespace
