@@ -6,6 +6,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/HostEntryPoints.h"
+#include "catalogs/CMobDataManager.h"
 #include "core/GameRandom.h"
 #include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/core/Director.h"
@@ -45,6 +46,43 @@ void FrameOfTheRunningGame(benchmark::State& state)
     eng::Director::reset();
 }
 BENCHMARK(FrameOfTheRunningGame)->Unit(benchmark::kMicrosecond);
+
+/// Eighty melee and ranged monsters closing on a hero who swings without end and cannot fall:
+/// the AI, path finding, blows, arrows, sparks and damage numbers of a crowded fight.
+void FrameOfEightyFightingUnits(benchmark::State& state)
+{
+    AppDelegate application;
+    HelloWorld* game = startGame(application);
+    if (!game) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    UnitSprite* hero = game->getUserUnit();
+    hero->getStatManager().addStat(1, TStat(0, 100000, 0, 0, 0, 0, 0, 100000, 0, 0));
+    hero->setHPtoMax();
+    CUnitManager& units = game->getUnitManager();
+    units.removeAllAutoRemovableUnits();
+    const eng::Vec2 centre = hero->getCoordPosition();
+    // Nobody falls, so no new-totem notice pauses the world during the measurement.
+    const TStat durable(2, 1000, 0, 2, 2, 2, 0, 0, 0, 0);
+    for (int i = 0; i < 80; ++i) {
+        const eng::Vec2 at = centre + eng::Vec2(float((i % 10) - 5) * 32.f, float((i / 10) - 4) * 32.f + 160.f);
+        UnitSprite* unit = units.addUnit_autoRemovable(at, MonsterTeam, Ground1x1);
+        unit->setMobData(CMobDataManager::getMobData(static_cast<MobID>(i % 2)), &durable, false, 1.f, false);
+        unit->setIsMonster(true);
+        unit->setAiType(AiAggressive);
+        game->commandToUnit(unit, TCommandData(Hold, 0), true);
+    }
+    eng::HeadlessRenderer renderer;
+    eng::Director::getInstance()->setRenderer(&renderer);
+    for (auto _ : state) {
+        game->commandToUnit(hero, TCommandData(Attack, 0), true);
+        eng::Director::getInstance()->step();
+    }
+    state.counters["units"] = double(units.getAutoRemovableUnits().size());
+    eng::Director::reset();
+}
+BENCHMARK(FrameOfEightyFightingUnits)->Unit(benchmark::kMicrosecond);
 
 void ChunkLoadingAcrossThePrairie(benchmark::State& state)
 {
