@@ -25,8 +25,6 @@ public:
     /// has asked to quit or has nothing left to play.
     bool applyEventsAt(uint64_t frame);
     [[nodiscard]] bool isFinished() const { return m_finished; }
-    /// Developer commands (and a quit behind them) still waiting for the game.
-    [[nodiscard]] size_t getWaitingCount() const { return m_waitingDev.size(); }
     /// Logs the first line still waiting, when the run ends with commands that never ran.
     void warnAboutWaitingCommands() const;
 
