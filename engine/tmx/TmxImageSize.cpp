@@ -31,7 +31,8 @@ bool readImageSize(const std::string& path, int& width, int& height, std::string
     }
     std::array<unsigned char, HeaderBytes> header{};
     in.read(reinterpret_cast<char*>(header.data()), header.size());
-    if (size_t(in.gcount()) < header.size() || std::memcmp(header.data(), PngSignature, sizeof PngSignature) != 0 ||
+    if (size_t(in.gcount()) < header.size() ||
+        std::memcmp(header.data(), PngSignature, sizeof PngSignature) != 0 ||
         std::memcmp(header.data() + 12, "IHDR", 4) != 0) {
         reason = "not a PNG image (only a PNG's size can be read; give the <image> a width and height)";
         return false;

@@ -53,8 +53,8 @@ bool isNamed(const pugi::xml_node& node, const char* name)
 
 /// An <image>'s source and size. Tiled may leave the size out and take it from the picture, so
 /// then the picture's own header gives it.
-bool readImage(TmxDocument& doc, const pugi::xml_node& image, const std::string& tilesetName, std::string& source,
-               int& width, int& height)
+bool readImage(TmxDocument& doc, const pugi::xml_node& image, const std::string& tilesetName,
+               std::string& source, int& width, int& height)
 {
     source = doc.resolve(image.attribute("source").value());
     if (!doc.readInt(image, "width", width, 0, INT_MAX) || !doc.readInt(image, "height", height, 0, INT_MAX))
@@ -64,8 +64,8 @@ bool readImage(TmxDocument& doc, const pugi::xml_node& image, const std::string&
     std::string reason;
     if (!readImageSize(source, width, height, reason))
         return doc.fail(image, "tileset " + TmxDocument::quote(tilesetName) + ": image " +
-                                   TmxDocument::quote(source) + " has no size given and its own cannot be read: " +
-                                   reason);
+                                   TmxDocument::quote(source) +
+                                   " has no size given and its own cannot be read: " + reason);
     return true;
 }
 
@@ -256,7 +256,8 @@ bool MapReader::readTilesetBody(TmxDocument& doc, const pugi::xml_node& node, Tm
         if (source.empty())
             return doc.fail(image, "tileset " + TmxDocument::quote(tileset.name) +
                                        ": images embedded in the file are not supported");
-        if (!readImage(doc, image, tileset.name, tileset.imageSource, tileset.imageWidth, tileset.imageHeight))
+        if (!readImage(doc, image, tileset.name, tileset.imageSource, tileset.imageWidth,
+                       tileset.imageHeight))
             return false;
     }
     for (const pugi::xml_node tile : node.children("tile"))

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
@@ -30,4 +31,11 @@ std::optional<double> parseFloatInRange(std::string_view text, double minimum, d
     if (value && !std::isfinite(*value))
         return std::nullopt;
     return value;
+}
+
+std::string formatNumber(double number)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", number);
+    return text;
 }

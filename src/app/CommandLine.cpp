@@ -14,15 +14,6 @@ constexpr long long MAX_SEED = UINT32_MAX;
 // Durations start at one frame: a shorter run or stress test has nothing in it.
 constexpr double ONE_FRAME_SECONDS = 1.0 / 60.0;
 
-std::string formatBound(double bound)
-{
-    std::string text = std::to_string(bound);
-    text.erase(text.find_last_not_of('0') + 1);
-    if (text.back() == '.')
-        text.pop_back();
-    return text;
-}
-
 } // namespace
 
 std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error)
@@ -58,8 +49,8 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
                 return false;
             const auto parsed = parseFloatInRange(text, minimum, MAX_SCRIPT_SECONDS);
             if (!parsed) {
-                error = "option " + arg + " needs seconds from " + formatBound(minimum) + " to " +
-                        formatBound(MAX_SCRIPT_SECONDS) + ", not '" + text + "'";
+                error = "option " + arg + " needs seconds from " + formatNumber(minimum) + " to " +
+                        formatNumber(MAX_SCRIPT_SECONDS) + ", not '" + text + "'";
                 return false;
             }
             out = *parsed;

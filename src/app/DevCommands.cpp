@@ -45,7 +45,7 @@ struct DevCommand {
     DevHandler run = nullptr;
 };
 
-// Points far beyond any world still convert to float exactly enough to be refused by name.
+// Keeps the conversion to float defined; what lies off the map is refused by the world check.
 constexpr double MAX_COORDINATE = 1e6;
 
 const DevArgument WORLD{DevArgument::Kind::Integer, 0, WorldCount - 1, {}};
@@ -54,7 +54,8 @@ const DevArgument MOB{DevArgument::Kind::Integer, 0, NoMob - 1, {}};
 const DevArgument TAG{DevArgument::Kind::Integer, 0, INT_MAX, {}};
 const DevArgument ANY_WORD{};
 
-const std::map<std::string, Direction> FACINGS = {{"west", West}, {"east", East}, {"south", South}, {"north", North}};
+const std::map<std::string, Direction> FACINGS = {
+    {"west", West}, {"east", East}, {"south", South}, {"north", North}};
 
 /// "" when the point lies on the world's map, else the reason.
 std::string checkInsideWorld(WorldID world, const eng::Vec2& point)
@@ -66,8 +67,9 @@ std::string checkInsideWorld(WorldID world, const eng::Vec2& point)
     if (point.x >= 0 && point.y >= 0 && point.x < size.width && point.y < size.height)
         return "";
     char text[160];
-    std::snprintf(text, sizeof text, "point (%g, %g) is outside world %d, which spans x 0 to %g and y 0 to %g",
-                  double(point.x), double(point.y), int(world), double(size.width), double(size.height));
+    std::snprintf(text, sizeof text,
+                  "point (%g, %g) is outside world %d, which spans x 0 to %g and y 0 to %g", double(point.x),
+                  double(point.y), int(world), double(size.width), double(size.height));
     return text;
 }
 
@@ -104,8 +106,9 @@ std::string spawn(HelloWorld& game, const DevCall& call)
     const eng::Vec2 position(call.number(1), call.number(2));
     if (std::string outside = checkInsideWorld(WorldID(game.getNowWorldID()), position); !outside.empty())
         return outside;
-    const bool boss = call.words.size() == 5;
-    const float ratio = call.words.size() == 6 ? call.number(4) : 1.f;
+    // The form read tells the tails apart: "boss" is one word more, "middle RATIO" two.
+    const bool boss = call.values.size() == 4;
+    const float ratio = call.values.size() == 5 ? call.number(4) : 1.f;
     CUnitManager& units = game.getUnitManager();
     units.increaseFamiliTag();
     UnitSprite* unit = units.addUnit_autoRemovable(position, MonsterTeam, Ground1x1);
@@ -161,7 +164,10 @@ const std::vector<DevCommand>& devCommands()
     using Kind = DevArgument::Kind;
     static const std::vector<DevCommand> commands = {
         {"teleport", "teleport WORLD X Y", {{WORLD, COORDINATE, COORDINATE}}, teleport},
-        {"face", "face west|east|south|north", {{{Kind::Word, 0, 0, {"west", "east", "south", "north"}}}}, face},
+        {"face",
+         "face west|east|south|north",
+         {{{Kind::Word, 0, 0, {"west", "east", "south", "north"}}}},
+         face},
         {"spawn",
          "spawn MOBID X Y [boss|middle RATIO]",
          {{MOB, COORDINATE, COORDINATE},
@@ -190,13 +196,6 @@ const DevCommand* findDevCommand(const std::string& name)
     return nullptr;
 }
 
-std::string formatBound(double bound)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%g", bound);
-    return text;
-}
-
 /// "" when `word` fits `argument` (its number stored in `value`), else the reason.
 std::string checkArgument(const DevArgument& argument, const std::string& word, double& value)
 {
@@ -215,9 +214,14 @@ std::string checkArgument(const DevArgument& argument, const std::string& word, 
     else if (const auto whole = parseIntInRange(word, static_cast<long long>(argument.minimum),
                                                 static_cast<long long>(argument.maximum)))
         parsed = double(*whole);
-    if (!parsed)
-        return "'" + word + "' is not " + (argument.kind == Kind::Integer ? "a whole number" : "a number") +
-               " from " + formatBound(argument.minimum) + " to " + formatBound(argument.maximum);
+    if (!parsed) {
+        const bool whole = argument.kind == Kind::Integer;
+        auto bound = [whole](double number) {
+            return whole ? std::to_string(static_cast<long long>(number)) : formatNumber(number);
+        };
+        return "'" + word + "' is not " + (whole ? "a whole number" : "a number") + " from " +
+               bound(argument.minimum) + " to " + bound(argument.maximum);
+    }
     value = *parsed;
     return "";
 }
@@ -227,12 +231,13 @@ std::optional<DevCall> checkCall(const std::vector<std::string>& words, std::str
 {
     const DevCommand* command = words.empty() ? nullptr : findDevCommand(words[0]);
     if (!command) {
-        reason = "unknown developer command '" + (words.empty() ? "" : words[0]) + "' (these work: " + listWorkingDevCommands() + ")";
+        reason = "unknown developer command '" + (words.empty() ? "" : words[0]) +
+                 "' (these work: " + listWorkingDevCommands() + ")";
         return std::nullopt;
     }
     if (!command->run) {
-        reason = "developer command '" + command->usage + "' is not built yet (these work: " +
-                 listWorkingDevCommands() + ")";
+        reason = "developer command '" + command->usage +
+                 "' is not built yet (these work: " + listWorkingDevCommands() + ")";
         return std::nullopt;
     }
     for (const std::vector<DevArgument>& form : command->forms) {
@@ -251,7 +256,10 @@ std::optional<DevCall> checkCall(const std::vector<std::string>& words, std::str
 
 } // namespace
 
-bool isDevCommand(const std::string& name) { return findDevCommand(name) != nullptr; }
+bool isDevCommand(const std::string& name)
+{
+    return findDevCommand(name) != nullptr;
+}
 
 std::string checkDevCommand(const std::vector<std::string>& words)
 {

@@ -63,7 +63,7 @@ std::optional<std::vector<ScriptEvent>> parseInputScript(const std::string& text
         const auto seconds = parseFloatInRange(words[1], 0.0, MAX_SCRIPT_SECONDS);
         if (!seconds)
             return fail("'" + words[1] + "' is not a time in seconds from 0 to " +
-                        std::to_string(int(MAX_SCRIPT_SECONDS)));
+                        formatNumber(MAX_SCRIPT_SECONDS));
         if (!events.empty() && frameForSeconds(*seconds) < events.back().frame)
             return fail("times must not go backwards");
 
@@ -99,8 +99,8 @@ std::optional<std::vector<ScriptEvent>> parseInputScript(const std::string& text
             event.kind = ScriptEvent::Kind::Quit;
         } else {
             if (!isDevCommand(verb))
-                return fail("unknown input '" + verb + "' (key, touch, quit, or with --dev: " +
-                            listWorkingDevCommands() + ")");
+                return fail("unknown input '" + verb +
+                            "' (key, touch, quit, or with --dev: " + listWorkingDevCommands() + ")");
             if (!allowDev)
                 return fail("developer command '" + verb + "' needs --dev");
             event.kind = ScriptEvent::Kind::Dev;

@@ -13,7 +13,7 @@
 /// and run in their order on the first frame it does, so scripts need not know how long the
 /// start-up takes.
 class ScriptPlayer {
-public:
+  public:
     using DevHandler = std::function<std::string(const std::vector<std::string>& words)>;
     using ReadyCheck = std::function<bool()>;
 
@@ -28,7 +28,7 @@ public:
     /// Logs the first line still waiting, when the run ends with commands that never ran.
     void warnAboutWaitingCommands() const;
 
-private:
+  private:
     void apply(const ScriptEvent& event);
     void runDev(const ScriptEvent& event);
 

@@ -52,7 +52,7 @@ TEST(CommandLine, RejectsBadInputNamingTheOption)
         {{"--scale", "0"}, "--scale"},
         {{"--lang", "fr"}, "fr"},
         {{"--scale-mode", "wide"}, "wide"},
-        {{"--seconds", "-1"}, "--seconds needs seconds from 0.016667 to 86400, not '-1'"},
+        {{"--seconds", "-1"}, "--seconds needs seconds from 0.0166667 to 86400, not '-1'"},
         {{"--seconds", "nan"}, "--seconds"},
         {{"--seconds", "inf"}, "--seconds"},
         {{"--seconds", "0"}, "--seconds"},

@@ -127,10 +127,11 @@ TEST_F(HeadlessRun, DeveloperCommandsThatCannotRunAreRefusedNamingTheirLine)
         if (level == eng::LogLevel::Warning)
             warnings.push_back(line);
     const std::string script = (m_dir / "script.txt").string();
-    EXPECT_EQ(warnings, (std::vector<std::string>{
-                            script + ": line 2: 'teleport 3 5000 528' refused: point (5000, 528) is outside world 3, "
-                                     "which spans x 0 to 1024 and y 0 to 1024",
-                            script + ": line 4: 'kill 100' refused: unit 100 is already dead"}));
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{
+                  script + ": line 2: 'teleport 3 5000 528' refused: point (5000, 528) is outside world 3, "
+                           "which spans x 0 to 1024 and y 0 to 1024",
+                  script + ": line 4: 'kill 100' refused: unit 100 is already dead"}));
     const auto state = minijson::parse(readAll(m_dir / "state.json"));
     ASSERT_TRUE(state);
     EXPECT_EQ((*state)["world"].asInt(), 0) << "the refused teleport left the hero in the Prairie";
@@ -141,12 +142,14 @@ TEST_F(HeadlessRun, DeveloperCommandsThatCannotRunAreRefusedNamingTheirLine)
 TEST_F(HeadlessRun, ARunThatEndsDuringTheLogoSaysWhichCommandsNeverRan)
 {
     LogCapture log;
-    EXPECT_EQ(run("at 0 key down left\nat 0.1 teleport 3 528 528\nat 0.2 face north\n", "never.json", 99, 0.5), 1)
+    EXPECT_EQ(
+        run("at 0 key down left\nat 0.1 teleport 3 528 528\nat 0.2 face north\n", "never.json", 99, 0.5), 1)
         << "there is no game state to dump yet";
     const std::string script = (m_dir / "script.txt").string();
     bool warned = false;
     for (const auto& [level, line] : log.lines())
-        warned = warned || line.rfind(script + ": line 2 and the developer commands after it never ran", 0) == 0;
+        warned =
+            warned || line.rfind(script + ": line 2 and the developer commands after it never ran", 0) == 0;
     EXPECT_TRUE(warned);
 }
 

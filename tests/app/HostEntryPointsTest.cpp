@@ -21,7 +21,8 @@ protected:
         eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
         connectToHost();
         eng::HostBridge::getInstance().clearCalls();
-        eng::Log::setSink([this](eng::LogLevel level, const std::string& line) { m_log.emplace_back(level, line); });
+        eng::Log::setSink(
+            [this](eng::LogLevel level, const std::string& line) { m_log.emplace_back(level, line); });
     }
     void TearDown() override
     {

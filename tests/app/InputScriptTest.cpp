@@ -64,7 +64,8 @@ TEST(InputScript, DeveloperCommandsAreCheckedForShapeAndRange)
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"at 0 teleport 1 16 16", ""},
         {"at 0 teleport 1 16", "line 1: expected teleport WORLD X Y"},
-        {"at 0 teleport 9 16 16", "line 1: '9' is not a whole number from 0 to 8; expected teleport WORLD X Y"},
+        {"at 0 teleport 9 16 16",
+         "line 1: '9' is not a whole number from 0 to 8; expected teleport WORLD X Y"},
         {"at 0 teleport 1 nan 16", "line 1: 'nan' is not a number"},
         {"at 0 teleport 1 16 1e300", "line 1: '1e300' is not a number"},
         {"at 0 teleport 99999999999999999999 16 16", "line 1: '99999999999999999999' is not a whole number"},
@@ -83,11 +84,12 @@ TEST(InputScript, DeveloperCommandsAreCheckedForShapeAndRange)
         {"at 0 hp 3 -7", "line 1: '-7' is not a whole number from 1"},
         {"at 0 kill 100", ""},
         {"at 0 kill", "line 1: expected kill TAG"},
-        {"at 0 kill -1", "line 1: '-1' is not a whole number from 0"},
+        {"at 0 kill -1", "line 1: '-1' is not a whole number from 0 to 2147483647; expected kill TAG"},
         {"at 0 classlv 5", ""},
         {"at 0 classlv 0", "line 1: '0' is not a whole number from 1"},
-        {"at 0 gold 10", "line 1: developer command 'gold N' is not built yet (these work: teleport, face, spawn, "
-                         "kill, hp, classlv, dump)"},
+        {"at 0 gold 10",
+         "line 1: developer command 'gold N' is not built yet (these work: teleport, face, spawn, "
+         "kill, hp, classlv, dump)"},
         {"at 0 save", "line 1: developer command 'save' is not built yet"},
         {"at 0 give 5 2", "line 1: developer command 'give ITEMID VAR' is not built yet"},
         {"at 0 fly 3", "line 1: unknown input 'fly'"},

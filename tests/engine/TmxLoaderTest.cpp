@@ -443,11 +443,13 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase{"bad_int_property.tmx", "bad int value 'three' of property 'WarpID'"},
         MalformedCase{"chunk_count_mismatch.tmx", "tile count wrong (15 tiles, expected 16)"},
         MalformedCase{"chunk_span_too_large.tmx", "bad size: the chunks span 4000000001 x 1"},
-        MalformedCase{"image_without_size_missing.tmx",
-                      "image_without_size_missing.tmx:4: tileset 'lost': image 'tmx/images/nope.png' has no size "
-                      "given and its own cannot be read: file not found"},
-        MalformedCase{"image_without_size_not_png.tmx",
-                      "image 'tmx/tilesets/terrain.tsx' has no size given and its own cannot be read: not a PNG"}),
+        MalformedCase{
+            "image_without_size_missing.tmx",
+            "image_without_size_missing.tmx:4: tileset 'lost': image 'tmx/images/nope.png' has no size "
+            "given and its own cannot be read: file not found"},
+        MalformedCase{
+            "image_without_size_not_png.tmx",
+            "image 'tmx/tilesets/terrain.tsx' has no size given and its own cannot be read: not a PNG"}),
     [](const auto& info) {
         std::string name = info.param.file;
         name = name.substr(0, name.find('.'));
