@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/tmx/TmxDocument.h"
 #include "engine/tmx/TmxGid.h"
+#include "engine/tmx/TmxImageSize.h"
 #include "engine/tmx/TmxTileDecoder.h"
 
 #include <algorithm>
@@ -48,6 +49,24 @@ struct LayerAttributes {
 bool isNamed(const pugi::xml_node& node, const char* name)
 {
     return std::strcmp(node.name(), name) == 0;
+}
+
+/// An <image>'s source and size. Tiled may leave the size out and take it from the picture, so
+/// then the picture's own header gives it.
+bool readImage(TmxDocument& doc, const pugi::xml_node& image, const std::string& tilesetName,
+               std::string& source, int& width, int& height)
+{
+    source = doc.resolve(image.attribute("source").value());
+    if (!doc.readInt(image, "width", width, 0, INT_MAX) || !doc.readInt(image, "height", height, 0, INT_MAX))
+        return false;
+    if (image.attribute("width") && image.attribute("height"))
+        return true;
+    std::string reason;
+    if (!readImageSize(source, width, height, reason))
+        return doc.fail(image, "tileset " + TmxDocument::quote(tilesetName) + ": image " +
+                                   TmxDocument::quote(source) +
+                                   " has no size given and its own cannot be read: " + reason);
+    return true;
 }
 
 bool readShape(TmxDocument& doc, const pugi::xml_node& node, TmxObject& object)
@@ -237,9 +256,8 @@ bool MapReader::readTilesetBody(TmxDocument& doc, const pugi::xml_node& node, Tm
         if (source.empty())
             return doc.fail(image, "tileset " + TmxDocument::quote(tileset.name) +
                                        ": images embedded in the file are not supported");
-        tileset.imageSource = doc.resolve(source);
-        if (!doc.readInt(image, "width", tileset.imageWidth, 0, INT_MAX) ||
-            !doc.readInt(image, "height", tileset.imageHeight, 0, INT_MAX))
+        if (!readImage(doc, image, tileset.name, tileset.imageSource, tileset.imageWidth,
+                       tileset.imageHeight))
             return false;
     }
     for (const pugi::xml_node tile : node.children("tile"))
@@ -272,12 +290,9 @@ bool MapReader::readTilesetTile(TmxDocument& doc, const pugi::xml_node& node, Tm
     if (!doc.readUnsigned(node, "id", id) || !doc.readProperties(node, tile.properties))
         return false;
     tile.className = node.attribute(node.attribute("class") ? "class" : "type").value();
-    if (const pugi::xml_node image = node.child("image")) {
-        tile.imageSource = doc.resolve(image.attribute("source").value());
-        if (!doc.readInt(image, "width", tile.imageWidth, 0, INT_MAX) ||
-            !doc.readInt(image, "height", tile.imageHeight, 0, INT_MAX))
+    if (const pugi::xml_node image = node.child("image"))
+        if (!readImage(doc, image, tileset.name, tile.imageSource, tile.imageWidth, tile.imageHeight))
             return false;
-    }
     tileset.tiles[id] = std::move(tile);
     return true;
 }

@@ -1,16 +1,18 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
+#include <cstdint>
+#include <type_traits>
+
+#include "app/CheckedNumber.h"
+#include "app/InputScript.h"
 
 namespace {
 
-template <class Number>
-bool parseNumber(const std::string& text, Number& out)
-{
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, out);
-    return ec == std::errc() && ptr == end;
-}
+constexpr long long MAX_WINDOW_SCALE = 16;
+// The generator keeps 32 bits of a seed, so larger or negative seeds would repeat smaller ones.
+constexpr long long MAX_SEED = UINT32_MAX;
+// Durations start at one frame: a shorter run or stress test has nothing in it.
+constexpr double ONE_FRAME_SECONDS = 1.0 / 60.0;
 
 } // namespace
 
@@ -28,27 +30,37 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
             out = args[++i];
             return true;
         };
-        auto number = [&](auto& out) {
+        auto integer = [&](auto& out, long long minimum, long long maximum) {
             std::string text;
             if (!value(text))
                 return false;
-            if (!parseNumber(text, out)) {
-                error = "option " + arg + " needs a number, not '" + text + "'";
+            const auto parsed = parseIntInRange(text, minimum, maximum);
+            if (!parsed) {
+                error = "option " + arg + " needs a whole number from " + std::to_string(minimum) + " to " +
+                        std::to_string(maximum) + ", not '" + text + "'";
                 return false;
             }
+            out = static_cast<std::remove_reference_t<decltype(out)>>(*parsed);
+            return true;
+        };
+        auto seconds = [&](double& out, double minimum) {
+            std::string text;
+            if (!value(text))
+                return false;
+            const auto parsed = parseFloatInRange(text, minimum, MAX_SCRIPT_SECONDS);
+            if (!parsed) {
+                error = "option " + arg + " needs seconds from " + formatNumber(minimum) + " to " +
+                        formatNumber(MAX_SCRIPT_SECONDS) + ", not '" + text + "'";
+                return false;
+            }
+            out = *parsed;
             return true;
         };
 
         bool ok = true;
         if (arg == "--windowed") options.windowMode = CommandLineOptions::WindowMode::Windowed;
         else if (arg == "--fullscreen") options.windowMode = CommandLineOptions::WindowMode::Fullscreen;
-        else if (arg == "--scale") {
-            ok = number(options.scale);
-            if (ok && options.scale < 1) {
-                error = "--scale must be 1 or more";
-                ok = false;
-            }
-        }
+        else if (arg == "--scale") ok = integer(options.scale, 1, MAX_WINDOW_SCALE);
         else if (arg == "--scale-mode") {
             ok = value(options.scaleMode);
             if (ok && options.scaleMode != "exact" && options.scaleMode != "integer" && options.scaleMode != "letterbox") {
@@ -65,22 +77,22 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
         }
         else if (arg == "--data-dir") ok = value(options.dataDir);
         else if (arg == "--assets") ok = value(options.assetsDir);
-        else if (arg == "--seed") { long seed = 0; ok = number(seed); options.seed = seed; }
+        else if (arg == "--seed") { long seed = 0; ok = integer(seed, 0, MAX_SEED); options.seed = seed; }
         else if (arg == "--headless") options.headless = true;
         else if (arg == "--script") ok = value(options.scriptFile);
         else if (arg == "--record") ok = value(options.recordFile);
         else if (arg == "--dump-state") ok = value(options.dumpStateFile);
         else if (arg == "--screenshot") ok = value(options.screenshotFile);
-        else if (arg == "--at") ok = number(options.screenshotAt);
+        else if (arg == "--at") ok = seconds(options.screenshotAt, 0.0);
         else if (arg == "--dump-catalog") ok = value(options.dumpCatalog);
         else if (arg == "--dump-tmx") ok = value(options.dumpTmx);
-        else if (arg == "--stress") ok = number(options.stressSeconds);
+        else if (arg == "--stress") ok = seconds(options.stressSeconds, ONE_FRAME_SECONDS);
         else if (arg == "--bot") {
             options.bot = true;
             if (i + 1 < args.size() && args[i + 1] == "playthrough")
                 options.botMode = args[++i];
         }
-        else if (arg == "--seconds") ok = number(options.seconds);
+        else if (arg == "--seconds") ok = seconds(options.seconds, ONE_FRAME_SECONDS);
         else if (arg == "--dev") options.dev = true;
         else if (arg == "--verbose") options.verbose = true;
         else if (arg == "--help" || arg == "-h") options.help = true;
@@ -91,10 +103,6 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
         }
         if (!ok)
             return std::nullopt;
-    }
-    if (!options.screenshotFile.empty() && options.screenshotAt < 0) {
-        error = "--at must not be negative";
-        return std::nullopt;
     }
     return options;
 }

@@ -4,7 +4,17 @@
 
 class HelloWorld;
 
-/// Carries out one developer command of a script (`--dev`) on the running game. The words have
-/// been checked for shape when the script was read. Returns "" on success, else the reason
-/// ("not yet" for commands whose part of the game does not exist yet).
+/// Whether `name` is a developer command, built or not.
+[[nodiscard]] bool isDevCommand(const std::string& name);
+
+/// Checks a developer command's words (name first) against its usage and the ranges of its
+/// numbers, so a script is refused before it runs. Returns "" when the command can run, else
+/// the reason, which names the command.
+[[nodiscard]] std::string checkDevCommand(const std::vector<std::string>& words);
+
+/// Carries out one developer command of a script (`--dev`) on the running game. Returns "" on
+/// success, else why it was refused (the game is left as it was).
 [[nodiscard]] std::string runDevCommand(HelloWorld* game, const std::vector<std::string>& words);
+
+/// "teleport, face, …": the developer commands that work, for messages.
+[[nodiscard]] std::string listWorkingDevCommands();

@@ -134,9 +134,10 @@ int runHeadless(const CommandLineOptions& options)
     uint64_t frameLimit = scripted && options.seconds <= 0 ? UINT64_MAX : frameForSeconds(seconds);
     if (!options.screenshotFile.empty() && options.seconds <= 0 && !scripted)
         frameLimit = std::max<uint64_t>(frameForSeconds(options.screenshotAt), 1);
-    ScriptPlayer player(std::move(events), [](const std::vector<std::string>& words) {
-        return runDevCommand(getRunningLayer(), words);
-    });
+    ScriptPlayer player(
+        std::move(events), options.scriptFile,
+        [](const std::vector<std::string>& words) { return runDevCommand(getRunningLayer(), words); },
+        [] { return getRunningLayer() != nullptr; });
     while (!director->isEnded() && director->getTotalFrames() < frameLimit) {
         if (scripted && !player.applyEventsAt(director->getTotalFrames()))
             break;
@@ -144,6 +145,7 @@ int runHeadless(const CommandLineOptions& options)
         if (offscreen && !screenshotTaken && director->getTotalFrames() >= screenshotFrame)
             screenshotTaken = offscreen->savePng(options.screenshotFile);
     }
+    player.warnAboutWaitingCommands();
 
     bool ok = !offscreen || screenshotTaken;
     if (!options.dumpStateFile.empty()) {

@@ -29,15 +29,15 @@ void onResumeNative()
 
 HelloWorld* getRunningLayer()
 {
-    eng::Log::info("getRunningLayer 1");
+    eng::Log::debug("getRunningLayer 1");
     if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene()) {
-        eng::Log::info("getRunningLayer 2");
+        eng::Log::debug("getRunningLayer 2");
         if (auto* layer = dynamic_cast<HelloWorld*>(scene->getChildByTag(HelloWorld::LAYER_TAG))) {
-            eng::Log::info("getRunningLayer 3");
+            eng::Log::debug("getRunningLayer 3");
             return layer;
         }
     }
-    eng::Log::info("getRunningLayer 4");
+    eng::Log::debug("getRunningLayer 4");
     return nullptr;
 }
 

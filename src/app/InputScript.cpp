@@ -1,10 +1,12 @@
 #include "app/InputScript.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <sstream>
+
+#include "app/CheckedNumber.h"
+#include "app/DevCommands.h"
 
 namespace {
 
@@ -20,43 +22,13 @@ const std::map<std::string, eng::KeyCode>& keyNames()
     return names;
 }
 
-/// Argument kinds of the developer commands: i integer, f number, w a word, and the optional
-/// tail of spawn ("boss" or "middle RATIO").
-struct DevCommandShape {
-    std::string arguments;
-    std::string usage;
-};
+// Touches far off the screen are typing errors; the bound also keeps the float conversion defined.
+constexpr double MAX_TOUCH_COORDINATE = 1e6;
 
-const std::map<std::string, DevCommandShape>& devCommands()
+std::optional<float> parseTouchCoordinate(const std::string& word)
 {
-    static const std::map<std::string, DevCommandShape> commands = {
-        {"teleport", {"iff", "teleport WORLD X Y"}},
-        {"face", {"w", "face west|east|south|north"}},
-        {"spawn", {"iff", "spawn MOBID X Y [boss|middle RATIO]"}},
-        {"give", {"ii", "give ITEMID VAR"}},
-        {"gold", {"i", "gold N"}},
-        {"classlv", {"i", "classlv N"}},
-        {"totem", {"ii", "totem MOBID LV"}},
-        {"equiptotem", {"ii", "equiptotem SLOT MOBID"}},
-        {"kill", {"i", "kill TAG"}},
-        {"hp", {"ii", "hp TAG N"}},
-        {"save", {"", "save"}},
-        {"dump", {"w", "dump FILE"}},
-    };
-    return commands;
-}
-
-bool isInteger(const std::string& word)
-{
-    long value = 0;
-    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
-    return ec == std::errc() && ptr == word.data() + word.size();
-}
-
-bool parseNumber(const std::string& word, double& out)
-{
-    auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), out);
-    return ec == std::errc() && ptr == word.data() + word.size() && std::isfinite(out);
+    const auto value = parseFloatInRange(word, -MAX_TOUCH_COORDINATE, MAX_TOUCH_COORDINATE);
+    return value ? std::optional<float>(float(*value)) : std::nullopt;
 }
 
 std::vector<std::string> splitWords(const std::string& line)
@@ -66,38 +38,6 @@ std::vector<std::string> splitWords(const std::string& line)
     for (std::string word; in >> word;)
         words.push_back(word);
     return words;
-}
-
-/// Empty when the developer command is well formed, else the reason.
-std::string checkDevCommand(const std::vector<std::string>& words)
-{
-    const auto found = devCommands().find(words[0]);
-    if (found == devCommands().end())
-        return "unknown command '" + words[0] + "'";
-    const DevCommandShape& shape = found->second;
-    const size_t given = words.size() - 1;
-    std::vector<std::string> tail(words.begin() + 1 + std::min(given, shape.arguments.size()), words.end());
-    const bool spawnTail = words[0] == "spawn" &&
-                           ((tail.size() == 1 && tail[0] == "boss") ||
-                            (tail.size() == 2 && tail[0] == "middle"));
-    if (given < shape.arguments.size() || (!tail.empty() && !spawnTail))
-        return "expected " + shape.usage;
-    for (size_t i = 0; i < shape.arguments.size(); ++i) {
-        const std::string& word = words[i + 1];
-        double number = 0;
-        if ((shape.arguments[i] == 'i' && !isInteger(word)) ||
-            (shape.arguments[i] == 'f' && !parseNumber(word, number)))
-            return "'" + word + "' is not a number; expected " + shape.usage;
-    }
-    if (spawnTail && tail[0] == "middle") {
-        double ratio = 0;
-        if (!parseNumber(tail[1], ratio) || ratio <= 0)
-            return "middle ratio '" + tail[1] + "' must be a positive number";
-    }
-    if (words[0] == "face" && words[1] != "west" && words[1] != "east" && words[1] != "south" &&
-        words[1] != "north")
-        return "expected " + shape.usage;
-    return {};
 }
 
 } // namespace
@@ -118,16 +58,17 @@ std::optional<std::vector<ScriptEvent>> parseInputScript(const std::string& text
             error = "line " + std::to_string(lineNumber) + ": " + reason;
             return std::nullopt;
         };
-        double seconds = 0;
         if (words.size() < 3 || words[0] != "at")
             return fail("expected 'at SECONDS' followed by key, touch, quit or a developer command");
-        if (!parseNumber(words[1], seconds) || seconds < 0)
-            return fail("'" + words[1] + "' is not a time in seconds");
-        if (!events.empty() && frameForSeconds(seconds) < events.back().frame)
+        const auto seconds = parseFloatInRange(words[1], 0.0, MAX_SCRIPT_SECONDS);
+        if (!seconds)
+            return fail("'" + words[1] + "' is not a time in seconds from 0 to " +
+                        formatNumber(MAX_SCRIPT_SECONDS));
+        if (!events.empty() && frameForSeconds(*seconds) < events.back().frame)
             return fail("times must not go backwards");
 
         ScriptEvent event;
-        event.frame = frameForSeconds(seconds);
+        event.frame = frameForSeconds(*seconds);
         event.line = lineNumber;
         const std::string& verb = words[2];
         if (verb == "key") {
@@ -139,8 +80,9 @@ std::optional<std::vector<ScriptEvent>> parseInputScript(const std::string& text
             event.kind = words[3] == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
             event.key = key->second;
         } else if (verb == "touch") {
-            double x = 0, y = 0;
-            if (words.size() != 6 || !parseNumber(words[4], x) || !parseNumber(words[5], y))
+            const auto x = words.size() == 6 ? parseTouchCoordinate(words[4]) : std::nullopt;
+            const auto y = words.size() == 6 ? parseTouchCoordinate(words[5]) : std::nullopt;
+            if (!x || !y)
                 return fail("expected 'touch down|move|up X Y'");
             if (words[3] == "down")
                 event.kind = ScriptEvent::Kind::TouchDown;
@@ -150,14 +92,15 @@ std::optional<std::vector<ScriptEvent>> parseInputScript(const std::string& text
                 event.kind = ScriptEvent::Kind::TouchUp;
             else
                 return fail("expected 'touch down|move|up X Y'");
-            event.position = eng::Vec2(float(x), float(y));
+            event.position = eng::Vec2(*x, *y);
         } else if (verb == "quit") {
             if (words.size() != 3)
                 return fail("'quit' takes nothing after it");
             event.kind = ScriptEvent::Kind::Quit;
         } else {
-            if (!devCommands().count(verb))
-                return fail("unknown input '" + verb + "'");
+            if (!isDevCommand(verb))
+                return fail("unknown input '" + verb +
+                            "' (key, touch, quit, or with --dev: " + listWorkingDevCommands() + ")");
             if (!allowDev)
                 return fail("developer command '" + verb + "' needs --dev");
             event.kind = ScriptEvent::Kind::Dev;

@@ -7,6 +7,10 @@
 #include "engine/base/Types.h"
 #include "engine/input/KeyCode.h"
 
+/// The latest time a script or the command line may name: a day of game time. Later is a typing
+/// error, and the frame counts stay far from overflowing.
+inline constexpr double MAX_SCRIPT_SECONDS = 86400.0;
+
 /// One timed input of a script or a recording. `frame` counts 1/60 s frames since launch: the
 /// event is applied after that many frames have run.
 struct ScriptEvent {
@@ -30,7 +34,7 @@ struct ScriptEvent {
 /// The script line that reproduces an input event (for recordings).
 [[nodiscard]] std::string formatScriptEvent(const ScriptEvent& event);
 
-/// Frame number for a time in seconds (rounded to the nearest frame).
+/// Frame number for a time in seconds from 0 to MAX_SCRIPT_SECONDS (rounded to the nearest frame).
 [[nodiscard]] uint64_t frameForSeconds(double seconds);
 
 /// The script's name of a key ("left", "a", "back"), or nothing for keys scripts do not use.

@@ -10,18 +10,48 @@ namespace {
 constexpr int SCRIPT_TOUCH_ID = 0;
 } // namespace
 
-ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events, DevHandler onDevCommand)
-    : m_events(std::move(events)), m_onDevCommand(std::move(onDevCommand))
+ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events, std::string scriptName, DevHandler onDevCommand,
+                           ReadyCheck isGameReady)
+    : m_events(std::move(events)), m_scriptName(std::move(scriptName)), m_onDevCommand(std::move(onDevCommand)),
+      m_isGameReady(std::move(isGameReady))
 {
 }
 
 bool ScriptPlayer::applyEventsAt(uint64_t frame)
 {
-    while (!m_finished && m_next < m_events.size() && m_events[m_next].frame <= frame)
-        apply(m_events[m_next++]);
-    if (m_next >= m_events.size())
+    const bool ready = m_isGameReady();
+    for (; ready && !m_finished && !m_waitingDev.empty(); m_waitingDev.pop_front())
+        apply(m_events[m_waitingDev.front()]);
+    for (; !m_finished && m_next < m_events.size() && m_events[m_next].frame <= frame; ++m_next) {
+        // A quit behind waiting commands waits too, or they would never run.
+        const ScriptEvent::Kind kind = m_events[m_next].kind;
+        if (!ready && (kind == ScriptEvent::Kind::Dev || (kind == ScriptEvent::Kind::Quit && !m_waitingDev.empty())))
+            m_waitingDev.push_back(m_next);
+        else
+            apply(m_events[m_next]);
+    }
+    if (m_next >= m_events.size() && m_waitingDev.empty())
         m_finished = true;
     return !m_finished;
+}
+
+void ScriptPlayer::warnAboutWaitingCommands() const
+{
+    if (m_waitingDev.empty())
+        return;
+    eng::Log::warning(m_scriptName + ": line " + std::to_string(m_events[m_waitingDev.front()].line) +
+                      " and the developer commands after it never ran: the run ended before the game scene was running");
+}
+
+void ScriptPlayer::runDev(const ScriptEvent& event)
+{
+    const std::string problem = m_onDevCommand(event.words);
+    if (problem.empty())
+        return;
+    std::string written;
+    for (const std::string& word : event.words)
+        written += (written.empty() ? "" : " ") + word;
+    eng::Log::warning(m_scriptName + ": line " + std::to_string(event.line) + ": '" + written + "' refused: " + problem);
 }
 
 void ScriptPlayer::apply(const ScriptEvent& event)
@@ -42,9 +72,6 @@ void ScriptPlayer::apply(const ScriptEvent& event)
         dispatcher->dispatchTouchEnded(eng::Touch(SCRIPT_TOUCH_ID, event.position, m_touchLast, m_touchStart));
         break;
     case ScriptEvent::Kind::Quit: m_finished = true; break;
-    case ScriptEvent::Kind::Dev:
-        if (const std::string problem = m_onDevCommand(event.words); !problem.empty())
-            eng::Log::warning("script line " + std::to_string(event.line) + ": " + event.words[0] + ": " + problem);
-        break;
+    case ScriptEvent::Kind::Dev: runDev(event); break;
     }
 }

@@ -52,6 +52,17 @@ TEST(CommandLine, RejectsBadInputNamingTheOption)
         {{"--scale", "0"}, "--scale"},
         {{"--lang", "fr"}, "fr"},
         {{"--scale-mode", "wide"}, "wide"},
+        {{"--seconds", "-1"}, "--seconds needs seconds from 0.0166667 to 86400, not '-1'"},
+        {{"--seconds", "nan"}, "--seconds"},
+        {{"--seconds", "inf"}, "--seconds"},
+        {{"--seconds", "0"}, "--seconds"},
+        {{"--stress", "-5"}, "--stress"},
+        {{"--at", "-0.5"}, "--at needs seconds from 0 to 86400, not '-0.5'"},
+        {{"--at", "1e300"}, "1e300"},
+        {{"--seed", "-3"}, "--seed needs a whole number from 0 to 4294967295, not '-3'"},
+        {{"--seed", "99999999999999999999"}, "99999999999999999999"},
+        {{"--scale", "17"}, "--scale needs a whole number from 1 to 16"},
+        {{"--scale", "1e9"}, "1e9"},
     };
     for (const auto& [args, named] : cases) {
         std::string error;

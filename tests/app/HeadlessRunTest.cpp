@@ -8,6 +8,7 @@
 #include "app/GameHost.h"
 #include "core/GameEnums.h"
 #include "core/GameRandom.h"
+#include "engine/LogCapture.h"
 #include "engine/core/Director.h"
 #include "support/MiniJson.h"
 
@@ -33,7 +34,7 @@ protected:
         eng::Director::reset();
     }
 
-    int run(const std::string& script, const std::string& dumpName, long seed = 99)
+    int run(const std::string& script, const std::string& dumpName, long seed = 99, double seconds = 0)
     {
         const fs::path scriptPath = m_dir / "script.txt";
         std::ofstream(scriptPath) << script;
@@ -41,6 +42,7 @@ protected:
         options.headless = true;
         options.dev = true;
         options.seed = seed;
+        options.seconds = seconds;
         options.assetsDir = TB_TEST_ASSETS;
         options.scriptFile = scriptPath.string();
         options.dumpStateFile = (m_dir / dumpName).string();
@@ -77,7 +79,6 @@ TEST_F(HeadlessRun, DeveloperCommandsMoveTheHeroSpawnAndDumpTheState)
     ASSERT_EQ(run("at 2 teleport 3 528 528\n"
                   "at 2 face north\n"
                   "at 2.1 spawn 16 560 528 middle 1.5\n"
-                  "at 2.2 gold 100\n"
                   "at 2.5 quit\n",
                   "state.json"),
               0);
@@ -99,6 +100,64 @@ TEST_F(HeadlessRun, DeveloperCommandsMoveTheHeroSpawnAndDumpTheState)
     EXPECT_TRUE(monster["middleBoss"].boolean);
     EXPECT_DOUBLE_EQ(monster["ratio"].number, 1.5);
     EXPECT_EQ(monster["x"].asInt(), 560);
+}
+
+TEST_F(HeadlessRun, DeveloperCommandsDueDuringTheLogoWaitForTheGameAndRunInOrder)
+{
+    ASSERT_EQ(run("at 0 teleport 1 100 100\n"
+                  "at 0.2 key down right\n"
+                  "at 0.3 teleport 3 528 528\n"
+                  "at 0.3 face north\n"
+                  "at 0.4 quit\n",
+                  "state.json"),
+              0);
+    const auto state = minijson::parse(readAll(m_dir / "state.json"));
+    ASSERT_TRUE(state);
+    EXPECT_EQ((*state)["world"].asInt(), 3) << "the later teleport ran last";
+    EXPECT_EQ((*state)["hero"]["x"].asInt(), 528);
+    EXPECT_EQ((*state)["hero"]["dir"].asInt(), int(North));
+    EXPECT_GT((*state)["frame"].asInt(), 60) << "the quit behind them waited for the game scene too";
+}
+
+TEST_F(HeadlessRun, DeveloperCommandsThatCannotRunAreRefusedNamingTheirLine)
+{
+    LogCapture log;
+    ASSERT_EQ(run("at 2 spawn 16 560 528\n"
+                  "at 2.1 teleport 3 5000 528\n"
+                  "at 2.2 kill 100\n"
+                  "at 2.3 kill 100\n"
+                  "at 2.5 quit\n",
+                  "state.json"),
+              0);
+    std::vector<std::string> warnings;
+    for (const auto& [level, line] : log.lines())
+        if (level == eng::LogLevel::Warning)
+            warnings.push_back(line);
+    const std::string script = (m_dir / "script.txt").string();
+    EXPECT_EQ(warnings,
+              (std::vector<std::string>{
+                  script + ": line 2: 'teleport 3 5000 528' refused: point (5000, 528) is outside world 3, "
+                           "which spans x 0 to 1024 and y 0 to 1024",
+                  script + ": line 4: 'kill 100' refused: unit 100 is already dead"}));
+    const auto state = minijson::parse(readAll(m_dir / "state.json"));
+    ASSERT_TRUE(state);
+    EXPECT_EQ((*state)["world"].asInt(), 0) << "the refused teleport left the hero in the Prairie";
+    ASSERT_FALSE((*state)["units"].array.empty());
+    EXPECT_FALSE((*state)["units"][0]["alive"].boolean);
+}
+
+TEST_F(HeadlessRun, ARunThatEndsDuringTheLogoSaysWhichCommandsNeverRan)
+{
+    LogCapture log;
+    EXPECT_EQ(
+        run("at 0 key down left\nat 0.1 teleport 3 528 528\nat 0.2 face north\n", "never.json", 99, 0.5), 1)
+        << "there is no game state to dump yet";
+    const std::string script = (m_dir / "script.txt").string();
+    bool warned = false;
+    for (const auto& [level, line] : log.lines())
+        warned =
+            warned || line.rfind(script + ": line 2 and the developer commands after it never ran", 0) == 0;
+    EXPECT_TRUE(warned);
 }
 
 TEST_F(HeadlessRun, ABadScriptLineStopsTheRunBeforeItStarts)

@@ -21,7 +21,8 @@ protected:
         eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
         connectToHost();
         eng::HostBridge::getInstance().clearCalls();
-        eng::Log::setSink([this](eng::LogLevel, const std::string& line) { m_log.push_back(line); });
+        eng::Log::setSink(
+            [this](eng::LogLevel level, const std::string& line) { m_log.emplace_back(level, line); });
     }
     void TearDown() override
     {
@@ -51,17 +52,20 @@ protected:
         return scene ? dynamic_cast<HelloWorld*>(scene->getChildByTag(HelloWorld::LAYER_TAG)) : nullptr;
     }
 
+    /// The lines the layer lookup logs; they are debug lines, shown only with --verbose.
     std::vector<std::string> runningLayerLines() const
     {
         std::vector<std::string> lines;
-        for (const std::string& line : m_log)
-            if (line.rfind("getRunningLayer", 0) == 0)
+        for (const auto& [level, line] : m_log)
+            if (line.rfind("getRunningLayer", 0) == 0) {
+                EXPECT_EQ(level, eng::LogLevel::Debug) << line;
                 lines.push_back(line);
+            }
         return lines;
     }
 
     AppDelegate m_application;
-    std::vector<std::string> m_log;
+    std::vector<std::pair<eng::LogLevel, std::string>> m_log;
 };
 
 TEST_F(HostEntryPointsTest, StartUpShowsTheLogoForASecondThenCrossFadesIntoTheGame)

@@ -39,6 +39,11 @@ TEST(InputScript, BadLinesNameTheirNumberAndReason)
         {"at 1 key down q", "line 1: unknown key 'q'"},
         {"at x key down a", "line 1: 'x' is not a time"},
         {"at -1 quit", "line 1: '-1' is not a time"},
+        {"at nan quit", "line 1: 'nan' is not a time"},
+        {"at inf quit", "line 1: 'inf' is not a time"},
+        {"at 1e300 quit", "line 1: '1e300' is not a time in seconds from 0 to 86400"},
+        {"at 1 touch down 1e300 5", "line 1: expected 'touch down|move|up X Y'"},
+        {"at 1 touch down nan 5", "line 1: expected 'touch down|move|up X Y'"},
         {"key down a", "line 1: expected 'at SECONDS'"},
         {"at 1 key sideways a", "line 1: expected 'key down|up NAME'"},
         {"at 1 touch down 10", "line 1: expected 'touch down|move|up X Y'"},
@@ -53,21 +58,49 @@ TEST(InputScript, BadLinesNameTheirNumberAndReason)
     }
 }
 
-TEST(InputScript, DeveloperCommandsAreCheckedForShape)
+TEST(InputScript, DeveloperCommandsAreCheckedForShapeAndRange)
 {
-    const std::vector<std::pair<std::string, bool>> cases = {
-        {"at 0 teleport 1 16 16", true},   {"at 0 teleport 1 16", false},
-        {"at 0 face north", true},         {"at 0 face up", false},
-        {"at 0 spawn 3 48 48", true},      {"at 0 spawn 3 48 48 boss", true},
-        {"at 0 spawn 3 48 48 middle 2", true}, {"at 0 spawn 3 48 48 middle", false},
-        {"at 0 spawn 3 48 48 giant", false}, {"at 0 give 5 2", true},
-        {"at 0 gold many", false},         {"at 0 save", true},
-        {"at 0 save now", false},          {"at 0 dump out.json", true},
-        {"at 0 hp 3 100", true},           {"at 0 kill", false},
+    // The reason a line is refused, or "" for a line that reads.
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"at 0 teleport 1 16 16", ""},
+        {"at 0 teleport 1 16", "line 1: expected teleport WORLD X Y"},
+        {"at 0 teleport 9 16 16",
+         "line 1: '9' is not a whole number from 0 to 8; expected teleport WORLD X Y"},
+        {"at 0 teleport 1 nan 16", "line 1: 'nan' is not a number"},
+        {"at 0 teleport 1 16 1e300", "line 1: '1e300' is not a number"},
+        {"at 0 teleport 99999999999999999999 16 16", "line 1: '99999999999999999999' is not a whole number"},
+        {"at 0 face north", ""},
+        {"at 0 face up", "line 1: 'up' is not a choice; expected face west|east|south|north"},
+        {"at 0 spawn 3 48 48", ""},
+        {"at 0 spawn 3 48 48 boss", ""},
+        {"at 0 spawn 3 48 48 middle 2", ""},
+        {"at 0 spawn 3 48 48 middle", "line 1: 'middle' is not a choice"},
+        {"at 0 spawn 3 48 48 middle 0", "line 1: '0' is not a number from 0.01 to 100"},
+        {"at 0 spawn 3 48 48 giant", "line 1: 'giant' is not a choice"},
+        {"at 0 spawn 30 48 48", "line 1: '30' is not a whole number from 0 to 29"},
+        {"at 0 dump out.json", ""},
+        {"at 0 hp 3 100", ""},
+        {"at 0 hp 3 0", "line 1: '0' is not a whole number from 1"},
+        {"at 0 hp 3 -7", "line 1: '-7' is not a whole number from 1"},
+        {"at 0 kill 100", ""},
+        {"at 0 kill", "line 1: expected kill TAG"},
+        {"at 0 kill -1", "line 1: '-1' is not a whole number from 0 to 2147483647; expected kill TAG"},
+        {"at 0 classlv 5", ""},
+        {"at 0 classlv 0", "line 1: '0' is not a whole number from 1"},
+        {"at 0 gold 10",
+         "line 1: developer command 'gold N' is not built yet (these work: teleport, face, spawn, "
+         "kill, hp, classlv, dump)"},
+        {"at 0 save", "line 1: developer command 'save' is not built yet"},
+        {"at 0 give 5 2", "line 1: developer command 'give ITEMID VAR' is not built yet"},
+        {"at 0 fly 3", "line 1: unknown input 'fly'"},
     };
-    for (const auto& [text, valid] : cases) {
+    for (const auto& [text, expected] : cases) {
         std::string error;
-        EXPECT_EQ(parseInputScript(text, true, error).has_value(), valid) << text << ": " << error;
+        const bool read = parseInputScript(text, true, error).has_value();
+        EXPECT_EQ(read, expected.empty()) << text << ": " << error;
+        if (!expected.empty()) {
+            EXPECT_EQ(error.rfind(expected, 0), 0u) << text << " gave: " << error;
+        }
     }
 }
 

@@ -368,6 +368,24 @@ TEST_F(TmxLoaderTest, OldFilesGetTileCountAndTileObjectSizeWorkedOut)
     EXPECT_FLOAT_EQ(rock.y, 42.f - 32.f);
 }
 
+TEST_F(TmxLoaderTest, ImagesWithoutASizeAreMeasuredFromTheirPng)
+{
+    const TmxMapData map = loadClean("tmx/features/image_without_size.tmx");
+    ASSERT_EQ(map.tilesets.size(), 2u);
+    const TmxTileset& atlas = map.tilesets[0];
+    EXPECT_EQ(atlas.imageWidth, 64);
+    EXPECT_EQ(atlas.imageHeight, 32);
+    EXPECT_EQ(atlas.tileCount, 8u) << "4 x 2 tiles of 16 in a 64 x 32 picture";
+    EXPECT_EQ(atlas.columns, 4);
+    EXPECT_EQ(map.getLayer("Ground")->getGid(0, 0), 8u);
+
+    const TmxTileset::Tile* barrel = map.tilesets[1].getTile(0);
+    ASSERT_NE(barrel, nullptr);
+    EXPECT_EQ(barrel->imageWidth, 16);
+    EXPECT_EQ(barrel->imageHeight, 24);
+    EXPECT_FLOAT_EQ(objectNamed(map, "Barrel").height, 24.f) << "a tile object takes its image's size";
+}
+
 struct MalformedCase {
     const char* file;
     const char* reason; ///< part of the log line
@@ -424,7 +442,14 @@ INSTANTIATE_TEST_SUITE_P(
                       "template tileset 'tmx/tilesets/terrain.tsx' is not used by the map"},
         MalformedCase{"bad_int_property.tmx", "bad int value 'three' of property 'WarpID'"},
         MalformedCase{"chunk_count_mismatch.tmx", "tile count wrong (15 tiles, expected 16)"},
-        MalformedCase{"chunk_span_too_large.tmx", "bad size: the chunks span 4000000001 x 1"}),
+        MalformedCase{"chunk_span_too_large.tmx", "bad size: the chunks span 4000000001 x 1"},
+        MalformedCase{
+            "image_without_size_missing.tmx",
+            "image_without_size_missing.tmx:4: tileset 'lost': image 'tmx/images/nope.png' has no size "
+            "given and its own cannot be read: file not found"},
+        MalformedCase{
+            "image_without_size_not_png.tmx",
+            "image 'tmx/tilesets/terrain.tsx' has no size given and its own cannot be read: not a PNG"}),
     [](const auto& info) {
         std::string name = info.param.file;
         name = name.substr(0, name.find('.'));

@@ -1,0 +1,82 @@
+#include "app/DevCommands.h"
+
+#include <gtest/gtest.h>
+
+#include "hud/RatioBarSprite.h"
+#include "support/GameHarness.h"
+#include "world/CTmxManager.h"
+
+namespace {
+
+class DevCommands : public GameHarness {
+  protected:
+    std::string run(const std::vector<std::string>& words) { return runDevCommand(m_game, words); }
+
+    /// A wild monster put next to the hero's start; its tag.
+    int spawnMonster()
+    {
+        const std::string reason = run({"spawn", "16", "400", "528"});
+        EXPECT_EQ(reason, "");
+        const std::vector<UnitSprite*> monsters = m_game->getAutoRemovableUnits();
+        return monsters.empty() ? -1 : monsters.back()->getTag();
+    }
+};
+
+TEST_F(DevCommands, TeleportRefusesPointsOffTheWorldAndLeavesTheHeroWhereItWas)
+{
+    const WorldID temple = WorldID(3);
+    const eng::Size size = CTmxManager::getWorldData(temple)->worldSize;
+    const eng::Vec2 start = hero().getPosition();
+    const WorldID startWorld = WorldID(m_game->getNowWorldID());
+    for (const eng::Vec2& outside :
+         {eng::Vec2(size.width, 100.f), eng::Vec2(100.f, size.height), eng::Vec2(-1.f, 100.f),
+          eng::Vec2(100.f, -0.5f), eng::Vec2(5000.f, 5000.f)}) {
+        const std::string reason =
+            run({"teleport", "3", std::to_string(outside.x), std::to_string(outside.y)});
+        EXPECT_NE(reason.find("is outside world 3, which spans x 0 to 1024 and y 0 to 1024"),
+                  std::string::npos)
+            << outside.x << ", " << outside.y << ": " << reason;
+        EXPECT_EQ(m_game->getNowWorldID(), startWorld);
+        EXPECT_EQ(hero().getPosition(), start);
+    }
+    EXPECT_EQ(run({"teleport", "3", "528", "528"}), "");
+    EXPECT_EQ(m_game->getNowWorldID(), int(temple));
+    EXPECT_EQ(run({"spawn", "16", "2000", "528"}).rfind("point (2000, 528) is outside world 3", 0), 0u)
+        << "monsters are put only on the current world's map";
+}
+
+TEST_F(DevCommands, KillDiesThroughTheDeathPathAndRefusesTheDeadAndTheUnknown)
+{
+    const int tag = spawnMonster();
+    UnitSprite* monster = m_game->getUnitByTag(tag);
+    ASSERT_NE(monster, nullptr);
+    ASSERT_TRUE(monster->getHpBar()->isVisible());
+
+    EXPECT_EQ(run({"kill", std::to_string(tag)}), "");
+    EXPECT_FALSE(monster->isAlive());
+    EXPECT_EQ(monster->getHp(), 0);
+    EXPECT_FALSE(monster->getHpBar()->isVisible()) << "dying hides the bar; a plain HP change does not";
+
+    const std::string tagWord = std::to_string(tag);
+    EXPECT_EQ(run({"kill", tagWord}), "unit " + tagWord + " is already dead");
+    EXPECT_EQ(run({"hp", tagWord, "50"}), "unit " + tagWord + " is already dead")
+        << "hp does not raise the dead";
+    EXPECT_EQ(run({"kill", "9999"}), "no unit with tag 9999");
+}
+
+TEST_F(DevCommands, EveryCommandEitherWorksOrSaysWhyNot)
+{
+    EXPECT_EQ(run({"face", "north"}), "");
+    EXPECT_EQ(hero().getDirection(), North);
+    EXPECT_EQ(run({"hp", "3", "7"}), "");
+    EXPECT_EQ(hero().getHp(), 7);
+    EXPECT_EQ(run({"classlv", "12"}), "");
+    EXPECT_EQ(m_game->getUserDataManager()->getClassLv(), 12);
+    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
+             {"gold", "10"}, {"give", "1", "1"}, {"totem", "1", "1"}, {"equiptotem", "0", "1"}, {"save"}})
+        EXPECT_NE(run(words).find("is not built yet"), std::string::npos) << words[0];
+    EXPECT_NE(run({"hp", "3", "1e400"}).find("'1e400' is not a whole number"), std::string::npos)
+        << "a run re-checks what it is given and never throws";
+}
+
+} // namespace
