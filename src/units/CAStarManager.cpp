@@ -16,16 +16,16 @@ int manhattan(const eng::Vec2& a, const eng::Vec2& b)
 
 AStarNode* findAt(const std::vector<AStarNode*>& list, const eng::Vec2& position)
 {
-    const auto found =
-        std::find_if(list.begin(), list.end(), [&position](const AStarNode* node) { return node->position == position; });
+    const auto atPosition = [&position](const AStarNode* node) { return node->position == position; };
+    const auto found = std::find_if(list.begin(), list.end(), atPosition);
     return found == list.end() ? nullptr : *found;
 }
 } // namespace
 
 void AStarNode::Init() { *this = AStarNode(); }
 
-void AStarNode::Set(AStarNode* parent_, const eng::Vec2& start, const eng::Vec2& goal, const eng::Vec2& position_,
-                    Direction direction_)
+void AStarNode::Set(AStarNode* parent_, const eng::Vec2& start, const eng::Vec2& goal,
+                    const eng::Vec2& position_, Direction direction_)
 {
     parent = parent_;
     direction = direction_;
@@ -144,6 +144,12 @@ AStarNode* CAStarManager::getNextNode()
     return &m_pool[static_cast<size_t>(m_poolIndex++)];
 }
 
-AStarNode* CAStarManager::getNodeInOpenList(const eng::Vec2& position) { return findAt(m_openList, position); }
+AStarNode* CAStarManager::getNodeInOpenList(const eng::Vec2& position)
+{
+    return findAt(m_openList, position);
+}
 
-AStarNode* CAStarManager::getNodeInCloseList(const eng::Vec2& position) { return findAt(m_closeList, position); }
+AStarNode* CAStarManager::getNodeInCloseList(const eng::Vec2& position)
+{
+    return findAt(m_closeList, position);
+}

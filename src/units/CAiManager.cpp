@@ -1,6 +1,7 @@
 #include "units/CAiManager.h"
 
 #include <array>
+#include <string>
 
 #include "core/GameRandom.h"
 #include "effects/CEffectDataManager.h"
@@ -41,7 +42,8 @@ void CAiManager::run(UnitSprite* unit)
     if (!unit || !unit->isAlive())
         return;
     if (!m_scene) {
-        eng::Log::error("CAiManager: run before init; unit " + std::to_string(unit->getTag()) + " left as it is");
+        eng::Log::error("CAiManager: run before init; unit " + std::to_string(unit->getTag()) +
+                        " left as it is");
         return;
     }
     TAiData* ai = unit->getAiData();
@@ -135,7 +137,8 @@ bool CAiManager::attackInReach(UnitSprite* unit)
 {
     const bool ranged = unit->isAttackTypeLong();
     for (const Direction direction : ATTACK_SEARCH_ORDER) {
-        UnitSprite* enemy = m_scene->getEnemyUnitInGroundRect(unit->getTeam(), unit->getAttackRect(direction), nullptr);
+        const eng::Rect reach = unit->getAttackRect(direction);
+        UnitSprite* enemy = m_scene->getEnemyUnitInGroundRect(unit->getTeam(), reach, nullptr);
         if (!enemy || (ranged && !isLineClear(unit, enemy)))
             continue;
         if (ranged && rollGameRandom(BACK_OFF_PROBABILITY))
@@ -171,7 +174,8 @@ bool CAiManager::chase(UnitSprite* unit, TAiData* ai, UnitSprite* target)
     if (target) {
         // A unit that was hit keeps after its attacker well beyond its usual view.
         const eng::Size size = view.size;
-        view = eng::Rect(view.origin.x - size.width, view.origin.y - size.height, size.width * 4.f, size.height * 4.f);
+        view = eng::Rect(view.origin.x - size.width, view.origin.y - size.height, size.width * 4.f,
+                         size.height * 4.f);
     }
     UnitSprite* enemy = m_scene->getEnemyUnitInGroundRect(unit->getTeam(), view, target);
     if (!enemy) {

@@ -273,6 +273,11 @@ struct BackOffCase {
     Direction away;
 };
 
+std::ostream& operator<<(std::ostream& os, const BackOffCase& c)
+{
+    return os << "enemy at (" << c.enemyOffset.x << ", " << c.enemyOffset.y << ")";
+}
+
 class AiBackOffTest : public AiTest, public ::testing::WithParamInterface<BackOffCase> {};
 
 TEST_P(AiBackOffTest, RangedUnitStepsAwayAQuarterOfTheTime)
