@@ -2,34 +2,13 @@
 // hero crosses the prairie. Reports only; nothing here fails a build or a test run.
 #include <benchmark/benchmark.h>
 
-#include <memory>
-
-#include "app/AppDelegate.h"
-#include "app/HostEntryPoints.h"
+#include "BenchGame.h"
 #include "catalogs/CMobDataManager.h"
-#include "core/GameRandom.h"
 #include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/core/Director.h"
-#include "engine/platform/FileUtils.h"
-#include "engine/store/MemoryKeyValueStore.h"
-#include "scene/HelloWorld.h"
 #include "units/UnitSprite.h"
 
 namespace {
-
-/// Starts the real game past the logo, headless, on the build's assets.
-HelloWorld* startGame(AppDelegate& application)
-{
-    eng::Director::reset();
-    eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
-    eng::KeyValueStore::setShared(std::make_unique<eng::MemoryKeyValueStore>());
-    setFixedGameSeed(1);
-    if (!application.applicationDidFinishLaunching())
-        return nullptr;
-    for (int frame = 0; frame < 600 && !getRunningLayer(); ++frame)
-        eng::Director::getInstance()->step();
-    return getRunningLayer();
-}
 
 void FrameOfTheRunningGame(benchmark::State& state)
 {

@@ -18,6 +18,7 @@ bool FakeScene::init()
 
 bool FakeScene::isMovableToPoint(UnitSprite* unit, const eng::Vec2& point, GroundType ground)
 {
+    ++movableTests;
     return isMovableToPoint_OnlyWallCheck(unit, point, ground) &&
            units.isMovableToPoint(unit, UnitSprite::makeGroundVector(point, ground));
 }
@@ -51,3 +52,23 @@ bool FakeScene::RepointPositionToEmpty(eng::Vec2& point, GroundType ground)
 }
 
 void FakeScene::displayDamage(UnitSprite* unit, int damage) { displayedDamages.emplace_back(unit->getTag(), damage); }
+
+void FakeScene::setUnitPositionAtEmpty(UnitSprite* unit, eng::Vec2& point)
+{
+    if (!unit)
+        return;
+    RepointPositionToEmpty(point, unit->getGroundType());
+    unit->setPosition(point);
+    unit->setCoordPositionAndAutoSetZOrder(point);
+}
+
+void FakeScene::commandToUnit(UnitSprite* unit, TCommandData data, bool runAi)
+{
+    commandsToUnits.push_back({unit ? unit->getTag() : 0, data, runAi});
+}
+
+bool FakeScene::isSummonableCount(int capacity, int summonerTag)
+{
+    summonQueries.emplace_back(capacity, summonerTag);
+    return summonable;
+}

@@ -21,6 +21,18 @@ public:
     std::vector<int> deadTags;
     std::vector<std::pair<int, int>> displayedDamages; ///< (unit tag, damage)
     int comboClears = 0;
+    /// What `commandToUnit` was asked; the fake runs no command.
+    struct CommandRecord {
+        int unitTag;
+        TCommandData data;
+        bool runAi;
+    };
+    std::vector<CommandRecord> commandsToUnits;
+    /// The answer of `isSummonableCount`, and what it was asked: (capacity, summoner tag).
+    bool summonable = true;
+    std::vector<std::pair<int, int>> summonQueries;
+    /// Walkability tests asked with `isMovableToPoint`.
+    int movableTests = 0;
 
     bool isMovableToPoint(UnitSprite* unit, const eng::Vec2& point, GroundType ground) override;
     bool isMovableToPoint_OnlyWallCheck(UnitSprite* unit, const eng::Vec2& point, GroundType ground) override;
@@ -29,6 +41,10 @@ public:
     void dieUnit(UnitSprite* unit) override;
     eng::Node* getWorldNode() override { return m_world; }
     bool RepointPositionToEmpty(eng::Vec2& point, GroundType ground) override;
+    /// As the game does it: the nearest free spot, drawn and logical position.
+    void setUnitPositionAtEmpty(UnitSprite* unit, eng::Vec2& point) override;
+    void commandToUnit(UnitSprite* unit, TCommandData data, bool runAi) override;
+    bool isSummonableCount(int capacity, int summonerTag) override;
     std::vector<UnitSprite*> getAutoRemovableUnits() override { return units.getAutoRemovableUnits(); }
     bool isSoundablePosition(const eng::Vec2& /*point*/) override { return true; }
     void displayDamage(UnitSprite* unit, int damage) override;

@@ -1,0 +1,26 @@
+#pragma once
+// Shared by the benchmarks that need the real game running.
+#include <memory>
+
+#include "app/AppDelegate.h"
+#include "app/HostEntryPoints.h"
+#include "core/GameRandom.h"
+#include "engine/core/Director.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/store/MemoryKeyValueStore.h"
+#include "scene/HelloWorld.h"
+
+/// Starts the real game past the logo, headless, on the build's assets, seeded with 1; null
+/// when it does not start.
+inline HelloWorld* startGame(AppDelegate& application)
+{
+    eng::Director::reset();
+    eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
+    eng::KeyValueStore::setShared(std::make_unique<eng::MemoryKeyValueStore>());
+    setFixedGameSeed(1);
+    if (!application.applicationDidFinishLaunching())
+        return nullptr;
+    for (int frame = 0; frame < 600 && !getRunningLayer(); ++frame)
+        eng::Director::getInstance()->step();
+    return getRunningLayer();
+}
