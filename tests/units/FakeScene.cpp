@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/IAttackable.h"
 #include "units/UnitSprite.h"
 
 FakeScene* FakeScene::create() { return eng::createRef<FakeScene>(); }
@@ -51,3 +52,23 @@ bool FakeScene::RepointPositionToEmpty(eng::Vec2& point, GroundType ground)
 }
 
 void FakeScene::displayDamage(UnitSprite* unit, int damage) { displayedDamages.emplace_back(unit->getTag(), damage); }
+
+int FakeScene::onAttack(IAttackable* attacker, EffectID hitEffect, bool countCombo)
+{
+    const int hits = units.onAttack(attacker, hitEffect);
+    attacks.push_back({hitEffect, countCombo, hits});
+    if (hits > 0 && countCombo && attacker->isUserTag())
+        ++combo;
+    return hits;
+}
+
+void FakeScene::onHeal(UnitTeam team, eng::Rect& rect, int amount, EffectID /*effect*/)
+{
+    heals.push_back({team, rect, amount});
+}
+
+bool FakeScene::summonMonster(UnitSprite* summoner, EffectID effect)
+{
+    summons.emplace_back(summoner->getTag(), effect);
+    return false;
+}
