@@ -330,6 +330,18 @@ TEST_F(EffectFixture, ShieldBlocksHitsForItsLifeAndASecondSpawnRestartsIt)
     EXPECT_EQ(scene->units.onAttack(&blow, NoEffect), 1);
 }
 
+TEST_F(EffectFixture, FeverAuraBlinksOnceLessThanFiveSecondsAreLeft)
+{
+    UnitSprite* bearer = hero(P);
+    CEffectDataManager::addEffect(bearer, Fever, nullptr);
+    IEffect* aura = effects(Fever, bearer).at(0);
+    // 240 ticks of 0.25 s: on tick 220 five seconds are left, on tick 221 less.
+    steps(framesOf(Fever, 220));
+    EXPECT_EQ(aura->getNumberOfRunningActions(), 1u) << "only its tick timer";
+    steps(framesOf(Fever, 1));
+    EXPECT_EQ(aura->getNumberOfRunningActions(), 2u) << "the tick timer and the blinking";
+}
+
 struct DelayCase {
     const char* name;
     std::vector<EffectID> ailments;
