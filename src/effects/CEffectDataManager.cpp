@@ -1,9 +1,26 @@
 #include "effects/CEffectDataManager.h"
 
 #include <array>
+#include <cmath>
+#include <optional>
 #include <vector>
 
+#include "core/GameRandom.h"
+#include "core/ZOrder.h"
+#include "effects/ArrowEffect.h"
+#include "effects/AttributeAdditionalEffect.h"
+#include "effects/AttributeAttackedEffect.h"
+#include "effects/BasicEffect1.h"
+#include "effects/EffectRules.h"
+#include "effects/FeverEffect.h"
+#include "effects/FeverFire1Effect.h"
+#include "effects/FeverFire2Effect.h"
+#include "effects/FlooringEffect.h"
+#include "effects/FlooringNode.h"
+#include "effects/HealCastEffect.h"
+#include "effects/InvincibilityEffect.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "scene/ICallToScene.h"
 #include "units/UnitSprite.h"
 
@@ -273,8 +290,233 @@ bool CEffectDataManager::existEnemyInEffectRect(EffectID id, UnitSprite* unit, D
     return false;
 }
 
-// The spawning of effect objects; each builder places its effect and starts its ticks.
-void CEffectDataManager::addEffect(UnitSprite* /*unit*/, EffectID /*id*/, void* /*arg*/) {}
-void CEffectDataManager::addArrowEffect(EffectID, int, Direction, UnitTeam, int, eng::Vec2, bool, bool, bool) {}
-void CEffectDataManager::addFeverFire2Effect(EffectID, UnitSprite*, Direction) {}
-void CEffectDataManager::addFlooringNode(EffectID, int, UnitTeam, const TStat&, eng::Vec2) {}
+namespace {
+
+constexpr int FLOOR_DEPTH = 101;
+constexpr int OVERLAY_DEPTH = 10001;
+constexpr float FRAME_HALF = UnitSprite::FRAME_SIZE / 2.f;
+const eng::Vec2 FRAME_CENTRE(FRAME_HALF, FRAME_HALF);
+/// Where sparkles and the explosion sit: a little below the frame centre, on the body.
+const eng::Vec2 BODY_POINT(FRAME_HALF, FRAME_HALF - 10.f);
+const eng::Vec2 FEVER_AURA_ANCHOR(0.5f, 0.5625f);
+
+/// What addEffect builds for a row, and where.
+enum class Spawn {
+    Nothing,
+    Arrow,
+    FeverAura,
+    FeverBurst,
+    FeverBeam,
+    Spark,
+    BodyMark,
+    HitSpark,
+    Shield,
+    Ailment,
+    RangeMarker,
+    HealCast,
+    Sparkle,
+    CrossBeams,
+    FloorField,
+    Summon,
+};
+
+Spawn spawnOf(EffectID id)
+{
+    struct Range {
+        EffectID first, last;
+        Spawn spawn;
+    };
+    static constexpr Range RANGES[] = {
+        {Arrow, ArrowWind, Spawn::Arrow},
+        {Fever, Fever, Spawn::FeverAura},
+        {FeverFire1, FeverFire1BigWind, Spawn::FeverBurst},
+        {FeverFire2, FeverFire2BigWind, Spawn::FeverBeam},
+        {AttackSpark, AttackSparkWind, Spawn::Spark},
+        {Teleport, Teleport, Spawn::BodyMark},
+        {Hit, Explosion, Spawn::HitSpark},
+        {Invincibility, Invincibility, Spawn::Shield},
+        {ElementHitFire, ElementHitWind, Spawn::Spark},
+        {Burning, Chill, Spawn::Ailment},
+        {Range1x1, Range3x3, Spawn::RangeMarker},
+        {BossMark, BossMark, Spawn::BodyMark},
+        {HealCast, HealCast, Spawn::HealCast},
+        {Heal, Heal, Spawn::Sparkle},
+        {CrossBeam, CrossBeamBigWind, Spawn::CrossBeams},
+        {FloorField, FloorFieldWind, Spawn::FloorField},
+        {Summon, Summon, Spawn::Summon},
+        {AbsorbHp, AbsorbHp, Spawn::Sparkle},
+    };
+    for (const Range& range : RANGES) {
+        if (id >= range.first && id <= range.last)
+            return range.spawn;
+    }
+    return Spawn::Nothing;
+}
+
+eng::Node* worldNode(ICallToScene* scene, EffectID id)
+{
+    eng::Node* world = scene ? scene->getWorldNode() : nullptr;
+    if (!world)
+        eng::Log::error(std::string("CEffectDataManager: no world node to put effect ") +
+                        CEffectDataManager::getEffectName(id) + " on");
+    return world;
+}
+
+/// Places a built effect under `parent`, tags it with its row and starts its ticks.
+void place(eng::Node* parent, IEffect* effect, const eng::Vec2& position, int depth)
+{
+    if (!parent || !effect)
+        return;
+    effect->setPosition(position);
+    parent->addChild(effect, depth, CEffectDataManager::EffectTag(effect->getEffectData()->id));
+    effect->startTicks();
+}
+
+/// The integer an optional `int*` argument points at.
+std::optional<int> intArg(void* arg)
+{
+    if (!arg)
+        return std::nullopt;
+    return *static_cast<int*>(arg);
+}
+
+/// A range marker's sheet points east; it turns to the unit's facing.
+float rangeMarkerRotation(Direction facing) { return std::fmod(rotationTowards(facing) + 360.f, 360.f); }
+
+constexpr std::array<Direction, 4> CROSS_DIRECTIONS = {West, East, South, North};
+
+} // namespace
+
+void CEffectDataManager::addEffect(UnitSprite* unit, EffectID id, void* arg)
+{
+    const TEffectData* data = getEffectData(id);
+    if (!data || !unit)
+        return;
+    const Spawn spawn = spawnOf(id);
+    // An arrow's own spawner plays its sound.
+    if (spawn != Spawn::Arrow)
+        playSound(data);
+    // Hit sparks may overlap; of every other effect a unit carries one at a time.
+    if (spawn != Spawn::HitSpark) {
+        while (eng::Node* previous = unit->getChildByTag(EffectTag(id)))
+            previous->removeFromParent(true);
+    }
+
+    const int owner = unit->getUnitTag();
+    const eng::Vec2& at = unit->getCoordPosition();
+    const TStat& stat = unit->getStatManager().getFinalStat();
+    switch (spawn) {
+    case Spawn::Arrow: {
+        const bool absorbs = arg && *static_cast<bool*>(arg);
+        addArrowEffect(id, owner, unit->getDirection(), unit->getTeam(), unit->getDamage(), at, false, true, absorbs);
+        break;
+    }
+    case Spawn::FeverAura:
+        if (FeverEffect* aura = FeverEffect::create(data, owner)) {
+            aura->setAnchorPoint(FEVER_AURA_ANCHOR);
+            place(unit, aura, FRAME_CENTRE, -1);
+        }
+        break;
+    case Spawn::FeverBurst:
+        place(worldNode(s_scene, id), FeverFire1Effect::create(data, owner, unit->getTeam(), stat), at, FLOOR_DEPTH);
+        break;
+    case Spawn::FeverBeam: addFeverFire2Effect(id, unit, NoDirection); break;
+    case Spawn::Spark:
+        if (const std::optional<int> damage = intArg(arg))
+            place(unit, AttributeAttackedEffect::create(data, owner, *damage), FRAME_CENTRE, 0);
+        break;
+    case Spawn::BodyMark:
+        if (BasicEffect1* mark = BasicEffect1::create(data, owner)) {
+            mark->setAnchorPoint(unit->getAnchorPoint());
+            place(unit, mark, {FRAME_HALF, 32.f}, -1);
+        }
+        break;
+    case Spawn::HitSpark:
+        if (AttributeAttackedEffect* spark = AttributeAttackedEffect::create(data, owner, intArg(arg).value_or(0))) {
+            if (id == Explosion) {
+                place(unit, spark, BODY_POINT, 0);
+                break;
+            }
+            spark->setRotation(static_cast<float>(drawGameRandom() * 360.0));
+            spark->setFlippedX(rollGameRandom(0.5));
+            place(unit, spark, FRAME_CENTRE, 0);
+        }
+        break;
+    case Spawn::Shield: place(unit, InvincibilityEffect::create(data, owner), FRAME_CENTRE, 1); break;
+    case Spawn::Ailment: {
+        const std::optional<int> damage = intArg(arg);
+        if (!damage || !unit->isAlive())
+            break;
+        if (AttributeAdditionalEffect* ailment = AttributeAdditionalEffect::create(data, owner, *damage)) {
+            ailment->setAnchorPoint(eng::Vec2(0.5f, 0.f));
+            place(unit, ailment, {FRAME_HALF, unit->getCharacterHeight()}, 0);
+        }
+        break;
+    }
+    case Spawn::RangeMarker:
+        if (BasicEffect1* marker = BasicEffect1::create(data, owner)) {
+            marker->setRotation(rangeMarkerRotation(unit->getDirection()));
+            marker->setFlippedY(rollGameRandom(0.5));
+            place(worldNode(s_scene, id), marker, at + getNextDeltaPositionByDirection(unit->getDirection()),
+                  OVERLAY_DEPTH);
+        }
+        break;
+    case Spawn::HealCast:
+        place(worldNode(s_scene, id), HealCastEffect::create(data, owner, unit->getTeam(), stat), at, FLOOR_DEPTH);
+        break;
+    case Spawn::Sparkle: place(unit, BasicEffect1::create(data, owner), BODY_POINT, 0); break;
+    case Spawn::CrossBeams: {
+        // 43 … 50 cast the four beams of 14 … 21.
+        const auto beam = static_cast<EffectID>(FeverFire2 + (id - CrossBeam));
+        for (const Direction d : CROSS_DIRECTIONS)
+            addFeverFire2Effect(beam, unit, d);
+        break;
+    }
+    case Spawn::FloorField:
+        place(worldNode(s_scene, id), FlooringEffect::create(data, owner, unit->getTeam(), stat), at, FLOOR_DEPTH);
+        break;
+    case Spawn::Summon:
+        if (s_scene)
+            s_scene->summonMonster(unit, Summon);
+        break;
+    case Spawn::Nothing: break;
+    }
+}
+
+void CEffectDataManager::addArrowEffect(EffectID id, int ownerTag, Direction direction, UnitTeam team, int damage,
+                                        eng::Vec2 start, bool piercing, bool startOneTileAhead, bool hpAbsorbable)
+{
+    const TEffectData* data = getEffectData(id);
+    eng::Node* world = worldNode(s_scene, id);
+    if (!data || !world)
+        return;
+    ArrowEffect* arrow = ArrowEffect::create(data, ownerTag, direction, team, damage);
+    if (!arrow)
+        return;
+    arrow->setPiercing(piercing);
+    arrow->setHpAbsorbable(hpAbsorbable);
+    const eng::Vec2 from = startOneTileAhead ? start + getNextDeltaPositionByDirection(direction) : start;
+    place(world, arrow, from, ZORDER_BY_POSITION_Y(start.y));
+    playSound(data);
+}
+
+void CEffectDataManager::addFeverFire2Effect(EffectID id, UnitSprite* unit, Direction direction)
+{
+    const TEffectData* data = getEffectData(id);
+    eng::Node* world = worldNode(s_scene, id);
+    if (!data || !unit || !world)
+        return;
+    const Direction d = direction == NoDirection ? unit->getDirection() : direction;
+    FeverFire2Effect* beam = FeverFire2Effect::create(data, unit->getUnitTag(), d, unit->getTeam(),
+                                                      unit->getStatManager().getFinalStat());
+    place(world, beam, unit->getCoordPosition() + getNextDeltaPositionByDirection(d), OVERLAY_DEPTH);
+}
+
+void CEffectDataManager::addFlooringNode(EffectID id, int ownerTag, UnitTeam team, const TStat& stat, eng::Vec2 point)
+{
+    const TEffectData* data = getEffectData(id);
+    eng::Node* world = worldNode(s_scene, id);
+    if (!data || !world)
+        return;
+    place(world, FlooringNode::create(data, ownerTag, team, stat), point, FLOOR_DEPTH);
+}

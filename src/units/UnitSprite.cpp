@@ -512,6 +512,16 @@ void UnitSprite::onAbsorbHp(int totalDamage)
     increaseHp(healed);
 }
 
+void UnitSprite::onBurningDamage(int amount)
+{
+    if (!isAlive())
+        return;
+    decreaseHp(amount, Fire, false);
+    playSoundOfHitted();
+    m_scene->displayDamage(this, amount);
+    CEffectDataManager::addEffect(this, HitFire, nullptr);
+}
+
 bool UnitSprite::isInvincibility()
 {
     const std::vector<IEffect*> effects = getAttachedEffects();

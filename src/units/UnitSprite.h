@@ -192,6 +192,9 @@ public:
     int decreaseHp(int damage, Attribute attribute, bool applyDefence);
     /// Heals the absorption share of a blow's total damage.
     void onAbsorbHp(int totalDamage);
+    /// A burn while alive: fire damage without defence, and the number shown is `amount`
+    /// (not what the weakness makes of it).
+    void onBurningDamage(int amount);
     /// True while an attached effect makes the unit invincible.
     [[nodiscard]] bool isInvincibility();
     void playSoundOfAttack();

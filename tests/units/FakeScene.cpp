@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "effects/IAttackable.h"
 #include "units/UnitSprite.h"
 
 FakeScene* FakeScene::create() { return eng::createRef<FakeScene>(); }
@@ -71,4 +72,24 @@ bool FakeScene::isSummonableCount(int capacity, int summonerTag)
 {
     summonQueries.emplace_back(capacity, summonerTag);
     return summonable;
+}
+
+int FakeScene::onAttack(IAttackable* attacker, EffectID hitEffect, bool countCombo)
+{
+    const int hits = units.onAttack(attacker, hitEffect);
+    attacks.push_back({hitEffect, countCombo, hits});
+    if (hits > 0 && countCombo && attacker->isUserTag())
+        ++combo;
+    return hits;
+}
+
+void FakeScene::onHeal(UnitTeam team, eng::Rect& rect, int amount, EffectID /*effect*/)
+{
+    heals.push_back({team, rect, amount});
+}
+
+bool FakeScene::summonMonster(UnitSprite* summoner, EffectID effect)
+{
+    summons.emplace_back(summoner->getTag(), effect);
+    return false;
 }

@@ -33,6 +33,20 @@ public:
     std::vector<std::pair<int, int>> summonQueries;
     /// Walkability tests asked with `isMovableToPoint`.
     int movableTests = 0;
+    int combo = 0;
+    struct AttackCall {
+        EffectID hitEffect;
+        bool countCombo;
+        int hits;
+    };
+    std::vector<AttackCall> attacks;
+    struct HealCall {
+        UnitTeam team;
+        eng::Rect rect;
+        int amount;
+    };
+    std::vector<HealCall> heals;
+    std::vector<std::pair<int, EffectID>> summons; ///< (summoner tag, effect)
 
     bool isMovableToPoint(UnitSprite* unit, const eng::Vec2& point, GroundType ground) override;
     bool isMovableToPoint_OnlyWallCheck(UnitSprite* unit, const eng::Vec2& point, GroundType ground) override;
@@ -49,10 +63,11 @@ public:
     bool isSoundablePosition(const eng::Vec2& /*point*/) override { return true; }
     void displayDamage(UnitSprite* unit, int damage) override;
     void clearCombo() override { ++comboClears; }
-    int onAttack(IAttackable* attacker, EffectID hitEffect, bool /*countCombo*/) override
-    {
-        return units.onAttack(attacker, hitEffect);
-    }
+    /// Delivers the blow through the registry and keeps the combo as the game scene does:
+    /// one per blow of the hero that hits and counts.
+    int onAttack(IAttackable* attacker, EffectID hitEffect, bool countCombo) override;
+    void onHeal(UnitTeam team, eng::Rect& rect, int amount, EffectID effect) override;
+    bool summonMonster(UnitSprite* summoner, EffectID effect) override;
 
     UnitSprite* getUserUnit() override { return units.getUnitByTag(USER_TAG); }
     UnitSprite* getPet1Unit() override { return units.getUnitByTag(PET1_TAG); }

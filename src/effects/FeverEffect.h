@@ -1,0 +1,11 @@
+#pragma once
+#include "effects/TimedBuffEffect.h"
+
+/// The fever aura: while attached, its bearer attacks 0.07 s faster.
+class FeverEffect : public TimedBuffEffect {
+public:
+    /// Null when the row's sheet cannot be loaded.
+    static FeverEffect* create(const TEffectData* data, int ownerTag);
+
+    float getAttackDelay() override { return -0.07f; }
+};

@@ -1,0 +1,6 @@
+#include "effects/InvincibilityEffect.h"
+
+InvincibilityEffect* InvincibilityEffect::create(const TEffectData* data, int ownerTag)
+{
+    return createWithRow<InvincibilityEffect>(data, ownerTag);
+}
