@@ -6,6 +6,7 @@
 #include "catalogs/CMobDataManager.h"
 #include "engine/scene/Label.h"
 #include "hud/DropedItemSprite.h"
+#include "hud/QuickButton.h"
 #include "menus/CPopupManager.h"
 #include "world/TWarpObject.h"
 
@@ -264,6 +265,60 @@ TEST_F(CombatScene, TheHerosSummonsTakeFreeFixedTagsOnHisSide)
     EXPECT_FALSE(summoned->isMonster());
     EXPECT_EQ(summoned->getAiType(), AiPet);
     EXPECT_FALSE(m_game->summonMonster(&hero(), Summon)) << "without the summoning totem the hero keeps one";
+}
+
+TEST_F(CombatScene, AHitGoblinStrikesBackAndAnArcherShootsFromAfar)
+{
+    // Goblins only fight back; archers of an aggressive kind shoot whatever comes in range.
+    UnitSprite* goblin = spawn(GOBLIN, HERO_AT + eng::Vec2(0, -32), nullptr, 1.f, true);
+    swingOnce();
+    release(eng::KeyCode::A);
+    ASSERT_LT(goblin->getHp(), goblin->getMaxHp());
+    const int hpAfterOurBlow = hero().getHp();
+    step(180);
+    EXPECT_LT(hero().getHp(), hpAfterOurBlow) << "the goblin answers the blow";
+    EXPECT_EQ(goblin->getDirection(), North);
+    EXPECT_EQ(m_game->getComboManager().getCombo(), 0) << "a hit on the hero ends the combo";
+
+    goblin->decreaseHp(goblin->getHp(), NoAttribute, false);
+    CPopupManager::hideFromExternal();
+    step(130);
+    hero().setHPtoMax();
+    UnitSprite* archer = spawn(static_cast<MobID>(1), HERO_AT + eng::Vec2(0, 128), nullptr, 1.f, true);
+    archer->setAiType(AiAggressive);
+    step(240);
+    EXPECT_LT(hero().getHp(), hero().getMaxHp()) << "arrows fly four tiles";
+    EXPECT_EQ(archer->getCoordPosition().x, HERO_AT.x);
+}
+
+TEST_F(CombatScene, ADeadPetComesBackAfterAMinuteThatStandsStillWhileTheHeroIsDead)
+{
+    UnitSprite* pet = m_game->getPet1Unit();
+    pet->getStatManager().addStat(CStatManager::BASIC_STAT_TAG, TStat());
+    pet->setHPtoMax();
+    pet->setAiType(AiPet);
+    pet->setVisible(true);
+    m_game->getPet1Button()->setMobID(GOBLIN);
+    m_game->commandToUnit(pet, TCommandData(Hold, 0), true);
+
+    pet->decreaseHp(pet->getHp(), NoAttribute, false);
+    EXPECT_FALSE(m_game->isAlivePet1ByQuickButton());
+    EXPECT_EQ(m_game->getRemainingSecondToResurrectionPet1(), 60);
+    step(30 * 60);
+    EXPECT_EQ(m_game->getRemainingSecondToResurrectionPet1(), 30);
+    EXPECT_EQ(pet->getOpacity(), 0) << "the body faded but stays in the registry";
+    EXPECT_EQ(m_game->getUnitManager().getUnitByTag(PET1_TAG), pet);
+
+    hero().decreaseHp(hero().getHp(), NoAttribute, false);
+    step(10 * 60);
+    EXPECT_EQ(m_game->getRemainingSecondToResurrectionPet1(), 30) << "the countdown waits for the hero";
+    CPopupManager::hideFromExternal();
+    step(30 * 60 + 1);
+    EXPECT_TRUE(m_game->isAlivePet1ByQuickButton());
+    EXPECT_TRUE(pet->isAlive());
+    EXPECT_EQ(pet->getHp(), 15) << "a tenth of 150";
+    EXPECT_EQ(pet->getOpacity(), 255);
+    EXPECT_LE(pet->getCoordPosition().distance(hero().getCoordPosition()), 64.f) << "back beside the hero";
 }
 
 TEST_F(CombatScene, FiveSwingsReadyTheFeverWhoseBlowsCastTheFeverFireWhileMpLasts)
