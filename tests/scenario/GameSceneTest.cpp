@@ -268,6 +268,10 @@ TEST_F(GameScene, AWarpRefusesAHeroBelowItsClassLevelAndTakesHimOnceHeIsHighEnou
     press(from->first);
     EXPECT_EQ(m_game->getNowWorldID(), 1);
     EXPECT_TRUE(m_game->getMapManager().isMovableToPoint({hero().getCoordPosition()})) << "he lands on a free tile";
+    const eng::Vec2 landing = hero().getCoordPosition();
+    step(60);
+    EXPECT_EQ(hero().getCoordPosition(), landing) << "the hero stops on the far side until told to walk again";
+    EXPECT_EQ(hero().getNowCommandData(), Hold);
 }
 
 } // namespace
