@@ -4,6 +4,16 @@
 
 namespace eng {
 
+/// Why a store could not commit, so the game can tell the player in a word.
+enum class StoreFailure {
+    None,        ///< the last flush succeeded (or none failed yet)
+    DiskFull,    ///< no room left on the disk
+    ReadOnly,    ///< the file or its directory cannot be written
+    Locked,      ///< another process holds the file
+    Unavailable, ///< there is no store on disk at all (it could not be opened); nothing is kept
+    Other,       ///< anything else; the log has the details
+};
+
 /// Integer key-value store for saves and settings.
 /// Writes are pending until `flush()`, which commits all of them at once and reports failure.
 /// `getShared()` is the store the game uses; the application installs it at start-up
@@ -18,6 +28,8 @@ public:
     /// Commits every pending write in one transaction; false (and a log line) when it failed,
     /// in which case the pending writes stay pending.
     [[nodiscard]] virtual bool flush() = 0;
+    /// Why the last flush failed; None after one that succeeded.
+    [[nodiscard]] virtual StoreFailure getLastFailure() const { return StoreFailure::None; }
 
     static KeyValueStore* getShared();
     /// Takes ownership; replaces (and destroys) the previous shared store.
