@@ -1,11 +1,16 @@
 #include "menus/CPopupManager.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "app/AppConstants.h"
+#include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "playerdata/CSettings.h"
+#include "playerdata/CUserDataManager.h"
 #include "scene/ICallToScene.h"
 
 namespace {
@@ -41,6 +46,7 @@ bool CPopupManager::s_shown = false;
 std::string CPopupManager::s_title;
 std::string CPopupManager::s_content;
 CPopupManager::Handler CPopupManager::s_handler = [](int) {};
+bool CPopupManager::s_saveTipPending = true;
 
 namespace {
 
@@ -56,7 +62,38 @@ const TDialogData DIALOGS[] = {
      {"Data can not be saved in the following\nlocations. Do you want to go?",
       "다음 위치에서는 저장할 수 없습니다.\n이동 하시겠습니까?"},
      {"", ""}, true},
+    {250, 130, {"You can not move act because\nof shortage of totems.", "토템이 부족해서 이동 할 수 없습니다."},
+     {"[Require totems]", "[필요한 토템들]"}, true},
+    {200, 100, {"Do you want to save?", "저장 하시겠습니까?"}, {"", ""}, true},
+    {200, 100, {"Save completed.", "저장 완료"}, {"", ""}, false},
+    {300, 140, {"Save completed.", "저장 완료"},
+     {"(Tip. Position of your character is not saved.)", "(Tip. 캐릭터의 위치는 저장 되지 않습니다.)"}, false},
+    {260, 120, {"Save failed.", "저장 실패"}, {"", ""}, false},
+    {230, 100, {"it can not save in this location.", "현재 위치에서 저장이 불가능합니다."}, {"", ""}, true},
+    {220, 100,
+     {"Items can no longer obtain\nbecause item inventory is full.", "아이템 인벤토리가 꽉 차서\n더 이상 획득할 수 없습니다."},
+     {"", ""}, true},
+    {240, 100, {"It can no longer be enchanted.", "더 이상 강화 할 수 없습니다."}, {"", ""}, true},
+    {300, 150, {"Enchant failed.", "강화 실패"}, {"Meterial items is insufficient.", "재료아이템이 부족합니다."}, false},
+    {300, 150, {"Enchant failed.", "강화 실패"}, {"Meterial items is consumed.", "재료아이템이 소모 되었습니다."}, false},
+    {300, 150, {"Enchant success.", "강화 성공"}, {"", ""}, false},
+    {250, 100, {"Complete item evolution.", "아이템 진화 완료."}, {"", ""}, false},
+    {250, 100, {"Buy completed.", "구매 하였습니다."}, {"", ""}, false},
+    {250, 100, {"Sell completed", "판매 하였습니다."}, {"", ""}, false},
+    {200, 100, {"Gold is insufficient.", "골드가 부족합니다."}, {"", ""}, false},
 };
+
+/// A short reason under "Save failed.", in the player's words.
+TDialogText saveFailureReason(eng::StoreFailure reason)
+{
+    switch (reason) {
+    case eng::StoreFailure::DiskFull: return {"The disk is full.", "디스크 공간이 부족합니다."};
+    case eng::StoreFailure::ReadOnly: return {"The save folder cannot be written.", "저장 폴더에 쓸 수 없습니다."};
+    case eng::StoreFailure::Locked: return {"Another program holds the save file.", "다른 프로그램이 저장 파일을 사용 중입니다."};
+    case eng::StoreFailure::Unavailable: return {"There is no save file to write to.", "저장 파일을 열 수 없습니다."};
+    default: return {"The save file could not be written.", "저장 파일을 쓸 수 없습니다."};
+    }
+}
 
 } // namespace
 
@@ -171,6 +208,11 @@ CPopupManager::Handler CPopupManager::resumeAndHide()
     };
 }
 
+CPopupManager::Handler CPopupManager::hideOnly()
+{
+    return [](int) { hide(); };
+}
+
 void CPopupManager::showInfoOfGetNewMonster(MobID id)
 {
     const TMobData* data = CMobDataManager::getMobData(id);
@@ -222,3 +264,71 @@ void CPopupManager::showInfoOfNotSaveNextWorld(const TWarpObject& warp)
             s_scene->onGoWarp(warp);
     });
 }
+
+void CPopupManager::showNeedRequireTotemsToChangeAct(const std::vector<MobID>& missing)
+{
+    constexpr size_t LISTED = 6;
+    std::string list;
+    for (size_t i = 0; i < missing.size(); ++i) {
+        if (i == LISTED) {
+            list += "\n .....";
+            break;
+        }
+        list += "\n " + CMobDataManager::getMobName(missing[i]);
+    }
+    show(Dialog::MissingTotems, "", list, resumeAndHide());
+    const size_t lines = std::min(missing.size(), LISTED + 1);
+    if (s_backgroundLayer)
+        s_backgroundLayer->setContentSize(eng::Size(250.f, 130.f + 17.f * static_cast<float>(lines)));
+}
+
+void CPopupManager::showSave()
+{
+    show(Dialog::Save, "", "", [](int tag) {
+        hide();
+        if (tag != FIRST_BUTTON_TAG || !s_scene) {
+            resumeWorld();
+            return;
+        }
+        CUserDataManager* userData = s_scene->getUserDataManager();
+        if (userData && userData->save())
+            showSuccessSave();
+        else
+            showFailSave(eng::KeyValueStore::getShared() ? eng::KeyValueStore::getShared()->getLastFailure()
+                                                         : eng::StoreFailure::Unavailable);
+    });
+}
+
+void CPopupManager::showSuccessSave()
+{
+    const bool tip = std::exchange(s_saveTipPending, false);
+    show(tip ? Dialog::SaveDoneFirstTime : Dialog::SaveDone, "", "", resumeAndHide());
+}
+
+void CPopupManager::showFailSave(eng::StoreFailure reason)
+{
+    show(Dialog::SaveFailed, "", saveFailureReason(reason).loc(), resumeAndHide());
+}
+
+void CPopupManager::showCanNotSaveInNowWorld() { show(Dialog::CanNotSaveHere, "", "", resumeAndHide()); }
+
+void CPopupManager::showInfoOfMaxPossesionItem() { show(Dialog::InventoryFull, "", "", resumeAndHide()); }
+
+void CPopupManager::showInfoOfMaxEnchantCount() { show(Dialog::MaxEnchant, "", "", resumeAndHide()); }
+
+void CPopupManager::showInfoOfShortageMaterialItem() { show(Dialog::EnchantNoMaterial, "", "", hideOnly()); }
+
+void CPopupManager::showFailEnchantItem() { show(Dialog::EnchantFailed, "", "", hideOnly()); }
+
+void CPopupManager::showSuccessEnchantItem(const TsdItemData* item)
+{
+    show(Dialog::EnchantDone, "", item ? CItemManager::getNameWithVar(item) : "", hideOnly());
+}
+
+void CPopupManager::showCompleteEvolution(ItemID /*id*/) { show(Dialog::EvolutionDone, "", "", hideOnly()); }
+
+void CPopupManager::showInfoOfBuyedItem() { show(Dialog::Bought, "", "", hideOnly()); }
+
+void CPopupManager::showInfoOfSelledItem() { show(Dialog::Sold, "", "", hideOnly()); }
+
+void CPopupManager::showInfoOfNotEnoughGold() { show(Dialog::NotEnoughGold, "", "", hideOnly()); }

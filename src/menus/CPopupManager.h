@@ -2,7 +2,11 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
 #include "catalogs/TMobData.h"
+#include "engine/store/KeyValueStore.h"
+#include "playerdata/TsdItemData.h"
 #include "world/TWarpObject.h"
 
 class ICallToScene;
@@ -40,13 +44,55 @@ public:
     static void showInfoOfCanNotEnterToWarpBecauseOfUnknown();
     static void showNotEnoughClassLvToEnterWarp(int classLv);
     static void showInfoOfNotSaveNextWorld(const TWarpObject& warp);
+    static void showNeedRequireTotemsToChangeAct(const std::vector<MobID>& missing);
+
+    // Saving: the question, and its answers once the store has committed or refused.
+    static void showSave();
+    static void showSuccessSave();
+    static void showFailSave(eng::StoreFailure reason);
+    static void showCanNotSaveInNowWorld();
+
+    // Items.
+    static void showInfoOfMaxPossesionItem();
+    static void showInfoOfMaxEnchantCount();
+    static void showInfoOfShortageMaterialItem();
+    static void showFailEnchantItem();
+    static void showSuccessEnchantItem(const TsdItemData* item);
+    static void showCompleteEvolution(ItemID id);
+    static void showInfoOfBuyedItem();
+    static void showInfoOfSelledItem();
+    static void showInfoOfNotEnoughGold();
 
 private:
-    enum class Dialog { NewTotem, GameOver, ChangeAct, WarpClosed, ClassLvTooLow, NotSaveNextWorld };
+    enum class Dialog {
+        NewTotem,
+        GameOver,
+        ChangeAct,
+        WarpClosed,
+        ClassLvTooLow,
+        NotSaveNextWorld,
+        MissingTotems,
+        Save,
+        SaveDone,
+        SaveDoneFirstTime,
+        SaveFailed,
+        CanNotSaveHere,
+        InventoryFull,
+        MaxEnchant,
+        EnchantNoMaterial,
+        EnchantFailed,
+        EnchantDone,
+        EvolutionDone,
+        Bought,
+        Sold,
+        NotEnoughGold,
+    };
     /// Opens a dialog of the table with its handler; the extras follow the table's title and content.
     static void show(Dialog dialog, const std::string& extraTitle, const std::string& extraContent, Handler handler);
     /// A notice's handler: resume the world, close.
     static Handler resumeAndHide();
+    /// A notice's handler that only closes.
+    static Handler hideOnly();
     static void hide();
     static void pauseWorld();
     static void resumeWorld();
@@ -60,4 +106,6 @@ private:
     static std::string s_title;
     static std::string s_content;
     static Handler s_handler;
+    /// The first save of a run tells where the hero will stand after loading.
+    static bool s_saveTipPending;
 };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "engine/store/KeyValueStore.h"
 #include "scene/ICallToScene.h"
 
 namespace {
@@ -54,4 +55,10 @@ int CUserDataManager::getMonsterLv(MobID mob) const
 MobID CUserDataManager::getMobIdBySlot(MonsterSlot slot) const
 {
     return slot >= MonsterSlotMain && slot < NoMonsterSlot ? m_monsterSlots[static_cast<size_t>(slot)] : NoMob;
+}
+
+bool CUserDataManager::save()
+{
+    eng::KeyValueStore* store = eng::KeyValueStore::getShared();
+    return store && store->flush();
 }

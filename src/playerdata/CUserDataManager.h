@@ -38,6 +38,9 @@ public:
     [[nodiscard]] int getMonsterLv(MobID mob) const;
     /// The kind worn in the slot; NoMob while it is empty.
     [[nodiscard]] MobID getMobIdBySlot(MonsterSlot slot) const;
+    /// Writes everything into the free slot, points "DATA_PTR" at it and commits once; false
+    /// when the store refused the commit (the last complete save stays the one loaded).
+    [[nodiscard]] bool save();
     /// Dying costs neither experience nor gold.
     void onDieUser() {}
 
