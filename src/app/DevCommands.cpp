@@ -7,6 +7,7 @@
 
 #include "app/CheckedNumber.h"
 #include "app/StateDump.h"
+#include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
 #include "scene/HelloWorld.h"
 #include "units/UnitSprite.h"
@@ -51,6 +52,7 @@ constexpr double MAX_COORDINATE = 1e6;
 const DevArgument WORLD{DevArgument::Kind::Integer, 0, WorldCount - 1, {}};
 const DevArgument COORDINATE{DevArgument::Kind::Number, -MAX_COORDINATE, MAX_COORDINATE, {}};
 const DevArgument MOB{DevArgument::Kind::Integer, 0, NoMob - 1, {}};
+const DevArgument ITEM{DevArgument::Kind::Integer, 0, NoItem - 1, {}};
 const DevArgument TAG{DevArgument::Kind::Integer, 0, INT_MAX, {}};
 const DevArgument ANY_WORD{};
 
@@ -154,6 +156,47 @@ std::string setClassLv(HelloWorld& game, const DevCall& call)
     return "";
 }
 
+std::string give(HelloWorld& game, const DevCall& call)
+{
+    TsdItemData item = CItemManager::getNewSdItemData(CItemManager::parseIntegerToItemID(call.integer(0)));
+    if (!item.isValid())
+        return "no item " + call.word(0);
+    item.var = call.values.size() > 1 ? call.integer(1) : 1;
+    return game.getUserDataManager()->addItem(item) ? "" : "the item inventory is full";
+}
+
+std::string gold(HelloWorld& game, const DevCall& call)
+{
+    game.getUserDataManager()->addGold(call.integer(0));
+    return "";
+}
+
+/// Collects the kind (as a first kill would) at the given level.
+std::string totem(HelloWorld& game, const DevCall& call)
+{
+    const MobID mob = CMobDataManager::parseIntegerToMobID(call.integer(0));
+    CUserDataManager& userData = *game.getUserDataManager();
+    userData.addMonster(mob);
+    userData.setMonsterLv(mob, call.values.size() > 1 ? call.integer(1) : 1);
+    game.onChangedMonsterEquiped();
+    return "";
+}
+
+std::string equipTotem(HelloWorld& game, const DevCall& call)
+{
+    const TsdMonsterData* totem =
+        game.getUserDataManager()->getSdMonsterDataByMobID(CMobDataManager::parseIntegerToMobID(call.integer(1)));
+    if (!totem || !totem->isValid())
+        return "totem " + call.word(1) + " is not collected";
+    game.onEquipMonster(static_cast<MonsterSlot>(call.integer(0)), *totem);
+    return "";
+}
+
+std::string save(HelloWorld& game, const DevCall& /*call*/)
+{
+    return game.getUserDataManager()->save() ? "" : "the store refused the commit; the last complete save stays";
+}
+
 std::string dump(HelloWorld& game, const DevCall& call)
 {
     return writeGameState(game, call.word(0)) ? "" : "cannot write " + call.word(0);
@@ -178,12 +221,11 @@ const std::vector<DevCommand>& devCommands()
         {"hp", "hp TAG N", {{TAG, {Kind::Integer, 1, INT_MAX, {}}}}, setHp},
         {"classlv", "classlv N", {{{Kind::Integer, 1, INT_MAX, {}}}}, setClassLv},
         {"dump", "dump FILE", {{ANY_WORD}}, dump},
-        // The parts of the game these would change are not built yet.
-        {"give", "give ITEMID VAR", {}, nullptr},
-        {"gold", "gold N", {}, nullptr},
-        {"totem", "totem MOBID LV", {}, nullptr},
-        {"equiptotem", "equiptotem SLOT MOBID", {}, nullptr},
-        {"save", "save", {}, nullptr},
+        {"give", "give ITEMID [VAR]", {{ITEM}, {ITEM, {Kind::Integer, 1, INT_MAX, {}}}}, give},
+        {"gold", "gold N", {{{Kind::Integer, 0, INT_MAX, {}}}}, gold},
+        {"totem", "totem MOBID [LV]", {{MOB}, {MOB, {Kind::Integer, 1, 30, {}}}}, totem},
+        {"equiptotem", "equiptotem SLOT MOBID", {{{Kind::Integer, 0, NoMonsterSlot - 1, {}}, MOB}}, equipTotem},
+        {"save", "save", {{}}, save},
     };
     return commands;
 }

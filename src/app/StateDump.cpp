@@ -1,6 +1,7 @@
 #include "app/StateDump.h"
 
 #include <fstream>
+#include <limits>
 
 #include "catalogs/CItemManager.h"
 #include "catalogs/TMobData.h"
@@ -25,6 +26,8 @@ constexpr int CHUNK_TAG = 1;
 constexpr int EQUIPMENT_SLOTS = 8;
 constexpr int TOTEM_KINDS = 30;
 constexpr int MONSTER_SLOTS = 5;
+/// The list order of the items query that keeps ascending uids.
+constexpr int UNSORTED = -1;
 
 void writeHero(eng::JsonWriter& json, UnitSprite& hero)
 {
@@ -80,23 +83,32 @@ void writeUnit(eng::JsonWriter& json, UnitSprite& unit)
     json.raw("}");
 }
 
-/// The player's class and totems; the item inventory before it exists: nothing owned.
+/// The player's class, gold, items with what is worn, totems and the monster slots.
 void writePlayerData(eng::JsonWriter& json, HelloWorld& game)
 {
     const CUserDataManager& userData = *game.getUserDataManager();
     json.raw(",").key("classLv").number(userData.getClassLv());
     json.raw(",").key("classExp").number(userData.getClassExp());
-    json.raw(",").key("gold").number(0);
-    json.raw(",").key("items").raw("[]");
+    json.raw(",").key("gold").number(userData.getGold());
+    int total = 0;
+    const std::vector<TsdItemData> items =
+        userData.getItems(TGetItemInfo{UNSORTED, ItemTypeNone, 0, std::numeric_limits<int>::max()}, total);
+    json.raw(",").key("items").list(items, [&](const TsdItemData& item) {
+        json.raw("{").key("uid").number(item.uid).raw(",").key("item").number(int(item.itemID));
+        json.raw(",").key("var").number(item.var).raw(",").key("order").number(item.order).raw("}");
+    });
     json.raw(",").key("equipment").raw("[");
-    for (int i = 0; i < EQUIPMENT_SLOTS; ++i)
-        json.raw(i ? ",0" : "0");
+    for (int slot = 0; slot < EQUIPMENT_SLOTS; ++slot) {
+        const TsdItemData* worn = userData.getSdItemDataBySlot(static_cast<ItemSlot>(slot));
+        json.raw(slot ? "," : "").number(worn ? worn->uid : 0);
+    }
     json.raw("]");
     json.raw(",").key("totems").raw("[");
     for (int mob = 0; mob < TOTEM_KINDS; ++mob) {
+        const auto id = static_cast<MobID>(mob);
         json.raw(mob ? ",{" : "{").key("mob").number(mob);
-        json.raw(",").key("lv").number(userData.getMonsterLv(static_cast<MobID>(mob)));
-        json.raw(",").key("exp").number(0).raw("}");
+        json.raw(",").key("lv").number(userData.getMonsterLv(id));
+        json.raw(",").key("exp").number(userData.getMonsterExp(id)).raw("}");
     }
     json.raw("]");
     json.raw(",").key("monsterSlots").raw("[");

@@ -4,6 +4,10 @@
 #include <string>
 
 #include "app/AppConstants.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Label.h"
 #include "scene/ICallToScene.h"
 #include "units/UnitSprite.h"
@@ -46,7 +50,71 @@ bool QuickButton::initOptions()
     m_countdownLabel->setPosition(25.f, 25.f);
     m_countdownLabel->setVisible(false);
     addChild(m_countdownLabel);
+    switch (m_type) {
+    case Fever: addIcon("Images/feverIcon.png"); break;
+    case Pickup: addIcon("Images/pickupItemIcon.png"); break;
+    case Save: addIcon("Images/saveIcon.png"); break;
+    case Help: addIcon("Images/questionMark.png"); break;
+    default: break;
+    }
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](const eng::Touch& touch) { return onTouchBegan(touch.getLocation()); };
+    listener->onTouchEnded = [this](const eng::Touch&) { onTouchEnded(); };
+    listener->onTouchCancelled = [this](const eng::Touch&) { onTouchEnded(); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return true;
+}
+
+void QuickButton::addIcon(const char* image)
+{
+    eng::Sprite* icon = eng::Sprite::create(image);
+    if (!icon)
+        return;
+    icon->setPosition(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
+    addChild(icon);
+}
+
+bool QuickButton::onTouchBegan(const eng::Vec2& location)
+{
+    if (!isVisible() || !m_scene->isTouchableFrontUI() || !getParent())
+        return false;
+    if (!getBoundingBox().containsPoint(getParent()->convertToNodeSpace(location)))
+        return false;
+    m_selected = true;
+    switch (m_type) {
+    case Attack: m_scene->onButtonClicked(::Attack, 0); break;
+    case Fever: m_scene->useFever(); break;
+    case Pickup: m_scene->tryToPickupDropedItem(nullptr); break;
+    case MenuButton:
+        eng::AudioEngine::getShared()->playEffect(SOUND_BUTTON, false, 1.f, 0.f, 1.f);
+        m_scene->onMenu();
+        break;
+    case Save:
+        eng::AudioEngine::getShared()->playEffect(SOUND_BUTTON, false, 1.f, 0.f, 1.f);
+        m_scene->onSave();
+        break;
+    case Help:
+        eng::AudioEngine::getShared()->playEffect(SOUND_BUTTON, false, 1.f, 0.f, 1.f);
+        m_scene->displayNowWorldName();
+        break;
+    default: break;
+    }
+    return true;
+}
+
+void QuickButton::onTouchEnded()
+{
+    if (!m_selected)
+        return;
+    m_selected = false;
+    switch (m_type) {
+    case Attack: m_scene->onButtonRelease(::Attack); break;
+    case SkillButton:
+    case Sub1Skill:
+    case Sub2Skill: m_scene->onButtonRelease(::Skill); break;
+    default: break;
+    }
 }
 
 void QuickButton::onDiePet(int seconds)

@@ -9,11 +9,12 @@ namespace eng {
 class Label;
 }
 
-/// One round button of the HUD. The pet buttons also own their pet's resurrection countdown:
-/// while it runs the pet stays dead, and when it reaches 0 the button brings the pet back.
+/// One round button of the HUD: a finger on it acts by its kind. The pet buttons also own their
+/// pet's resurrection countdown: while it runs the pet stays dead, and when it reaches 0 the
+/// button brings the pet back.
 ///
-/// For now the pet countdown and the pressed state; the pictures, bars, touches and notices of
-/// every kind come with the HUD. Does not own the scene.
+/// For now the touches, the icons, the pressed state and the pet countdown; the bars and
+/// notices come with the HUD. Does not own the scene.
 class QuickButton : public eng::Sprite {
 public:
     enum QuickButtonID : int {
@@ -54,8 +55,13 @@ public:
     [[nodiscard]] bool isAlivePet() const { return m_remainingSeconds <= 0; }
     [[nodiscard]] int getRemainingSecondToResurrectionPet() const { return m_remainingSeconds; }
 
+    /// A finger came down on the button (the front UI answers touches); true when claimed.
+    bool onTouchBegan(const eng::Vec2& location);
+    void onTouchEnded();
+
 private:
     bool initOptions();
+    void addIcon(const char* image);
 
     ICallToScene* m_scene = nullptr;
     QuickButtonID m_type = Attack;

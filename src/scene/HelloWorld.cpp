@@ -30,8 +30,6 @@ constexpr float MOB_REGEN_SECONDS = 60.0f;
 constexpr int DROPED_ITEMS_DEPTH = 100;
 const eng::Vec2 HERO_START(16.f, 16.f);
 const eng::Vec2 PET_START(240.f, 208.f);
-constexpr int NEW_GAME_HP = 150;
-constexpr int NEW_GAME_MP = 50;
 
 } // namespace
 
@@ -59,6 +57,7 @@ bool HelloWorld::init()
     initDirectionOfJoystickSprite();
     initFrontUI();
     m_worldNameDisplay.init(this);
+    m_pickupNameDisplay.init(this);
     startScheduleToUpdate();
     startScheduleToRegenMob();
     m_mapManager.displayNowWorldName();
@@ -110,29 +109,12 @@ void HelloWorld::initUserUnitSprites()
 
 void HelloWorld::loadUserDatas()
 {
-    // A new game's hero until the saved player data is applied here: class level 1, nothing
-    // worn, standing on the resurrection point with full vitals; both pet slots empty.
     m_userDataManager.init(this);
-    if (!m_userUnit)
-        return;
-    m_userUnit->getStatManager().addStat(0, TStat());
-    m_userUnit->setSkinData(CSkinManager::getSkinData(SkinUser));
-    m_userUnit->setAiType(AiNone);
-    for (UnitSprite* pet : {m_pet1Unit, m_pet2Unit}) {
-        if (!pet)
-            continue;
-        pet->setVisible(false);
-        pet->getStatManager().removeStat(0);
-        pet->setDie();
-    }
-    eng::Vec2 start = getResurrectionPosition();
-    m_userUnit->setPosition(start);
-    m_userUnit->setCoordPositionAndAutoSetZOrder(start);
-    m_userUnit->setHP(NEW_GAME_HP);
-    m_userUnit->setMP(NEW_GAME_MP);
-    m_userUnit->updateHpBar();
-    m_userUnit->setForceCommandData(TCommandData(Hold, 0));
-    commandToUnit(m_userUnit, TCommandData(Hold, 0), true);
+    // The saved world decides where the hero stands, so the map manager knows it before the
+    // player data places him.
+    m_mapManager.init(this);
+    m_userDataManager.load();
+    m_userDataManager.applyEquipedToUnitAll();
     refreshFeverFires();
 }
 
@@ -140,7 +122,6 @@ void HelloWorld::initTmx()
 {
     if (m_userUnit)
         setViewpointCenter(m_userUnit->getPosition());
-    m_mapManager.init(this);
     m_mapManager.loadTmxIfNeed();
 }
 

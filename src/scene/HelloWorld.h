@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/KeyCode.h"
+#include "hud/DisplayNameOfPickupItem.h"
 #include "hud/DisplayNameOfWorld.h"
 #include "hud/DisplayNumberOfCombo.h"
 #include "hud/DisplayNumberOfDamage.h"
@@ -52,11 +53,24 @@ public:
     [[nodiscard]] CTmxManager& getMapManager() { return m_mapManager; }
     [[nodiscard]] const CComboManager& getComboManager() const { return m_comboManager; }
     [[nodiscard]] QuickButton* getPet1Button() const { return m_pet1Button; }
+    [[nodiscard]] QuickButton* getPickupButton() const { return m_pickupButton; }
     [[nodiscard]] QuickButton* getPet2Button() const { return m_pet2Button; }
     /// Rebuilds the hero's fever fires from the worn totems: Main, Sub 2, Sub 1.
     void refreshFeverFires();
     void updateExpBarAll();
     void updateClassLvAndExp();
+    /// The hero, pet and skill buttons take the worn kinds.
+    void updateButtonsByUserData();
+    void updateHpBarAll();
+    /// The HUD icon of the hero's attribute.
+    void updateUserMainAttributeInFrontUI();
+    /// The totems of the act before `act` not yet collected; empty for act 0.
+    [[nodiscard]] std::vector<MobID> getRequireMonstersToChangeAct(int act) const;
+    /// Picks up one item under the hero, if any.
+    void pickupDropedItem();
+    void pickupItemCallback();
+    /// After enchanting or evolving: the item's slot is applied to the hero again.
+    void onChangedItemData(int uid);
     /// "Great": one blow of the hero hit three or more.
     void displayMultiShot(int hits);
     /// The world-name box announces that a warp opened.
@@ -149,7 +163,7 @@ public:
     bool isSummonableCount(int capacity, int summonerTag) override;
     bool summonMonster(UnitSprite* summoner, EffectID effect) override;
     void changeAct(int act) override;
-    bool isAllCollectMonsterTotem() override { return false; }
+    bool isAllCollectMonsterTotem() override;
 
 private:
     void initWorldNode();
@@ -185,6 +199,9 @@ private:
     void delayAndPopupForResurrectionUser();
     void setUserHpMoreRecoverIfBeginnerWhenResurrect();
     [[nodiscard]] int getLowestFreeUserSummonTag() const;
+    void startPickupTimer();
+    /// The act title and the blocker under it, made at the first change of act.
+    void initActTitle();
 
     eng::Size m_winSize;
     UnitSprite* m_userUnit = nullptr;
@@ -199,8 +216,13 @@ private:
     DisplayNumberOfDamage m_damageDisplay;
     DisplayNumberOfCombo m_comboDisplay;
     DisplayNumberOfMultiShot m_multiShotDisplay;
+    DisplayNameOfPickupItem m_pickupNameDisplay;
     QuickButton* m_pet1Button = nullptr;
     QuickButton* m_pet2Button = nullptr;
+    QuickButton* m_pickupButton = nullptr;
+    eng::Sprite* m_mainAttributeSprite = nullptr;
+    eng::Sprite* m_actTitle = nullptr;
+    eng::Node* m_inputBlocker = nullptr;
     /// Items dropped since start-up: a later item is drawn over an earlier one.
     int m_dropedItemCount = 0;
     eng::Node* m_worldNode = nullptr;

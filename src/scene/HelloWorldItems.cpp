@@ -1,41 +1,272 @@
 #include "scene/HelloWorld.h"
 
 #include "app/AppConstants.h"
+#include "catalogs/CItemManager.h"
+#include "catalogs/CMobDataManager.h"
+#include "effects/CEffectDataManager.h"
+#include "engine/actions/CallFunc.h"
+#include "engine/actions/DelayTime.h"
+#include "engine/actions/FadeIn.h"
+#include "engine/actions/FadeOut.h"
+#include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/scene/Sprite.h"
+#include "hud/DropedItemSprite.h"
+#include "hud/QuickButton.h"
+#include "menus/CPopupManager.h"
+#include "units/UnitSprite.h"
 #include "world/TNpcObject.h"
 
-// Items, totems, trades, saving and the settings as the scene handles them. Most wait for the
-// player data and the menus; until then each does nothing (or answers "none").
+// Items, totems, trades, saving, the change of act and the settings as the scene handles them.
 
 namespace {
 constexpr int SHOP_NPC_ID = 0;
+constexpr int PICKUP_ACTION_TAG = 10011;
+constexpr float PICKUP_REPEAT_SECONDS = 0.3f;
+const char* const PICKUP_SOUND = "Sounds/pickupItem.mp3";
+constexpr int ACT_TITLE_DEPTH = 10;
+constexpr int NO_VOLUME = 4;
+constexpr int NO_LANGUAGE = 2;
+
+void playOnce(const char* sound) { eng::AudioEngine::getShared()->playEffect(sound, false, 1.f, 0.f, 1.f); }
 } // namespace
+
+// --- picking up -------------------------------------------------------------------------------
+
+void HelloWorld::tryToPickupDropedItem(UnitSprite* /*unit*/)
+{
+    if (!isAliveUser() || getActionByTag(PICKUP_ACTION_TAG))
+        return;
+    pickupDropedItem();
+    startPickupTimer();
+}
+
+void HelloWorld::startPickupTimer()
+{
+    eng::Action* timer = eng::Sequence::create(eng::DelayTime::create(PICKUP_REPEAT_SECONDS),
+                                               eng::CallFunc::create([this] { pickupItemCallback(); }));
+    timer->setTag(PICKUP_ACTION_TAG);
+    runAction(timer);
+}
+
+void HelloWorld::pickupItemCallback()
+{
+    if (!m_pickupButton || !m_pickupButton->isSelected())
+        return;
+    pickupDropedItem();
+    startPickupTimer();
+}
+
+void HelloWorld::pickupDropedItem()
+{
+    if (!m_userUnit)
+        return;
+    DropedItemSprite* sprite = CItemManager::getDropedItemSpriteInRect(m_userUnit->getGroundRect());
+    if (!sprite)
+        return;
+    playOnce(PICKUP_SOUND);
+    if (!m_userDataManager.addItem(sprite->getSdItemData())) {
+        CPopupManager::showInfoOfMaxPossesionItem();
+        return;
+    }
+    m_pickupNameDisplay.onPickup(sprite);
+    CItemManager::removeDropedItemSprite(sprite);
+}
+
+// --- the act ----------------------------------------------------------------------------------
+
+std::vector<MobID> HelloWorld::getRequireMonstersToChangeAct(int act) const
+{
+    std::vector<MobID> missing;
+    if (act < 1)
+        return missing;
+    for (int id = 0; id < NoMob; ++id) {
+        const auto mob = static_cast<MobID>(id);
+        const TMobData* record = CMobDataManager::getMobData(mob);
+        const TsdMonsterData* owned = m_userDataManager.getSdMonsterDataByMobID(mob);
+        if (record && record->episode == act - 1 && owned && !owned->isValid())
+            missing.push_back(mob);
+    }
+    return missing;
+}
+
+void HelloWorld::changeAct(int act)
+{
+    const std::vector<MobID> missing = getRequireMonstersToChangeAct(act);
+    if (!missing.empty()) {
+        CPopupManager::showNeedRequireTotemsToChangeAct(missing);
+        return;
+    }
+    if (m_userUnit)
+        m_userUnit->setNextCommandData(TCommandData(Hold, 0));
+    initActTitle();
+    if (!m_actTitle)
+        return;
+    m_actTitle->setOpacity(0);
+    m_actTitle->setTexture(act == 0 ? "Images/act1_title.png" : act == 1 ? "Images/act2_title.png" : "Images/logo.png");
+    m_inputBlocker->setVisible(true);
+    m_actTitle->runAction(eng::Sequence::create(
+        eng::FadeIn::create(0.4f), eng::CallFunc::create([this, act] { m_mapManager.changeAct(act); }),
+        eng::DelayTime::create(2.0f), eng::FadeOut::create(0.8f),
+        eng::CallFunc::create([this] { m_inputBlocker->setVisible(false); })));
+}
+
+void HelloWorld::initActTitle()
+{
+    if (m_actTitle)
+        return;
+    m_actTitle = eng::Sprite::create("Images/logo.png");
+    if (!m_actTitle)
+        return;
+    m_actTitle->setPosition(m_winSize.width * 0.5f, m_winSize.height * 0.5f);
+    addChild(m_actTitle, ACT_TITLE_DEPTH);
+    // Every touch is swallowed while the title shows, so nothing is pressed under it.
+    m_inputBlocker = eng::Node::create();
+    m_inputBlocker->setContentSize(m_winSize);
+    m_inputBlocker->setVisible(false);
+    addChild(m_inputBlocker, ACT_TITLE_DEPTH);
+    auto* listener = eng::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(true);
+    listener->onTouchBegan = [this](const eng::Touch&) { return m_inputBlocker->isVisible(); };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                              m_inputBlocker);
+}
+
+// --- the merchant, the return stone, trades ---------------------------------------------------
 
 void HelloWorld::onNpcCommunication(const TNpcObject* npc)
 {
     if (!npc || npc->npcID != SHOP_NPC_ID)
         return;
-    eng::AudioEngine::getShared()->playEffect(SOUND_BUTTON, false, 1.f, 0.f, 1.f);
+    playOnce(SOUND_BUTTON);
     // The shop page opens with the menus; the menu already stops the world meanwhile.
     eng::Log::info("shop: the merchant greets the hero");
     showMenu();
 }
 
+void HelloWorld::onUseItem(ItemID item)
+{
+    if (item != ItemReturnStone || !m_userUnit)
+        return;
+    const int price = CItemManager::getPriceOfUseReturnStoneByClassLv(m_userDataManager.getClassLv());
+    if (!m_userDataManager.isEnoughGold(price)) {
+        CPopupManager::showInfoOfNotEnoughGold();
+        return;
+    }
+    m_userDataManager.decreaseGold(price);
+    eng::Vec2 home = getResurrectionPosition();
+    setUnitPositionAtEmpty(m_userUnit, home);
+    setViewpointCenter(m_userUnit->getPosition());
+    m_mapManager.setWorldIdToResurrectionAndLoadTmxIfNeed();
+    CEffectDataManager::addEffect(m_userUnit, Teleport, nullptr);
+    hideMenu();
+}
+
+void HelloWorld::onBuyItem(const TsdItemData* item)
+{
+    if (m_userDataManager.onBuyItem(item))
+        CPopupManager::showInfoOfBuyedItem();
+}
+
+void HelloWorld::onSellItem(const TsdItemData* item)
+{
+    m_userDataManager.onSellItem(item);
+    CPopupManager::showInfoOfSelledItem();
+}
+
+// --- equipment and totems ---------------------------------------------------------------------
+
+void HelloWorld::onEquipMonster(MonsterSlot slot, const TsdMonsterData& monster)
+{
+    m_userDataManager.equipMonster(slot, monster);
+    onChangedMonsterEquiped();
+}
+
+void HelloWorld::onChangedItemEquiped()
+{
+    updateHpBarUser();
+    updateMpBarUser();
+    if (m_userUnit)
+        m_userUnit->updateHpBar();
+    updateUserMainAttributeInFrontUI();
+}
+
+void HelloWorld::onChangedMonsterEquiped()
+{
+    updateButtonsByUserData();
+    updateHpBarUser();
+    updateMpBarUser();
+    updateHpBarPet1();
+    updateHpBarPet2();
+    updateExpBarAll();
+    updateHpBarAll();
+    refreshFeverFires();
+    updateUserMainAttributeInFrontUI();
+}
+
+void HelloWorld::onChangedItemData(int uid)
+{
+    const TsdItemData* item = m_userDataManager.getSdItemDataByUid(uid);
+    if (!item)
+        return;
+    const TsdItemData* secondRing = m_userDataManager.getSdItemDataBySlot(ItemSlotRing2);
+    const ItemSlot slot = secondRing && secondRing->uid == uid
+                              ? ItemSlotRing2
+                              : convertItemTypeToSlot(CItemManager::getItemType(item->itemID));
+    m_userDataManager.applyEquipedToUnit(slot);
+}
+
+void HelloWorld::enchantItem(int uid)
+{
+    const bool enchanted = m_userDataManager.enchantItem(uid);
+    onChangedItemData(uid);
+    if (enchanted)
+        onChangedItemEquiped();
+    // Every attempt is kept, whether it succeeded or not.
+    if (!m_userDataManager.save())
+        eng::Log::warning("enchant: the attempt could not be saved");
+}
+
+void HelloWorld::evolutionItem(int uid)
+{
+    onChangedItemData(m_userDataManager.evolutionItem(uid));
+    onChangedItemEquiped();
+}
+
+// --- saving and settings ----------------------------------------------------------------------
+
+void HelloWorld::onSave()
+{
+    if (!m_mapManager.isSavableInNowWorld()) {
+        CPopupManager::showCanNotSaveInNowWorld();
+        return;
+    }
+    if (isAliveUser())
+        CPopupManager::showSave();
+}
+
+void HelloWorld::onChangeVolumeOfSettings(int volume)
+{
+    if (volume != NO_VOLUME)
+        CSettings::setVolume(volume);
+}
+
+void HelloWorld::onChangeLanguageOfSettings(Language language)
+{
+    if (language != NO_LANGUAGE)
+        CSettings::setLanguage(language);
+}
+
 int HelloWorld::getMonsterLv(MobID mob) { return m_userDataManager.getMonsterLv(mob); }
 
+float HelloWorld::getMonsterExpRatio(MobID mob) { return m_userDataManager.getMonsterExpRatio(mob); }
+
+bool HelloWorld::isAllCollectMonsterTotem() { return m_userDataManager.isAllCollectMonsterTotem(); }
+
+// The skill buttons' use ends here by design; abandoning waits for the menu's item page.
 void HelloWorld::useSkill(EffectID) {}
-void HelloWorld::tryToPickupDropedItem(UnitSprite*) {}
-float HelloWorld::getMonsterExpRatio(MobID) { return 0.f; }
-void HelloWorld::onChangedItemEquiped() {}
-void HelloWorld::onChangedMonsterEquiped() {}
-void HelloWorld::enchantItem(int) {}
-void HelloWorld::evolutionItem(int) {}
 void HelloWorld::abandonItem() {}
-void HelloWorld::onUseItem(ItemID) {}
-void HelloWorld::onEquipMonster(MonsterSlot, const TsdMonsterData&) {}
-void HelloWorld::onSave() {}
-void HelloWorld::onSellItem(const TsdItemData*) {}
-void HelloWorld::onBuyItem(const TsdItemData*) {}
-void HelloWorld::onChangeVolumeOfSettings(int) {}
-void HelloWorld::onChangeLanguageOfSettings(Language) {}

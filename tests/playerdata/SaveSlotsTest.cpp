@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/store/MemoryKeyValueStore.h"
+#include "playerdata/CBasicData.h"
+#include "playerdata/SAVE_KEY.h"
+
+namespace {
+
+class SaveSlotsTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        auto memory = std::make_unique<eng::MemoryKeyValueStore>();
+        store = memory.get();
+        eng::KeyValueStore::setShared(std::move(memory));
+    }
+    void TearDown() override { eng::KeyValueStore::setShared(nullptr); }
+
+    /// One save as the player data makes it: the level into the free slot, then the pointer.
+    static void saveLevel(int level)
+    {
+        SAVE(SAVE_KEY::CD_LV, level);
+        SAVE_KEY::toggleDataPtr();
+        ASSERT_TRUE(eng::KeyValueStore::getShared()->flush());
+    }
+
+    eng::MemoryKeyValueStore* store = nullptr;
+};
+
+TEST_F(SaveSlotsTest, AFirstRunLoadsSlotZeroAndSavesAlternate)
+{
+    SAVE_KEY::init();
+    EXPECT_EQ(SAVE_KEY::dataPtrForLoad, 0);
+    EXPECT_EQ(SAVE_KEY::keyForSave(SAVE_KEY::CD_LV), "1CD_LV");
+    EXPECT_EQ(SAVE_KEY::keyForLoad(SAVE_KEY::indexed(SAVE_KEY::ID_UID, 2)), "0ID_UID2");
+    saveLevel(7);
+    EXPECT_EQ(store->getInteger("DATA_PTR", -1), 1);
+    EXPECT_EQ(store->getInteger("1CD_LV", 0), 7);
+    EXPECT_EQ(LOAD(SAVE_KEY::CD_LV, 1), 7) << "reads after a save come from the slot just written";
+    saveLevel(8);
+    EXPECT_EQ(store->getInteger("DATA_PTR", -1), 0);
+    EXPECT_EQ(store->getInteger("0CD_LV", 0), 8);
+    EXPECT_EQ(LOAD_AtKeyOfSave(SAVE_KEY::CD_LV, 0), 7) << "the next save overwrites the older slot";
+}
+
+TEST_F(SaveSlotsTest, ThePointerNamesTheSlotThatIsRead)
+{
+    const std::vector<std::pair<int, int>> pointerToLoadSlot = {{0, 0}, {1, 1}, {7, 0}, {-1, 0}};
+    for (const auto& [pointer, slot] : pointerToLoadSlot) {
+        store->setInteger("DATA_PTR", pointer);
+        SAVE_KEY::init();
+        EXPECT_EQ(SAVE_KEY::dataPtrForLoad, slot) << pointer;
+        EXPECT_NE(SAVE_KEY::dataPtrForSave, SAVE_KEY::dataPtrForLoad);
+    }
+}
+
+TEST_F(SaveSlotsTest, APointerToAnEmptySlotLoadsANewGame)
+{
+    store->setInteger("DATA_PTR", 1);
+    store->setInteger("0CD_LV", 40);
+    SAVE_KEY::init();
+    CBasicData basic;
+    basic.load();
+    EXPECT_EQ(basic.getClassLv(), 1);
+}
+
+TEST_F(SaveSlotsTest, ClassExperienceClimbsLevelsAndSaturates)
+{
+    SAVE_KEY::init();
+    struct Case {
+        int level, exp, give;
+        int expectLevel, expectExp;
+        bool levelUp;
+    };
+    const Case cases[] = {
+        {1, 0, 151, 3, 0, true},            // 150 gained: 50 and 100 consumed
+        {1, 0, 1, 1, 0, false},             // worth no more than the level
+        {20, 0, 15, 20, 0, false},          // a level-20 hero gets nothing from 15
+        {20, 0, 25, 20, 5, false},          // and 5 from 25
+        {100, 2147483000, 1100, 100, 2147483647, false},
+    };
+    for (const Case& c : cases) {
+        store->setInteger(SAVE_KEY::keyForLoad(SAVE_KEY::CD_LV), c.level);
+        store->setInteger(SAVE_KEY::keyForLoad(SAVE_KEY::CD_EXP), c.exp);
+        CBasicData basic;
+        basic.load();
+        EXPECT_EQ(basic.addExpAndIsLevelUp(TGiveExp{c.give, 1}), c.levelUp) << c.level << " + " << c.give;
+        EXPECT_EQ(basic.getClassLv(), c.expectLevel);
+        EXPECT_EQ(basic.getClassExp(), c.expectExp);
+        EXPECT_EQ(basic.getNextClassExp(), 50 * c.expectLevel);
+    }
+}
+
+TEST_F(SaveSlotsTest, StoredValuesAreReadBackWithinTheirRanges)
+{
+    SAVE_KEY::init();
+    auto put = [&](const std::string& name, int value) { store->setInteger(SAVE_KEY::keyForLoad(name), value); };
+    // A level 3 with 400 experience climbs to 5 with 50 left (150 and 200 consumed).
+    put(SAVE_KEY::CD_LV, 3);
+    put(SAVE_KEY::CD_EXP, 400);
+    put(SAVE_KEY::UD_HP, -4);
+    put(SAVE_KEY::UD_PET1_HP_RATIO, 3700);
+    put(SAVE_KEY::UD_PET2_HP_RATIO, 999999);
+    CBasicData basic;
+    basic.load();
+    EXPECT_EQ(basic.getClassLv(), 5);
+    EXPECT_EQ(basic.getClassExp(), 50);
+    EXPECT_EQ(basic.getNextClassExp(), 250);
+    EXPECT_EQ(basic.getUserHp(), 1) << "the hero never loads dead";
+    EXPECT_FLOAT_EQ(basic.getPet1HpRatio(), 0.37f);
+    EXPECT_FLOAT_EQ(basic.getPet2HpRatio(), 1.f);
+
+    for (const auto& [stored, world] : std::vector<std::pair<int, int>>{{12, 9}, {-3, 0}, {4, 4}}) {
+        put(SAVE_KEY::UD_POS_WORLD_ID, stored);
+        EXPECT_EQ(int(basic.getUserWorldId()), world) << stored;
+    }
+    put(SAVE_KEY::CD_LV, 500);
+    basic.load();
+    EXPECT_EQ(basic.getClassLv(), 100);
+}
+
+TEST_F(SaveSlotsTest, LosingExperienceIsClampedToTheWholeOfIt)
+{
+    SAVE_KEY::init();
+    CBasicData basic;
+    basic.load();
+    basic.addExpAndIsLevelUp(TGiveExp{41, 1});
+    ASSERT_EQ(basic.getClassExp(), 40);
+    basic.decreaseClassExpByPercent(-1.f);
+    EXPECT_EQ(basic.getClassExp(), 40);
+    basic.decreaseClassExpByPercent(0.25f);
+    EXPECT_EQ(basic.getClassExp(), 30);
+    basic.decreaseClassExpByPercent(1.5f);
+    EXPECT_EQ(basic.getClassExp(), 0);
+}
+
+} // namespace

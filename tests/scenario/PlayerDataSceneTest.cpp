@@ -1,0 +1,219 @@
+#include "support/GameHarness.h"
+
+#include "catalogs/CItemManager.h"
+#include "catalogs/CMobDataManager.h"
+#include "hud/DropedItemSprite.h"
+#include "hud/QuickButton.h"
+#include "menus/CPopupManager.h"
+#include "playerdata/SAVE_KEY.h"
+#include "world/TWarpObject.h"
+
+namespace {
+
+constexpr MobID GOBLIN = static_cast<MobID>(0);
+const eng::Vec2 HERO_AT(336, 528);
+
+/// The real game with helpers that restart it on the same store, as quitting and starting
+/// again would.
+class PlayerDataScene : public GameHarness {
+protected:
+    CUserDataManager& userData() { return *m_game->getUserDataManager(); }
+
+    /// Ends the running game and starts a new one on the store as it stands.
+    void restart()
+    {
+        std::unique_ptr<eng::KeyValueStore> kept = takeStore();
+        eng::Director::reset();
+        eng::KeyValueStore::setShared(std::move(kept));
+        CSettings::forgetLoadedValues();
+        connectToHost();
+        // The same application starts its first scene again, as a new process would.
+        ASSERT_TRUE(m_application.applicationDidFinishLaunching());
+        for (int frame = 0; frame < 600 && !getRunningLayer(); ++frame)
+            step();
+        m_game = getRunningLayer();
+        ASSERT_NE(m_game, nullptr);
+    }
+
+    /// Moves the shared store out of the way of a Director reset.
+    static std::unique_ptr<eng::KeyValueStore> takeStore()
+    {
+        auto* memory = static_cast<eng::MemoryKeyValueStore*>(eng::KeyValueStore::getShared());
+        auto copy = std::make_unique<eng::MemoryKeyValueStore>();
+        for (const auto& [key, value] : memory->getCommitted())
+            copy->setInteger(key, value);
+        EXPECT_TRUE(copy->flush());
+        return copy;
+    }
+
+    void closeDialog()
+    {
+        press(eng::KeyCode::Back);
+        release(eng::KeyCode::Back);
+    }
+
+    /// A pickup-button press with the hero standing on `at`.
+    void pickUpAt(const eng::Vec2& at)
+    {
+        hero().setCoordPositionAndAutoSetZOrder(at);
+        eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
+        const eng::Vec2 button = m_game->getPickupButton()->getPosition();
+        events->dispatchTouchBegan(eng::Touch(1, button));
+        events->dispatchTouchEnded(eng::Touch(1, button));
+    }
+};
+
+TEST_F(PlayerDataScene, ANewGameOwnsFiveHundredGoldASwordInHandAndAReturnStone)
+{
+    EXPECT_EQ(userData().getGold(), 500);
+    EXPECT_EQ(userData().getItemCount(), 2);
+    const TsdItemData* weapon = userData().getSdItemDataBySlot(ItemSlotWeapon);
+    ASSERT_NE(weapon, nullptr);
+    EXPECT_EQ(weapon->itemID, 2);
+    EXPECT_EQ(weapon->uid, 1);
+    EXPECT_EQ(userData().getItemIdByItemUID(2), ItemReturnStone);
+    // Basic stat 5 everywhere, the sword's strength 1 on top.
+    EXPECT_EQ(hero().getStatManager().getFinalStat(), TStat(6, 5, 5, 5, 5, 5, 0, 0, 0, 0));
+    EXPECT_EQ(hero().getHp(), 150);
+    EXPECT_EQ(hero().getMp(), 50);
+    EXPECT_EQ(hero().getCoordPosition(), HERO_AT);
+}
+
+TEST_F(PlayerDataScene, ASaveIsLoadedAtTheNextStartAndTheSlotsAlternate)
+{
+    userData().addGold(1234);
+    userData().setClassLv(12);
+    userData().addMonster(GOBLIN);
+    hero().setHP(77);
+    ASSERT_TRUE(userData().save());
+    EXPECT_EQ(eng::KeyValueStore::getShared()->getInteger("DATA_PTR", -1), 1);
+    restart();
+    EXPECT_EQ(userData().getGold(), 1734);
+    EXPECT_EQ(userData().getClassLv(), 12);
+    EXPECT_EQ(userData().getMonsterLv(GOBLIN), 1);
+    EXPECT_EQ(userData().getMobIdBySlot(MonsterSlotSub1), GOBLIN) << "a beginner wears his first totem";
+    EXPECT_EQ(hero().getHp(), 77);
+    ASSERT_TRUE(userData().save());
+    EXPECT_EQ(eng::KeyValueStore::getShared()->getInteger("DATA_PTR", -1), 0);
+}
+
+TEST_F(PlayerDataScene, ARefusedCommitKeepsTheLastCompleteSave)
+{
+    userData().addGold(100);
+    ASSERT_TRUE(userData().save());
+    userData().addGold(900);
+    auto* store = static_cast<eng::MemoryKeyValueStore*>(eng::KeyValueStore::getShared());
+    store->setFailNextFlush(true);
+    EXPECT_FALSE(userData().save());
+    EXPECT_EQ(store->getCommitted().at("DATA_PTR"), 1);
+    restart();
+    EXPECT_EQ(userData().getGold(), 600) << "the save before the refused one";
+}
+
+TEST_F(PlayerDataScene, TheSaveButtonAsksFirstAndReportsTheOutcome)
+{
+    m_game->onSave();
+    ASSERT_TRUE(CPopupManager::isShowPopup());
+    EXPECT_EQ(CPopupManager::getTitle(), "Do you want to save?");
+    CPopupManager::pressButton(CPopupManager::FIRST_BUTTON_TAG);
+    EXPECT_EQ(CPopupManager::getTitle(), "Save completed.");
+    EXPECT_EQ(CPopupManager::getContent(), "(Tip. Position of your character is not saved.)");
+    CPopupManager::pressButton(CPopupManager::FIRST_BUTTON_TAG);
+    EXPECT_FALSE(eng::Director::getInstance()->isPaused());
+
+    static_cast<eng::MemoryKeyValueStore*>(eng::KeyValueStore::getShared())->setFailNextFlush(true);
+    m_game->onSave();
+    CPopupManager::pressButton(CPopupManager::FIRST_BUTTON_TAG);
+    EXPECT_EQ(CPopupManager::getTitle(), "Save failed.");
+}
+
+TEST_F(PlayerDataScene, ADropIsPickedUpOnItsTileAndAFullInventoryLeavesItThere)
+{
+    TsdItemData club = CItemManager::getNewSdItemData(static_cast<ItemID>(3));
+    const eng::Vec2 tile = HERO_AT + eng::Vec2(0, -32);
+    m_game->addDropedItem(club, tile);
+    pickUpAt(HERO_AT);
+    EXPECT_EQ(CItemManager::getDropedItemSprites().size(), 1u) << "nothing lies under the hero";
+    step(20);
+    pickUpAt(tile);
+    EXPECT_EQ(CItemManager::getDropedItemSprites().size(), 1u) << "one pickup every 0.3 s";
+    step(20);
+    pickUpAt(tile);
+    EXPECT_TRUE(CItemManager::getDropedItemSprites().empty());
+    EXPECT_EQ(userData().getItemIdByItemUID(club.uid), 3);
+
+    for (int i = userData().getItemCount(); i < 100; ++i)
+        ASSERT_TRUE(userData().addItem(CItemManager::getNewSdItemData(static_cast<ItemID>(4))));
+    m_game->addDropedItem(CItemManager::getNewSdItemData(static_cast<ItemID>(5)), tile);
+    step(20);
+    pickUpAt(tile);
+    EXPECT_EQ(CPopupManager::getTitle(), "Items can no longer obtain\nbecause item inventory is full.");
+    EXPECT_EQ(CItemManager::getDropedItemSprites().size(), 1u);
+}
+
+TEST_F(PlayerDataScene, TheReturnStoneTakesTheHeroHomeForTwentyGoldAClassLevel)
+{
+    userData().setClassLv(10);
+    TWarpObject toDungeon;
+    toDungeon.worldIdToGo = static_cast<WorldID>(1);
+    toDungeon.posToGo = eng::Vec2(1008, 1008);
+    toDungeon.isEnterable = true;
+    m_game->onGoWarp(toDungeon);
+    userData().decreaseGold(300);
+    m_game->onUseItem(ItemReturnStone);
+    EXPECT_EQ(m_game->getNowWorldID(), 0);
+    EXPECT_EQ(hero().getCoordPosition(), HERO_AT);
+    EXPECT_EQ(userData().getGold(), 0) << "exactly the price: 200 gold";
+    m_game->onUseItem(ItemReturnStone);
+    EXPECT_EQ(CPopupManager::getTitle(), "Gold is insufficient.");
+}
+
+TEST_F(PlayerDataScene, TheSecondActOpensOnlyWithEveryTotemOfTheFirst)
+{
+    m_game->changeAct(1);
+    ASSERT_TRUE(CPopupManager::isShowPopup());
+    EXPECT_EQ(CPopupManager::getTitle(), "You can not move act because\nof shortage of totems.");
+    EXPECT_NE(CPopupManager::getContent().find("....."), std::string::npos) << "fifteen missing, six listed";
+    closeDialog();
+    EXPECT_EQ(m_game->getNowWorldID(), 0);
+
+    for (int mob = 0; mob < NoMob; ++mob)
+        if (CMobDataManager::getMobEpisode(static_cast<MobID>(mob)) == 0)
+            userData().addMonster(static_cast<MobID>(mob));
+    m_game->changeAct(1);
+    step(30);
+    EXPECT_EQ(m_game->getNowWorldID(), 4) << "the world changes under the title";
+    EXPECT_EQ(hero().getCoordPosition(), eng::Vec2(400, 368));
+}
+
+TEST_F(PlayerDataScene, TheFirstThreeTotemsFillSubOneSubTwoAndPetOne)
+{
+    for (int mob = 0; mob < 4; ++mob)
+        userData().addMonster(static_cast<MobID>(mob));
+    EXPECT_EQ(userData().getMobIdBySlot(MonsterSlotSub1), 0);
+    EXPECT_EQ(userData().getMobIdBySlot(MonsterSlotSub2), 1);
+    EXPECT_EQ(userData().getMobIdBySlot(MonsterSlotPet1), 2);
+    EXPECT_EQ(userData().getMobIdBySlot(MonsterSlotMain), NoMob);
+    EXPECT_EQ(userData().getMobIdBySlot(MonsterSlotPet2), NoMob);
+    UnitSprite* pet = m_game->getPet1Unit();
+    EXPECT_TRUE(pet->isVisible());
+    EXPECT_TRUE(pet->isAlive());
+    EXPECT_EQ(pet->getMobData()->mobID, 2);
+    EXPECT_EQ(pet->getAiType(), AiPet);
+    EXPECT_TRUE(m_game->getPet1Button()->isVisible());
+}
+
+TEST_F(PlayerDataScene, AKillPaysTheClassAndTheWornTotems)
+{
+    userData().addMonster(GOBLIN); // worn in Sub 1 at level 1
+    const TsdMonsterData* totem = userData().getSdMonsterDataByMobID(GOBLIN);
+    userData().addExp(TGiveExp{12, 1});
+    EXPECT_EQ(userData().getClassExp(), 11);
+    EXPECT_EQ(totem->exp, 11);
+    hero().decreaseHp(hero().getHp(), NoAttribute, false);
+    userData().addExp(TGiveExp{12, 1});
+    EXPECT_EQ(userData().getClassExp(), 22) << "the class gains while the hero is dead";
+    EXPECT_EQ(totem->exp, 11) << "a dead wearer's totems do not";
+}
+
+} // namespace
