@@ -30,6 +30,7 @@ struct TsdMonsterData {
 
     /// Owned: a known kind with a level and no negative experience.
     [[nodiscard]] bool isValid() const { return mobID >= 0 && mobID < NoMob && lv > 0 && exp >= 0; }
+    bool operator==(const TsdMonsterData&) const = default;
 };
 
 inline std::ostream& operator<<(std::ostream& os, const TsdMonsterData& d)
