@@ -12,10 +12,16 @@
 namespace {
 constexpr int EQUIPMENT_SLOT_COUNT = ItemSlotNone;
 
-bool isSlotInRange(ItemSlot slot) { return slot >= 0 && slot < EQUIPMENT_SLOT_COUNT; }
+bool isSlotInRange(ItemSlot slot)
+{
+    return slot >= 0 && slot < EQUIPMENT_SLOT_COUNT;
+}
 } // namespace
 
-CItemInventory::CItemInventory() { clear(); }
+CItemInventory::CItemInventory()
+{
+    clear();
+}
 
 bool CItemInventory::add(const TsdItemData& sd)
 {
@@ -41,7 +47,10 @@ bool CItemInventory::add(const TsdItemData& sd)
     return true;
 }
 
-void CItemInventory::remove(int uid) { m_items.erase(uid); }
+void CItemInventory::remove(int uid)
+{
+    m_items.erase(uid);
+}
 
 // --- equipment ----------------------------------------------------------------------------------
 
@@ -111,7 +120,8 @@ TsdItemData* CItemInventory::getItemData(ItemID id)
     return nullptr;
 }
 
-TsdItemData* CItemInventory::getItemDataByItemIdAndVarAndExceptAndNotEquiped(ItemID id, int var, int exceptUid)
+TsdItemData* CItemInventory::getItemDataByItemIdAndVarAndExceptAndNotEquiped(ItemID id, int var,
+                                                                             int exceptUid)
 {
     for (auto& [uid, item] : m_items)
         if (item.itemID == id && item.var == var && uid != exceptUid && !isEquipedItemBySd(item))
@@ -119,7 +129,10 @@ TsdItemData* CItemInventory::getItemDataByItemIdAndVarAndExceptAndNotEquiped(Ite
     return nullptr;
 }
 
-bool CItemInventory::isPossesion(int uid) const { return m_items.count(uid) > 0; }
+bool CItemInventory::isPossesion(int uid) const
+{
+    return m_items.count(uid) > 0;
+}
 
 // --- gold ---------------------------------------------------------------------------------------
 
@@ -128,9 +141,15 @@ void CItemInventory::setGold(long long amount)
     m_gold = static_cast<int>(std::clamp<long long>(amount, 0, std::numeric_limits<int>::max()));
 }
 
-void CItemInventory::addGold(int amount) { setGold(static_cast<long long>(m_gold) + amount); }
+void CItemInventory::addGold(int amount)
+{
+    setGold(static_cast<long long>(m_gold) + amount);
+}
 
-void CItemInventory::decreaseGold(int amount) { setGold(static_cast<long long>(m_gold) - amount); }
+void CItemInventory::decreaseGold(int amount)
+{
+    setGold(static_cast<long long>(m_gold) - amount);
+}
 
 void CItemInventory::decreaseGoldByPercent(float ratio)
 {
@@ -235,7 +254,8 @@ std::vector<TsdItemData> CItemInventory::getItems(const TGetItemInfo& info, int&
                   [](const TsdItemData& a, const TsdItemData& b) { return a.order > b.order; });
     } else if (info.sortType == TGetItemInfo::SORT_BY_STAT) {
         std::sort(list.begin(), list.end(), [](const TsdItemData& a, const TsdItemData& b) {
-            return CItemManager::getItemStat(a.itemID).getSumStat() > CItemManager::getItemStat(b.itemID).getSumStat();
+            return CItemManager::getItemStat(a.itemID).getSumStat() >
+                   CItemManager::getItemStat(b.itemID).getSumStat();
         });
     }
 

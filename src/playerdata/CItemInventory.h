@@ -13,7 +13,7 @@
 /// which applies what is worn to the hero; pointers it returns stay valid until that item is
 /// removed.
 class CItemInventory : public ISavable {
-public:
+  public:
     static constexpr int MAX_POSSESION_ITEM = 100;
     static constexpr int NEW_GAME_GOLD = 500;
     /// An equipment var above this (+10) cannot be enchanted further.
@@ -81,7 +81,7 @@ public:
     /// fit are dropped with a log line naming their key.
     void load() override;
 
-private:
+  private:
     /// A worn ring sits in either ring slot.
     [[nodiscard]] bool isWornInSlot(const TsdItemData& sd, ItemSlot slot) const;
     void setGold(long long amount);

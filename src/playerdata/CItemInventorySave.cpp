@@ -14,9 +14,15 @@ constexpr int END_OF_LIST = -1;
 constexpr ItemID STARTING_SWORD = static_cast<ItemID>(2);
 constexpr int MAX_EQUIPMENT_VAR = CItemInventory::MAX_ENCHANT_VAR + 1;
 
-std::string loadKey(const std::string& name, int index) { return SAVE_KEY::keyForLoad(SAVE_KEY::indexed(name, index)); }
+std::string loadKey(const std::string& name, int index)
+{
+    return SAVE_KEY::keyForLoad(SAVE_KEY::indexed(name, index));
+}
 
-void warn(const std::string& message) { eng::Log::warning("items: " + message); }
+void warn(const std::string& message)
+{
+    eng::Log::warning("items: " + message);
+}
 } // namespace
 
 void CItemInventory::save()
@@ -80,15 +86,18 @@ void CItemInventory::loadItems()
         const TsdItemData sd(uid, CItemManager::parseIntegerToItemID(storedItemID),
                              LOAD(SAVE_KEY::indexed(SAVE_KEY::ID_VAR, i), 0), 0);
         if (sd.itemID == NoItem) {
-            warn(loadKey(SAVE_KEY::ID_ItemID, i) + " is " + std::to_string(storedItemID) + ", no item; entry dropped");
+            warn(loadKey(SAVE_KEY::ID_ItemID, i) + " is " + std::to_string(storedItemID) +
+                 ", no item; entry dropped");
             continue;
         }
         if (const std::string why = whyVarDoesNotFit(sd); !why.empty()) {
-            warn(loadKey(SAVE_KEY::ID_VAR, i) + " is " + std::to_string(sd.var) + ", " + why + "; entry dropped");
+            warn(loadKey(SAVE_KEY::ID_VAR, i) + " is " + std::to_string(sd.var) + ", " + why +
+                 "; entry dropped");
             continue;
         }
         if (isMaxPossesionItem()) {
-            warn("the inventory is full at " + loadKey(SAVE_KEY::ID_UID, i) + "; the entries from there are dropped");
+            warn("the inventory is full at " + loadKey(SAVE_KEY::ID_UID, i) +
+                 "; the entries from there are dropped");
             break;
         }
         add(sd);

@@ -28,7 +28,7 @@ constexpr ItemID LUXURY_SAPPHIRE_RING = static_cast<ItemID>(65);
 
 /// Collects the warnings and errors logged while it lives.
 class WarningLog {
-public:
+  public:
     WarningLog()
     {
         eng::Log::setSink([this](eng::LogLevel level, const std::string& line) {
@@ -42,12 +42,12 @@ public:
 
     [[nodiscard]] const std::vector<std::string>& lines() const { return m_lines; }
 
-private:
+  private:
     std::vector<std::string> m_lines;
 };
 
 class CItemInventoryTest : public testing::Test {
-protected:
+  protected:
     static void SetUpTestSuite() { CItemManager::initItem(); }
     void SetUp() override
     {
@@ -254,7 +254,16 @@ TEST_F(CItemInventoryTest, EnchantNeedsGoldAndASpareUnwornPlusZeroCopy)
     const Case cases[] = {
         {"var 5 with a spare", 5, {{1, false}}, 60, true, 6, 10, 0, success, "Ring +5"},
         {"the unworn spare is taken", 1, {{1, true}, {1, false}}, 10, true, 2, 0, 1, success, "Ring +1"},
-        {"var 11 is the most", 11, {{1, false}}, 100000, false, 11, 100000, 1, "It can no longer be enchanted.", ""},
+        {"var 11 is the most",
+         11,
+         {{1, false}},
+         100000,
+         false,
+         11,
+         100000,
+         1,
+         "It can no longer be enchanted.",
+         ""},
         {"the only spare is worn", 5, {{1, true}}, 1000, false, 5, 1000, 1, failed, shortage},
         {"the only spare is +1", 5, {{2, false}}, 1000, false, 5, 1000, 1, failed, shortage},
         {"gold one short", 5, {{1, false}}, 49, false, 5, 49, 1, failed, shortage},
@@ -311,7 +320,8 @@ TEST_F(CItemInventoryTest, AnEnchantRollAtHalfChanceFollowsTheDraw)
         EXPECT_EQ(m_inventory.getItemCount(), 1);
         EXPECT_EQ(m_inventory.getGold(), 50);
         EXPECT_EQ(m_inventory.getItemData(target.uid)->var, c.succeeds ? 7 : 6);
-        EXPECT_EQ(CPopupManager::getContent(), c.succeeds ? "Goblin's club +6" : "Meterial items is consumed.");
+        EXPECT_EQ(CPopupManager::getContent(),
+                  c.succeeds ? "Goblin's club +6" : "Meterial items is consumed.");
     }
 }
 
@@ -322,18 +332,24 @@ TEST_F(CItemInventoryTest, EvolutionMakesANewPlusZeroItemAndWearsIt)
         ItemID kind;
         int var;
         bool worn;
+        bool
+            afterAnotherRing; ///< a plain ring is worn first, so a worn evolving ring sits in the second slot
         int gold;
         ItemID target;
         ItemSlot slot;
     };
     const Case cases[] = {
-        {"worn sword at +6", THIN_MAGMA_SWORD, 7, true, 100000, THICK_MAGMA_SWORD, ItemSlotWeapon},
-        {"unworn ring at +10", SAPPHIRE_RING, 11, false, 20500, LUXURY_SAPPHIRE_RING, ItemSlotRing},
+        {"worn sword at +6", THIN_MAGMA_SWORD, 7, true, false, 100000, THICK_MAGMA_SWORD, ItemSlotWeapon},
+        {"unworn ring at +10", SAPPHIRE_RING, 11, false, false, 20500, LUXURY_SAPPHIRE_RING, ItemSlotRing},
+        {"ring in the second slot", SAPPHIRE_RING, 7, true, true, 20000, LUXURY_SAPPHIRE_RING, ItemSlotRing2},
     };
     for (const Case& c : cases) {
         m_inventory.clear();
         CPopupManager::init(nullptr);
         setGold(c.gold);
+        const TsdItemData other = give(RING);
+        if (c.afterAnotherRing)
+            m_inventory.equip(other);
         const TsdItemData old = give(c.kind, c.var);
         if (c.worn)
             m_inventory.equip(old);
@@ -346,6 +362,9 @@ TEST_F(CItemInventoryTest, EvolutionMakesANewPlusZeroItemAndWearsIt)
         EXPECT_EQ(evolved->var, 1) << c.name;
         EXPECT_GT(evolved->uid, old.uid) << c.name;
         EXPECT_EQ(CPopupManager::getTitle(), "Complete item evolution.") << c.name;
+        if (c.afterAnotherRing) {
+            EXPECT_EQ(slotUid(ItemSlotRing), other.uid) << c.name;
+        }
     }
 }
 
@@ -421,11 +440,12 @@ TEST_F(CItemInventoryTest, GetItemsFiltersThenSlicesAndCountsTheWholeList)
     };
     const Case cases[] = {
         {ItemTypeRing, 10, 10, 5, 15}, {ItemTypeRing, 0, 10, 10, 15}, {ItemTypeRing, 15, 10, 0, 15},
-        {ItemTypeNone, 16, 10, 1, 17}, {ItemTypeWeapon, 0, 10, 1, 1},  {ItemTypeCharm, 0, 10, 0, 0},
+        {ItemTypeNone, 16, 10, 1, 17}, {ItemTypeWeapon, 0, 10, 1, 1}, {ItemTypeCharm, 0, 10, 0, 0},
     };
     for (const Case& c : cases) {
         int total = -1;
-        const auto page = m_inventory.getItems(TGetItemInfo{TGetItemInfo::SORT_BY_ORDER, c.type, c.offset, c.count}, total);
+        const auto page =
+            m_inventory.getItems(TGetItemInfo{TGetItemInfo::SORT_BY_ORDER, c.type, c.offset, c.count}, total);
         EXPECT_EQ(page.size(), c.returned) << "type " << c.type << " offset " << c.offset;
         EXPECT_EQ(total, c.total) << "type " << c.type << " offset " << c.offset;
         for (const TsdItemData& item : page) {
@@ -436,7 +456,8 @@ TEST_F(CItemInventoryTest, GetItemsFiltersThenSlicesAndCountsTheWholeList)
     }
     // Newest first: the page after the first ten rings holds the five oldest, in that order.
     int total = 0;
-    const auto oldest = m_inventory.getItems(TGetItemInfo{TGetItemInfo::SORT_BY_ORDER, ItemTypeRing, 10, 10}, total);
+    const auto oldest =
+        m_inventory.getItems(TGetItemInfo{TGetItemInfo::SORT_BY_ORDER, ItemTypeRing, 10, 10}, total);
     for (size_t i = 0; i < oldest.size(); ++i)
         EXPECT_EQ(oldest[i].order, static_cast<int>(5 - i));
 }
@@ -498,7 +519,8 @@ TEST_F(CItemInventoryTest, SaveAndLoadKeepItemsOrderEquipmentAndGold)
 
     int total = 0;
     std::vector<int> newestFirst;
-    for (const TsdItemData& item : loaded.getItems(TGetItemInfo{TGetItemInfo::SORT_BY_ORDER, ItemTypeNone, 0, 10}, total))
+    for (const TsdItemData& item :
+         loaded.getItems(TGetItemInfo{TGetItemInfo::SORT_BY_ORDER, ItemTypeNone, 0, 10}, total))
         newestFirst.push_back(item.uid);
     EXPECT_EQ(newestFirst, (std::vector<int>{stone.uid, ring2.uid, early.uid, late.uid}));
 }
@@ -545,17 +567,25 @@ TEST_F(CItemInventoryTest, StoredValuesThatDoNotFitAreDroppedWithALineNamingTheK
         {"var huge", entry0(RING, 2000000000), "0ID_VAR0", onlyTheClub},
         {"equipment past +10", entry0(RING, 12), "0ID_VAR0", onlyTheClub},
         {"return stone var 0", entry0(ItemReturnStone, 0), "0ID_VAR0", onlyTheClub},
-        {"worn uid not owned", {{"0IED_UID3", 42}}, "0IED_UID3",
+        {"worn uid not owned",
+         {{"0IED_UID3", 42}},
+         "0IED_UID3",
          [](CItemInventory& inv) { EXPECT_EQ(inv.getEquipItemData(ItemSlotShield)->uid, 0); }},
-        {"club worn as a ring", {{"0IED_UID7", 6}}, "0IED_UID7",
+        {"club worn as a ring",
+         {{"0IED_UID7", 6}},
+         "0IED_UID7",
          [](CItemInventory& inv) { EXPECT_EQ(inv.getEquipItemData(ItemSlotRing2)->uid, 0); }},
-        {"one ring in both ring slots", {{"0ID_UID1", 7}, {"0ID_ItemID1", RING}, {"0ID_VAR1", 1}, {"0IED_UID5", 7}, {"0IED_UID7", 7}},
+        {"one ring in both ring slots",
+         {{"0ID_UID1", 7}, {"0ID_ItemID1", RING}, {"0ID_VAR1", 1}, {"0IED_UID5", 7}, {"0IED_UID7", 7}},
          "0IED_UID7",
          [](CItemInventory& inv) {
              EXPECT_EQ(inv.getEquipItemData(ItemSlotRing)->uid, 7);
              EXPECT_EQ(inv.getEquipItemData(ItemSlotRing2)->uid, 0);
          }},
-        {"gold negative", {{"0ID_GOLD", -50}}, "0ID_GOLD", [](CItemInventory& inv) { EXPECT_EQ(inv.getGold(), 0); }},
+        {"gold negative",
+         {{"0ID_GOLD", -50}},
+         "0ID_GOLD",
+         [](CItemInventory& inv) { EXPECT_EQ(inv.getGold(), 0); }},
     };
     for (const Case& c : cases) {
         // Each case reads a store of its own; the fixture's settings already hold the language.
