@@ -1,5 +1,7 @@
 #include "playerdata/CItemInventory.h"
 
+#include <utility>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -86,9 +88,14 @@ bool CItemInventory::isEquipedItemBySlot(ItemSlot slot) const
     return isSlotInRange(slot) && m_equipment[static_cast<size_t>(slot)].uid >= 1;
 }
 
-TsdItemData* CItemInventory::getSdItemDataBySlot(ItemSlot slot)
+const TsdItemData* CItemInventory::getSdItemDataBySlot(ItemSlot slot) const
 {
     return isEquipedItemBySlot(slot) ? getItemData(m_equipment[static_cast<size_t>(slot)].uid) : nullptr;
+}
+
+TsdItemData* CItemInventory::getSdItemDataBySlot(ItemSlot slot)
+{
+    return const_cast<TsdItemData*>(std::as_const(*this).getSdItemDataBySlot(slot));
 }
 
 bool CItemInventory::isEquipedItemBySd(const TsdItemData& sd) const
@@ -106,10 +113,15 @@ bool CItemInventory::isWornInSlot(const TsdItemData& sd, ItemSlot slot) const
 
 // --- lookups ------------------------------------------------------------------------------------
 
-TsdItemData* CItemInventory::getItemData(int uid)
+const TsdItemData* CItemInventory::getItemData(int uid) const
 {
     const auto found = m_items.find(uid);
     return found != m_items.end() ? &found->second : nullptr;
+}
+
+TsdItemData* CItemInventory::getItemData(int uid)
+{
+    return const_cast<TsdItemData*>(std::as_const(*this).getItemData(uid));
 }
 
 TsdItemData* CItemInventory::getItemData(ItemID id)

@@ -37,9 +37,11 @@ class CItemInventory : public ISavable {
     [[nodiscard]] bool isEquipedItemBySlot(ItemSlot slot) const;
     /// The item worn in the slot; null when empty or not owned.
     [[nodiscard]] TsdItemData* getSdItemDataBySlot(ItemSlot slot);
+    [[nodiscard]] const TsdItemData* getSdItemDataBySlot(ItemSlot slot) const;
     [[nodiscard]] bool isEquipedItemBySd(const TsdItemData& sd) const;
 
     [[nodiscard]] TsdItemData* getItemData(int uid);
+    [[nodiscard]] const TsdItemData* getItemData(int uid) const;
     /// The owned item of that kind with the lowest uid.
     [[nodiscard]] TsdItemData* getItemData(ItemID id);
     /// The lowest-uid owned item of this kind and exact var, other than exceptUid, not worn.

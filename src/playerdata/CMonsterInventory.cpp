@@ -91,10 +91,16 @@ TsdMonsterEquipData* CMonsterInventory::getEquipMonsterData(MonsterSlot slot)
     return &m_slots[static_cast<size_t>(slot)];
 }
 
+const TsdMonsterData* CMonsterInventory::getMonsterDataBySlot(MonsterSlot slot) const
+{
+    const auto equipped = std::find_if(m_slots.begin(), m_slots.end(),
+                                       [slot](const TsdMonsterEquipData& entry) { return entry.slot == slot; });
+    return equipped != m_slots.end() ? getMonsterData(equipped->mobID) : nullptr;
+}
+
 TsdMonsterData* CMonsterInventory::getMonsterDataBySlot(MonsterSlot slot)
 {
-    const TsdMonsterEquipData* equipped = getEquipMonsterData(slot);
-    return equipped ? getMonsterData(equipped->mobID) : nullptr;
+    return const_cast<TsdMonsterData*>(std::as_const(*this).getMonsterDataBySlot(slot));
 }
 
 void CMonsterInventory::equip(MonsterSlot slot, const TsdMonsterData& monster)

@@ -31,6 +31,7 @@ class CMonsterInventory : public ISavable {
     [[nodiscard]] TsdMonsterEquipData* getEquipMonsterData(MonsterSlot slot);
     /// The record of the kind worn in the slot; null when the slot is empty or unknown.
     [[nodiscard]] TsdMonsterData* getMonsterDataBySlot(MonsterSlot slot);
+    [[nodiscard]] const TsdMonsterData* getMonsterDataBySlot(MonsterSlot slot) const;
     /// Wears the kind in the slot; a slot outside 0…4 is ignored. The kind stays in any other
     /// slot that already wears it.
     void equip(MonsterSlot slot, const TsdMonsterData& monster);

@@ -61,9 +61,6 @@ void CUserDataManager::load()
     m_basicData.load();
     m_itemInventory.load();
     m_monsterInventory.load();
-    // Items read back may carry uids above the stored counter; new uids must never repeat them.
-    for (const auto& [uid, item] : m_itemInventory.getAllItems())
-        CItemManager::setLastItemUID(std::max(CItemManager::getLastItemUID(), uid));
 }
 
 bool CUserDataManager::save()
@@ -227,7 +224,7 @@ void CUserDataManager::applyEquipedToUnit(MonsterSlot slot)
 
 void CUserDataManager::applyUserDefenceToPets()
 {
-    const UnitSprite* hero = m_scene ? m_scene->getUserUnit() : nullptr;
+    UnitSprite* hero = m_scene ? m_scene->getUserUnit() : nullptr;
     if (!hero)
         return;
     TStat defence = TStat::ZERO;

@@ -11,6 +11,7 @@
 #include "playerdata/TsdMonsterData.h"
 
 class ICallToScene;
+class UnitSprite;
 
 /// The single owner of the player's saved data, and the place where it meets the units: it
 /// loads and saves the basic data and both inventories, turns what is worn into the hero's

@@ -162,10 +162,11 @@ void HelloWorld::onResurrectionUser()
 {
     if (!m_userUnit || m_userUnit->isAlive())
         return;
-    resurrectUnitAtPosition(m_userUnit, getResurrectionPosition());
+    // The world changes first, so the free spot is found among the walls he comes back to.
+    m_mapManager.setWorldIdToResurrectionAndLoadTmxIfNeed();
+    resurrectUnitAtPosition(m_userUnit, m_userUnit->getCoordPosition());
     setUserHpMoreRecoverIfBeginnerWhenResurrect();
     setViewpointCenter(m_userUnit->getPosition());
-    m_mapManager.setWorldIdToResurrectionAndLoadTmxIfNeed();
     for (QuickButton* button : {m_pet1Button, m_pet2Button})
         if (button)
             button->resumeScheculeResurrectionPet();

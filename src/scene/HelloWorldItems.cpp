@@ -158,10 +158,8 @@ void HelloWorld::onUseItem(ItemID item)
         return;
     }
     m_userDataManager.decreaseGold(price);
-    eng::Vec2 home = getResurrectionPosition();
-    setUnitPositionAtEmpty(m_userUnit, home);
-    setViewpointCenter(m_userUnit->getPosition());
     m_mapManager.setWorldIdToResurrectionAndLoadTmxIfNeed();
+    setViewpointCenter(m_userUnit->getPosition());
     CEffectDataManager::addEffect(m_userUnit, Teleport, nullptr);
     hideMenu();
 }

@@ -86,7 +86,6 @@ void HelloWorld::onChangedNowWorldID()
     CItemManager::removeAllDropedItemSprite();
 }
 
-void HelloWorld::changeAct(int act) { m_mapManager.changeAct(act); }
 
 // --- items on the ground ----------------------------------------------------------------------
 

@@ -309,15 +309,26 @@ void CTmxManager::onGoWarp(const TWarpObject& warp)
         return;
     // `warp` may be one of the records that the change of world below deletes.
     m_nowWorldID = warp.worldIdToGo;
-    eng::Vec2 target = warp.posToGo;
-    // The free spot is searched in the old world's block and units, which are still there.
-    UnitSprite* hero = m_scene->getUserUnit();
-    m_scene->setUnitPositionAtEmpty(hero, target);
-    if (hero)
-        m_scene->setViewpointCenter(hero->getPosition());
+    const eng::Vec2 target = warp.posToGo;
     onChangedNowWorldID();
-    loadTmxIfNeed();
+    placeHeroOnArrival(target);
     displayNowWorldName();
+}
+
+void CTmxManager::placeHeroOnArrival(eng::Vec2 target)
+{
+    UnitSprite* hero = m_scene ? m_scene->getUserUnit() : nullptr;
+    if (!hero)
+        return;
+    // The free spot is looked for among the new world's walls and units, so the chunks around
+    // the target load first; the hero standing there keeps monsters off his tile meanwhile.
+    hero->setPosition(target);
+    hero->setCoordPositionAndAutoSetZOrder(target);
+    loadTmxIfNeed();
+    if (!m_scene->isMovableToPoint(hero, target, hero->getGroundType()))
+        m_scene->setUnitPositionAtEmpty(hero, target);
+    m_scene->setViewpointCenter(hero->getPosition());
+    loadTmxIfNeed();
 }
 
 void CTmxManager::changeAct(int act)
@@ -337,11 +348,12 @@ void CTmxManager::setWorldIdToResurrectionAndLoadTmxIfNeed()
 {
     if (!getNowWorldData())
         return;
+    const eng::Vec2 home = getResurrectionPosition();
     if (getResurrectionWorldID() != m_nowWorldID) {
         m_nowWorldID = getResurrectionWorldID();
         onChangedNowWorldID();
     }
-    loadTmxIfNeed();
+    placeHeroOnArrival(home);
     displayNowWorldName();
 }
 

@@ -78,7 +78,8 @@ public:
     void onGoWarp(const TWarpObject& warp);
     /// Act 0: world 0, act 1: world 4, each on its own resurrection point; other values nothing.
     void changeAct(int act);
-    /// Goes to the current world's resurrection world if it differs, then loads and shows its name.
+    /// Goes to the current world's resurrection world if it differs, puts the hero on its
+    /// resurrection point (or the nearest free spot), loads around him and shows its name.
     void setWorldIdToResurrectionAndLoadTmxIfNeed();
     void displayNowWorldName();
 
@@ -106,6 +107,9 @@ private:
     /// Spawns, reads warps and NPCs, and puts a freshly loaded chunk into the world node.
     void addChunk(eng::TmxMapNode* chunk);
     [[nodiscard]] const TWorldData* getNowWorldData() const { return getWorldData(m_nowWorldID); }
+    /// The hero at `target` of the current world, or the nearest free spot once its chunks are
+    /// loaded; the camera follows.
+    void placeHeroOnArrival(eng::Vec2 target);
 
     static std::vector<TWorldData> s_worldDatas;
 

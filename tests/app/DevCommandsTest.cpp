@@ -72,9 +72,19 @@ TEST_F(DevCommands, EveryCommandEitherWorksOrSaysWhyNot)
     EXPECT_EQ(hero().getHp(), 7);
     EXPECT_EQ(run({"classlv", "12"}), "");
     EXPECT_EQ(m_game->getUserDataManager()->getClassLv(), 12);
-    for (const std::vector<std::string>& words : std::vector<std::vector<std::string>>{
-             {"gold", "10"}, {"give", "1", "1"}, {"totem", "1", "1"}, {"equiptotem", "0", "1"}, {"save"}})
-        EXPECT_NE(run(words).find("is not built yet"), std::string::npos) << words[0];
+    CUserDataManager& userData = *m_game->getUserDataManager();
+    EXPECT_EQ(run({"gold", "10"}), "");
+    EXPECT_EQ(userData.getGold(), 510);
+    const int items = userData.getItemCount();
+    EXPECT_EQ(run({"give", "4", "3"}), "");
+    EXPECT_EQ(userData.getItemCount(), items + 1);
+    EXPECT_EQ(run({"equiptotem", "0", "1"}), "totem 1 is not collected");
+    EXPECT_EQ(run({"totem", "1", "7"}), "");
+    EXPECT_EQ(userData.getMonsterLv(static_cast<MobID>(1)), 7);
+    EXPECT_EQ(run({"equiptotem", "0", "1"}), "");
+    EXPECT_EQ(userData.getMobIdBySlot(MonsterSlotMain), 1);
+    EXPECT_EQ(run({"save"}), "");
+    EXPECT_EQ(eng::KeyValueStore::getShared()->getInteger("DATA_PTR", -1), 1);
     EXPECT_NE(run({"hp", "3", "1e400"}).find("'1e400' is not a whole number"), std::string::npos)
         << "a run re-checks what it is given and never throws";
 }

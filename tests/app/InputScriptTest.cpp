@@ -87,11 +87,14 @@ TEST(InputScript, DeveloperCommandsAreCheckedForShapeAndRange)
         {"at 0 kill -1", "line 1: '-1' is not a whole number from 0 to 2147483647; expected kill TAG"},
         {"at 0 classlv 5", ""},
         {"at 0 classlv 0", "line 1: '0' is not a whole number from 1"},
-        {"at 0 gold 10",
-         "line 1: developer command 'gold N' is not built yet (these work: teleport, face, spawn, "
-         "kill, hp, classlv, dump)"},
-        {"at 0 save", "line 1: developer command 'save' is not built yet"},
-        {"at 0 give 5 2", "line 1: developer command 'give ITEMID VAR' is not built yet"},
+        {"at 0 gold 10", ""},
+        {"at 0 gold -10", "line 1: '-10' is not a whole number from 0"},
+        {"at 0 save", ""},
+        {"at 0 save now", "line 1: expected save"},
+        {"at 0 give 5 2", ""},
+        {"at 0 give 71", "line 1: '71' is not a whole number from 0 to 70"},
+        {"at 0 totem 3 31", "line 1: '31' is not a whole number from 1 to 30"},
+        {"at 0 equiptotem 5 3", "line 1: '5' is not a whole number from 0 to 4"},
         {"at 0 fly 3", "line 1: unknown input 'fly'"},
     };
     for (const auto& [text, expected] : cases) {

@@ -61,10 +61,10 @@ protected:
 
 TEST_F(CombatScene, TheHerosBlowHitsTheThreeByThreeInFrontWithWeaknessAndDefence)
 {
-    // A fire hero (strength 5 + fire 10 = 15) against wind monsters with defence 6 deals
-    // trunc(15 x 1.3) - 6 = 13; a goblin-stat monster without attribute takes 15.
-    hero().getStatManager().addStat(1, TStat(0, 0, 0, 5, 0, 0, 0, 0, 0, 0));
-    ASSERT_EQ(hero().getDamage(), 15);
+    // A fire hero (strength 5 + the sword's 1 + fire 10 = 16) against wind monsters with
+    // defence 6 deals trunc(16 x 1.3) - 6 = 14; a goblin-stat monster without attribute takes 16.
+    hero().getStatManager().addStat(1000, TStat(0, 0, 0, 5, 0, 0, 0, 0, 0, 0));
+    ASSERT_EQ(hero().getDamage(), 16);
     const TStat windy(2, 10, 0, 0, 0, 9, 6, 0, 0, 0);
     UnitSprite* front = spawn(GOBLIN, HERO_AT + eng::Vec2(0, -32), &windy);
     UnitSprite* frontLeft = spawn(GOBLIN, HERO_AT + eng::Vec2(-32, -64), &windy);
@@ -72,9 +72,9 @@ TEST_F(CombatScene, TheHerosBlowHitsTheThreeByThreeInFrontWithWeaknessAndDefence
     UnitSprite* outside = spawn(GOBLIN, HERO_AT + eng::Vec2(0, -96));
     swingOnce();
 
-    EXPECT_EQ(front->getMaxHp() - front->getHp(), 13);
-    EXPECT_EQ(frontLeft->getMaxHp() - frontLeft->getHp(), 13);
-    EXPECT_EQ(beside->getMaxHp() - beside->getHp(), 15) << "the row beside the hero is in the square";
+    EXPECT_EQ(front->getMaxHp() - front->getHp(), 14);
+    EXPECT_EQ(frontLeft->getMaxHp() - frontLeft->getHp(), 14);
+    EXPECT_EQ(beside->getMaxHp() - beside->getHp(), 16) << "the row beside the hero is in the square";
     EXPECT_EQ(outside->getHp(), outside->getMaxHp());
     EXPECT_EQ(m_game->getComboManager().getCombo(), 1) << "one blow adds one combo, however many it hits";
     EXPECT_EQ(front->getAttackedTargetUnitTag(), USER_TAG);

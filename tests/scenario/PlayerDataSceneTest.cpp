@@ -52,14 +52,19 @@ protected:
         release(eng::KeyCode::Back);
     }
 
-    /// A pickup-button press with the hero standing on `at`.
-    void pickUpAt(const eng::Vec2& at)
+    /// A finger on the pickup button with the hero standing on `at`; `lift` ends the touch.
+    void touchPickup(const eng::Vec2& at, bool lift = true)
     {
         hero().setCoordPositionAndAutoSetZOrder(at);
         eng::EventDispatcher* events = eng::Director::getInstance()->getEventDispatcher();
         const eng::Vec2 button = m_game->getPickupButton()->getPosition();
         events->dispatchTouchBegan(eng::Touch(1, button));
-        events->dispatchTouchEnded(eng::Touch(1, button));
+        if (lift)
+            events->dispatchTouchEnded(eng::Touch(1, button));
+    }
+    static void liftFinger()
+    {
+        eng::Director::getInstance()->getEventDispatcher()->dispatchTouchEnded(eng::Touch(1, eng::Vec2()));
     }
 };
 
@@ -87,6 +92,7 @@ TEST_F(PlayerDataScene, ASaveIsLoadedAtTheNextStartAndTheSlotsAlternate)
     hero().setHP(77);
     ASSERT_TRUE(userData().save());
     EXPECT_EQ(eng::KeyValueStore::getShared()->getInteger("DATA_PTR", -1), 1);
+    userData().addGold(1); // after the save: lost with the quit
     restart();
     EXPECT_EQ(userData().getGold(), 1734);
     EXPECT_EQ(userData().getClassLv(), 12);
@@ -127,28 +133,42 @@ TEST_F(PlayerDataScene, TheSaveButtonAsksFirstAndReportsTheOutcome)
     EXPECT_EQ(CPopupManager::getTitle(), "Save failed.");
 }
 
-TEST_F(PlayerDataScene, ADropIsPickedUpOnItsTileAndAFullInventoryLeavesItThere)
+TEST_F(PlayerDataScene, DropsArePickedUpFromTheHerosTileTheLastFirstEveryThirdOfASecondWhileHeld)
 {
-    TsdItemData club = CItemManager::getNewSdItemData(static_cast<ItemID>(3));
+    const TsdItemData club = CItemManager::getNewSdItemData(static_cast<ItemID>(3));
+    const TsdItemData hat = CItemManager::getNewSdItemData(static_cast<ItemID>(4));
     const eng::Vec2 tile = HERO_AT + eng::Vec2(0, -32);
     m_game->addDropedItem(club, tile);
-    pickUpAt(HERO_AT);
-    EXPECT_EQ(CItemManager::getDropedItemSprites().size(), 1u) << "nothing lies under the hero";
+    m_game->addDropedItem(hat, tile);
+    touchPickup(HERO_AT);
+    EXPECT_EQ(CItemManager::getDropedItemSprites().size(), 2u) << "nothing lies on the hero's own tile";
     step(20);
-    pickUpAt(tile);
-    EXPECT_EQ(CItemManager::getDropedItemSprites().size(), 1u) << "one pickup every 0.3 s";
-    step(20);
-    pickUpAt(tile);
-    EXPECT_TRUE(CItemManager::getDropedItemSprites().empty());
-    EXPECT_EQ(userData().getItemIdByItemUID(club.uid), 3);
 
+    touchPickup(tile, false);
+    EXPECT_EQ(userData().getItemIdByItemUID(hat.uid), 4) << "the item dropped later lies on top";
+    EXPECT_EQ(userData().getItemIdByItemUID(club.uid), NoItem);
+    step(17);
+    EXPECT_EQ(CItemManager::getDropedItemSprites().size(), 1u);
+    step(2);
+    EXPECT_TRUE(CItemManager::getDropedItemSprites().empty()) << "the held button picks again after 0.3 s";
+    EXPECT_EQ(userData().getItemIdByItemUID(club.uid), 3);
+    liftFinger();
+}
+
+TEST_F(PlayerDataScene, AFullInventoryLeavesTheDropOnTheGround)
+{
     for (int i = userData().getItemCount(); i < 100; ++i)
         ASSERT_TRUE(userData().addItem(CItemManager::getNewSdItemData(static_cast<ItemID>(4))));
+    const eng::Vec2 tile = HERO_AT + eng::Vec2(0, -32);
     m_game->addDropedItem(CItemManager::getNewSdItemData(static_cast<ItemID>(5)), tile);
-    step(20);
-    pickUpAt(tile);
+    touchPickup(tile);
     EXPECT_EQ(CPopupManager::getTitle(), "Items can no longer obtain\nbecause item inventory is full.");
     EXPECT_EQ(CItemManager::getDropedItemSprites().size(), 1u);
+    closeDialog();
+    m_game->addDropedItem(CItemManager::getNewSdItemData(ItemGold), tile);
+    step(20);
+    touchPickup(tile);
+    EXPECT_EQ(userData().getGold(), 500 + 1) << "gold still fits a full bag";
 }
 
 TEST_F(PlayerDataScene, TheReturnStoneTakesTheHeroHomeForTwentyGoldAClassLevel)
