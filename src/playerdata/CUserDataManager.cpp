@@ -54,7 +54,9 @@ void CUserDataManager::init(ICallToScene* scene)
 
 void CUserDataManager::load()
 {
-    const int lastUid = LOAD(SAVE_KEY::LAST_ITEM_UID, 0);
+    // The uid counter lives outside the slots: uids are never handed out twice, whichever slot loads.
+    const eng::KeyValueStore* store = eng::KeyValueStore::getShared();
+    const int lastUid = store ? store->getInteger(SAVE_KEY::LAST_ITEM_UID, 0) : 0;
     if (lastUid < 0)
         eng::Log::warning("save: LAST_ITEM_UID " + std::to_string(lastUid) + " is negative; using 0");
     CItemManager::setLastItemUID(std::max(0, lastUid));

@@ -90,6 +90,8 @@ TEST_F(PlayerDataScene, ASaveIsLoadedAtTheNextStartAndTheSlotsAlternate)
     userData().setClassLv(12);
     userData().addMonster(GOBLIN);
     hero().setHP(77);
+    ASSERT_TRUE(userData().addItem(CItemManager::getNewSdItemData(static_cast<ItemID>(3))));
+    const int lastUid = CItemManager::getLastItemUID();
     ASSERT_TRUE(userData().save());
     EXPECT_EQ(eng::KeyValueStore::getShared()->getInteger("DATA_PTR", -1), 1);
     userData().addGold(1); // after the save: lost with the quit
@@ -99,6 +101,7 @@ TEST_F(PlayerDataScene, ASaveIsLoadedAtTheNextStartAndTheSlotsAlternate)
     EXPECT_EQ(userData().getMonsterLv(GOBLIN), 1);
     EXPECT_EQ(userData().getMobIdBySlot(MonsterSlotSub1), GOBLIN) << "a beginner wears his first totem";
     EXPECT_EQ(hero().getHp(), 77);
+    EXPECT_EQ(CItemManager::getLastItemUID(), lastUid) << "uids go on from where they were";
     ASSERT_TRUE(userData().save());
     EXPECT_EQ(eng::KeyValueStore::getShared()->getInteger("DATA_PTR", -1), 0);
 }
