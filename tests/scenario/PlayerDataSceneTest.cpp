@@ -91,6 +91,9 @@ TEST_F(PlayerDataScene, ASaveIsLoadedAtTheNextStartAndTheSlotsAlternate)
     userData().addMonster(GOBLIN);
     hero().setHP(77);
     ASSERT_TRUE(userData().addItem(CItemManager::getNewSdItemData(static_cast<ItemID>(3))));
+    const TsdItemData sold = CItemManager::getNewSdItemData(static_cast<ItemID>(4));
+    ASSERT_TRUE(userData().addItem(sold));
+    userData().removeItem(sold.uid); // its uid is spent all the same
     const int lastUid = CItemManager::getLastItemUID();
     ASSERT_TRUE(userData().save());
     EXPECT_EQ(eng::KeyValueStore::getShared()->getInteger("DATA_PTR", -1), 1);
