@@ -53,8 +53,8 @@ public:
     [[nodiscard]] CTmxManager& getMapManager() { return m_mapManager; }
     [[nodiscard]] const CComboManager& getComboManager() const { return m_comboManager; }
     [[nodiscard]] QuickButton* getPet1Button() const { return m_pet1Button; }
-    [[nodiscard]] QuickButton* getPickupButton() const { return m_pickupButton; }
     [[nodiscard]] QuickButton* getPet2Button() const { return m_pet2Button; }
+    [[nodiscard]] QuickButton* getPickupButton() const { return m_pickupButton; }
     /// Rebuilds the hero's fever fires from the worn totems: Main, Sub 2, Sub 1.
     void refreshFeverFires();
     void updateExpBarAll();

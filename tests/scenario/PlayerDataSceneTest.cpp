@@ -242,4 +242,64 @@ TEST_F(PlayerDataScene, AKillPaysTheClassAndTheWornTotems)
     EXPECT_EQ(totem->exp, 11) << "a dead wearer's totems do not";
 }
 
+TEST_F(PlayerDataScene, WhatIsWornBuildsTheHerosStatLayers)
+{
+    // Class 7 and totems at levels 9 and 5: every stat grows by 7 / 2 + 14 / 10 = 4.
+    userData().setClassLv(7);
+    for (const auto& [mob, level] : std::vector<std::pair<int, int>>{{10, 9}, {11, 5}}) {
+        userData().addMonster(static_cast<MobID>(mob));
+        userData().setMonsterLv(static_cast<MobID>(mob), level);
+    }
+    EXPECT_EQ(hero().getStatManager().getBasicStat(), TStat(9, 9, 9, 9, 9, 9, 0, 0, 0, 0));
+
+    // A shield gives its defence to a melee hero only.
+    const TsdItemData shield = CItemManager::getNewSdItemData(static_cast<ItemID>(6));
+    ASSERT_TRUE(userData().addItem(shield));
+    userData().equipItem(shield);
+    const int meleeDefence = hero().getStatManager().getFinalStat().defence;
+    EXPECT_EQ(meleeDefence, 2);
+    EXPECT_EQ(m_game->getPet1Unit()->getStatManager().getFinalStat().defence, 2) << "the pets share it";
+    userData().addMonster(static_cast<MobID>(1));
+    m_game->onEquipMonster(MonsterSlotMain, *userData().getSdMonsterDataByMobID(static_cast<MobID>(1)));
+    EXPECT_TRUE(hero().isAttackTypeLong()) << "the goblin archer's looks shoot";
+    EXPECT_EQ(hero().getStatManager().getFinalStat().defence, 0);
+    userData().unequipMonster(*userData().getSdMonsterDataByMobID(static_cast<MobID>(1)));
+    EXPECT_FALSE(hero().isAttackTypeLong());
+    EXPECT_EQ(hero().getStatManager().getFinalStat().defence, meleeDefence);
+}
+
+TEST_F(PlayerDataScene, APetWhoseTimeRanOutWhileUnwornComesBackWithASliver)
+{
+    userData().addMonster(GOBLIN); // Sub 1
+    userData().setPet2HpRatio(0.f);
+    m_game->onEquipMonster(MonsterSlotPet2, *userData().getSdMonsterDataByMobID(GOBLIN));
+    UnitSprite* pet = m_game->getPet2Unit();
+    EXPECT_TRUE(pet->isVisible());
+    EXPECT_EQ(pet->getHp(), 10) << "1 % of its HP, and never below 10";
+    EXPECT_TRUE(m_game->getPet2Button()->isVisible());
+}
+
+TEST_F(PlayerDataScene, EveryEnchantingAttemptIsSavedAndTradesReport)
+{
+    userData().addGold(10000);
+    const TsdItemData ring = CItemManager::getNewSdItemData(static_cast<ItemID>(24));
+    ASSERT_TRUE(userData().addItem(ring));
+    const int pointer = eng::KeyValueStore::getShared()->getInteger("DATA_PTR", 0);
+    m_game->enchantItem(ring.uid); // no material: refused, saved all the same
+    EXPECT_EQ(CPopupManager::getTitle(), "Enchant failed.");
+    EXPECT_NE(eng::KeyValueStore::getShared()->getInteger("DATA_PTR", 0), pointer);
+
+    TsdItemData shopRing(0, static_cast<ItemID>(24), 1, 0);
+    const int gold = userData().getGold();
+    m_game->onBuyItem(&shopRing);
+    EXPECT_EQ(CPopupManager::getTitle(), "Buy completed.");
+    EXPECT_EQ(userData().getGold(), gold - 100);
+    const TsdItemData* bought = userData().getSdItemDataByUid(CItemManager::getLastItemUID());
+    ASSERT_NE(bought, nullptr);
+    const TsdItemData copy = *bought;
+    m_game->onSellItem(&copy);
+    EXPECT_EQ(CPopupManager::getTitle(), "Sell completed");
+    EXPECT_EQ(userData().getGold(), gold - 50);
+}
+
 } // namespace
