@@ -6,9 +6,15 @@
 #include "app/AppConstants.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/input/EventListenerTouchOneByOne.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "menus/MenuItemImageFont.h"
 #include "playerdata/CSettings.h"
 #include "playerdata/CUserDataManager.h"
 #include "scene/ICallToScene.h"
@@ -18,6 +24,7 @@ namespace {
 constexpr int BULKHEAD_DEPTH = 20000;
 constexpr int BACKGROUND_DEPTH = 20001;
 constexpr float FONT_SIZE = 14.f;
+const char* const BUTTON_IMAGE = "Images/menuBackground.png";
 const eng::Color4B TEXT_BLUE{0, 0, 255, 255};
 
 struct TDialogText {
@@ -26,13 +33,19 @@ struct TDialogText {
     [[nodiscard]] std::string loc() const { return CSettings::Loc(english, korean); }
 };
 
-/// One dialog of the table: its box, title, content and whether it pauses the world.
+/// The buttons under a dialog: one OK, Yes and No, or a dialog's own choices.
+enum class TButtons { Ok, YesNo, ActChoice };
+
+/// One dialog of the table: its box, title, content, whether it pauses the world, its buttons
+/// and the Korean word its No button says.
 struct TDialogData {
     float width;
     float height;
     TDialogText title;
     TDialogText content;
     bool pauses;
+    TButtons buttons = TButtons::Ok;
+    const char* koreanNo = "아니요";
 };
 
 } // namespace
@@ -42,6 +55,7 @@ eng::LayerColor* CPopupManager::s_bulkheadLayer = nullptr;
 eng::LayerColor* CPopupManager::s_backgroundLayer = nullptr;
 eng::Label* CPopupManager::s_titleLabel = nullptr;
 eng::Label* CPopupManager::s_contentLabel = nullptr;
+eng::Menu* CPopupManager::s_buttonMenu = nullptr;
 bool CPopupManager::s_shown = false;
 std::string CPopupManager::s_title;
 std::string CPopupManager::s_content;
@@ -55,16 +69,17 @@ const TDialogData DIALOGS[] = {
     {200, 150, {"Obtaining new totem.", "새 토템 획득"}, {"", ""}, true},
     {270, 170, {"Game over", "게임오버"}, {"HP has been zero.\nYou will return.", "HP가 0이 되었습니다.\n귀환합니다."}, false},
     {260, 190, {"Move Act", "Act 이동"},
-     {"\n\n\n\n\n\nAct 3 will be updated.", "\n\n\n\n\n\nAct 3 가 업데이트 될 예정입니다."}, true},
+     {"\n\n\n\n\n\nAct 3 will be updated.", "\n\n\n\n\n\nAct 3 가 업데이트 될 예정입니다."}, true,
+     TButtons::ActChoice},
     {300, 100, {"You did not enter because unknown reason.", "알 수 없는 이유로 진입하지 못 하였습니다."}, {"", ""}, true},
     {250, 100, {"It can be enter only class ", "클래스 "}, {"", ""}, true},
     {260, 100,
      {"Data can not be saved in the following\nlocations. Do you want to go?",
       "다음 위치에서는 저장할 수 없습니다.\n이동 하시겠습니까?"},
-     {"", ""}, true},
+     {"", ""}, true, TButtons::YesNo},
     {250, 130, {"You can not move act because\nof shortage of totems.", "토템이 부족해서 이동 할 수 없습니다."},
      {"[Require totems]", "[필요한 토템들]"}, true},
-    {200, 100, {"Do you want to save?", "저장 하시겠습니까?"}, {"", ""}, true},
+    {200, 100, {"Do you want to save?", "저장 하시겠습니까?"}, {"", ""}, true, TButtons::YesNo},
     {200, 100, {"Save completed.", "저장 완료"}, {"", ""}, false},
     {300, 140, {"Save completed.", "저장 완료"},
      {"(Tip. Position of your character is not saved.)", "(Tip. 캐릭터의 위치는 저장 되지 않습니다.)"}, false},
@@ -106,6 +121,7 @@ void CPopupManager::init(ICallToScene* scene)
     s_handler = [](int) {};
     s_bulkheadLayer = nullptr;
     s_backgroundLayer = nullptr;
+    s_buttonMenu = nullptr;
     if (!scene)
         return;
     const eng::Size win = scene->getWinSize();
@@ -124,6 +140,23 @@ void CPopupManager::init(ICallToScene* scene)
     s_contentLabel->setAnchorPoint(eng::Vec2(0.5f, 1.f));
     s_backgroundLayer->addChild(s_titleLabel);
     s_backgroundLayer->addChild(s_contentLabel);
+    s_buttonMenu = eng::Menu::create();
+    for (int i = 0; i < BUTTON_COUNT; ++i) {
+        MenuItemImageFont* button = MenuItemImageFont::create(
+            BUTTON_IMAGE, BUTTON_IMAGE, [](eng::MenuItem* sender) { pressButton(sender->getTag()); });
+        if (!button)
+            continue;
+        button->setTag(FIRST_BUTTON_TAG + i);
+        button->setVisible(false);
+        s_buttonMenu->addChild(button);
+    }
+    s_backgroundLayer->addChild(s_buttonMenu);
+    // The dark sheet takes every touch that misses the buttons, so nothing under a dialog reacts.
+    auto* sheet = eng::EventListenerTouchOneByOne::create();
+    sheet->setSwallowTouches(true);
+    sheet->onTouchBegan = [](const eng::Touch&) { return s_shown; };
+    eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(sheet,
+                                                                                              s_bulkheadLayer);
     scene->addChild(s_bulkheadLayer, BULKHEAD_DEPTH);
     scene->addChild(s_backgroundLayer, BACKGROUND_DEPTH);
     s_bulkheadLayer->setVisible(false);
@@ -150,12 +183,40 @@ void CPopupManager::show(Dialog dialog, const std::string& extraTitle, const std
     s_titleLabel->setPosition(data.width / 2.f, data.height - 30.f);
     s_contentLabel->setString(s_content.empty() ? " " : s_content);
     s_contentLabel->setPosition(data.width / 2.f, data.height - 60.f);
+    placeButtons(dialog, data.width);
     s_bulkheadLayer->setVisible(true);
     s_backgroundLayer->setVisible(true);
 }
 
+void CPopupManager::placeButtons(Dialog dialog, float width)
+{
+    const TDialogData& data = DIALOGS[static_cast<size_t>(dialog)];
+    for (eng::Node* button : s_buttonMenu->getChildren())
+        button->setVisible(false);
+    auto place = [width](int index, float x, float y, const std::string& text) {
+        auto* button = dynamic_cast<MenuItemImageFont*>(s_buttonMenu->getChildByTag(FIRST_BUTTON_TAG + index));
+        if (!button)
+            return;
+        button->setPosition(x * width, y);
+        button->setString(text);
+        button->setVisible(true);
+    };
+    switch (data.buttons) {
+    case TButtons::Ok: place(0, 0.5f, 30.f, CSettings::Loc("OK", "확인")); break;
+    case TButtons::YesNo:
+        place(0, 0.25f, 30.f, CSettings::Loc("Yes", "네"));
+        place(1, 0.75f, 30.f, CSettings::Loc("No", data.koreanNo));
+        break;
+    case TButtons::ActChoice:
+        place(0, 0.5f, 110.f, "Act 1");
+        place(1, 0.5f, 70.f, "Act 2");
+        break;
+    }
+}
+
 void CPopupManager::hide()
 {
+    eng::AudioEngine::getShared()->playEffect(SOUND_BUTTON, false, 1.f, 0.f, 1.f);
     s_shown = false;
     if (s_backgroundLayer) {
         s_bulkheadLayer->setVisible(false);

@@ -14,18 +14,20 @@ class ICallToScene;
 namespace eng {
 class Label;
 class LayerColor;
+class Menu;
 } // namespace eng
+class MenuItemImageFont;
 
 /// The one modal dialog box over the game: a white box with a blue title and content, over a
 /// dark sheet. Every dialog is a row of one table (texts in both languages, box size, whether it
 /// pauses the world) opened by one path; a dialog's handler receives the tag of the pressed
 /// button (30 for the first). Only static members; the nodes belong to the scene layer.
 ///
-/// The dialog buttons and the dialogs the menus need come with the menus; until then a shown
-/// dialog is closed with the Back key (hideFromExternal).
+/// The dialogs the menus need come with the menus.
 class CPopupManager {
 public:
     static constexpr int FIRST_BUTTON_TAG = 30;
+    static constexpr int BUTTON_COUNT = 10;
     using Handler = std::function<void(int tag)>;
 
     static void init(ICallToScene* scene);
@@ -94,6 +96,8 @@ private:
     /// A notice's handler that only closes.
     static Handler hideOnly();
     static void hide();
+    /// Lays out the buttons the dialog's row names.
+    static void placeButtons(Dialog dialog, float width);
     static void pauseWorld();
     static void resumeWorld();
 
@@ -102,6 +106,7 @@ private:
     static eng::LayerColor* s_backgroundLayer;
     static eng::Label* s_titleLabel;
     static eng::Label* s_contentLabel;
+    static eng::Menu* s_buttonMenu;
     static bool s_shown;
     static std::string s_title;
     static std::string s_content;
