@@ -96,7 +96,17 @@ const TDialogData DIALOGS[] = {
     {250, 100, {"Buy completed.", "구매 하였습니다."}, {"", ""}, false},
     {250, 100, {"Sell completed", "판매 하였습니다."}, {"", ""}, false},
     {200, 100, {"Gold is insufficient.", "골드가 부족합니다."}, {"", ""}, false},
+    {360, 100, {"Did you want to save the data and quit the game?", "데이터를 저장하고, 게임을 종료하시겠습니까?"},
+     {"", ""}, true, TButtons::YesNo, "아니오"},
+    {360, 140, {"Did you want to save the data and quit the game?", "데이터를 저장하고, 게임을 종료하시겠습니까?"},
+     {"Really?", "정말로요?"}, false, TButtons::YesNo, "아니오"},
 };
+
+eng::StoreFailure lastStoreFailure()
+{
+    const eng::KeyValueStore* store = eng::KeyValueStore::getShared();
+    return store ? store->getLastFailure() : eng::StoreFailure::Unavailable;
+}
 
 /// A short reason under "Save failed.", in the player's words.
 TDialogText saveFailureReason(eng::StoreFailure reason)
@@ -355,8 +365,7 @@ void CPopupManager::showSave()
         if (userData && userData->save())
             showSuccessSave();
         else
-            showFailSave(eng::KeyValueStore::getShared() ? eng::KeyValueStore::getShared()->getLastFailure()
-                                                         : eng::StoreFailure::Unavailable);
+            showFailSave(lastStoreFailure());
     });
 }
 
@@ -393,3 +402,39 @@ void CPopupManager::showInfoOfBuyedItem() { show(Dialog::Bought, "", "", hideOnl
 void CPopupManager::showInfoOfSelledItem() { show(Dialog::Sold, "", "", hideOnly()); }
 
 void CPopupManager::showInfoOfNotEnoughGold() { show(Dialog::NotEnoughGold, "", "", hideOnly()); }
+
+void CPopupManager::showIsQuitGame()
+{
+    show(Dialog::QuitGame, "", "", [](int tag) {
+        hide();
+        if (tag == FIRST_BUTTON_TAG) {
+            showIsReallyQuitGame();
+            return;
+        }
+        resumeWorld();
+        if (s_scene && !s_scene->isShowMenu())
+            s_scene->hideAdmob();
+    });
+    if (s_scene && !s_scene->isShowMenu())
+        s_scene->showAdmob();
+}
+
+void CPopupManager::showIsReallyQuitGame()
+{
+    show(Dialog::ReallyQuitGame, "", "", [](int tag) {
+        hide();
+        if (tag == FIRST_BUTTON_TAG && s_scene) {
+            CUserDataManager* userData = s_scene->getUserDataManager();
+            if (userData && userData->save()) {
+                s_scene->quitGame();
+                return;
+            }
+            // Quitting would lose what was not saved: the player hears why and plays on.
+            showFailSave(lastStoreFailure());
+            return;
+        }
+        resumeWorld();
+        if (s_scene && !s_scene->isShowMenu())
+            s_scene->hideAdmob();
+    });
+}

@@ -47,6 +47,9 @@ public:
     static void showNotEnoughClassLvToEnterWarp(int classLv);
     static void showInfoOfNotSaveNextWorld(const TWarpObject& warp);
     static void showNeedRequireTotemsToChangeAct(const std::vector<MobID>& missing);
+    /// Back with nothing else open: quit? Really? Then save and end the game.
+    static void showIsQuitGame();
+    static void showIsReallyQuitGame();
 
     // Saving: the question, and its answers once the store has committed or refused.
     static void showSave();
@@ -88,6 +91,8 @@ private:
         Bought,
         Sold,
         NotEnoughGold,
+        QuitGame,
+        ReallyQuitGame,
     };
     /// Opens a dialog of the table with its handler; the extras follow the table's title and content.
     static void show(Dialog dialog, const std::string& extraTitle, const std::string& extraContent, Handler handler);

@@ -250,11 +250,12 @@ void HelloWorld::onKeyReleased(eng::KeyCode key)
         commandToUnit(m_userUnit, TCommandData(Hold, 0), true);
         break;
     case eng::KeyCode::Back:
-        // Asking whether to quit joins this chain with the quit dialog.
         if (CPopupManager::isShowPopup())
             CPopupManager::hideFromExternal();
         else if (isShowMenu())
             hideMenu();
+        else
+            CPopupManager::showIsQuitGame();
         break;
     default:
         break;

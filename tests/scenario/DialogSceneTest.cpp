@@ -51,4 +51,30 @@ TEST_F(DialogScene, TheSaveQuestionAnswersYesAndNo)
     EXPECT_EQ(eng::KeyValueStore::getShared()->getInteger("DATA_PTR", -1), 1);
 }
 
+TEST_F(DialogScene, BackAsksTwiceThenSavesAndQuits)
+{
+    // 360 x 100, then 360 x 140: Yes at a quarter of the width, 30 above the bottom.
+    const eng::Vec2 yesOfQuestion(140 + 90, 130 + 30);
+    const eng::Vec2 yesOfReally(140 + 90, 110 + 30);
+    press(eng::KeyCode::Back);
+    release(eng::KeyCode::Back);
+    ASSERT_EQ(CPopupManager::getTitle(), "Did you want to save the data and quit the game?");
+    tap(yesOfQuestion);
+    ASSERT_EQ(CPopupManager::getContent(), "Really?");
+
+    static_cast<eng::MemoryKeyValueStore*>(eng::KeyValueStore::getShared())->setFailNextFlush(true);
+    tap(yesOfReally);
+    EXPECT_EQ(CPopupManager::getTitle(), "Save failed.") << "a quit that cannot save says so and plays on";
+    EXPECT_FALSE(eng::Director::getInstance()->isEnded());
+    press(eng::KeyCode::Back);
+    release(eng::KeyCode::Back);
+
+    press(eng::KeyCode::Back);
+    release(eng::KeyCode::Back);
+    tap(yesOfQuestion);
+    tap(yesOfReally);
+    EXPECT_TRUE(eng::Director::getInstance()->isEnded());
+    EXPECT_EQ(eng::KeyValueStore::getShared()->getInteger("DATA_PTR", -1), 1) << "saved before quitting";
+}
+
 } // namespace
