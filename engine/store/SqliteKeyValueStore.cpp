@@ -1,5 +1,6 @@
 #include "engine/store/SqliteKeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -60,6 +61,18 @@ bool hasSystemReason(int rc)
     return primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
 }
 
+// The system's error behind SQLite's last one; SQLite may lose it on the way up, but the
+// file's own record of it stays.
+int systemErrno(sqlite3* db)
+{
+    if (!db)
+        return 0;
+    int error = sqlite3_system_errno(db);
+    if (error == 0)
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
 StoreFailure failureOf(sqlite3* db, int rc)
 {
     switch (rc & 0xff) {
@@ -70,7 +83,7 @@ StoreFailure failureOf(sqlite3* db, int rc)
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return StoreFailure::Locked;
     case SQLITE_IOERR:
-        switch (db ? sqlite3_system_errno(db) : 0) {
+        switch (systemErrno(db)) {
         case ENOSPC:
         case EDQUOT:
         case EFBIG: return StoreFailure::DiskFull;
@@ -90,7 +103,7 @@ std::string errorText(sqlite3* db, int rc)
     if (!db)
         return sqlite3_errstr(rc);
     std::string message = sqlite3_errmsg(db);
-    if (const int systemError = sqlite3_system_errno(db); systemError != 0 && hasSystemReason(rc))
+    if (const int systemError = systemErrno(db); systemError != 0 && hasSystemReason(rc))
         message += std::string(" (") + std::strerror(systemError) + ")";
     return message;
 }
@@ -333,7 +346,8 @@ struct Salvage {
     std::map<std::string, int> values;
     int kept = 0;
     int lost = 0;
-    bool endLost = false; // the rows past the last one kept could not be counted
+    sqlite3_int64 lastRow = 0; // the rowid of the last row read
+    bool endLost = false;      // the rows after `lastRow` could not be counted
     std::string error;    // the file could not be read at all
 };
 
@@ -346,6 +360,10 @@ Salvage salvageRows(const std::string& damagedPath)
     int rc = SQLITE_OK;
     SqliteConnection db = connect(damagedPath, SQLITE_OPEN_READONLY, rc);
     SqliteStatement scan;
+    // Lets SQLite read a file shorter than its header says (cut off at its tail) rather than
+    // refuse it whole; the connection is read-only, so the schema cannot be written anyway.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db.get(), "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK)
         scan = prepare(db.get(),
                        "SELECT rowid, key, value FROM kv NOT INDEXED WHERE rowid >= ?1 "
@@ -367,7 +385,8 @@ Salvage salvageRows(const std::string& damagedPath)
                 result.values.insert_or_assign(std::move(key), *value);
                 ++result.kept;
             }
-            next = sqlite3_column_int64(scan.get(), 0) + 1;
+            result.lastRow = sqlite3_column_int64(scan.get(), 0);
+            next = result.lastRow + 1;
         }
         if (rc == SQLITE_DONE) {
             result.lost += static_cast<int>(skipped);
@@ -388,7 +407,8 @@ std::string describeSalvage(const Salvage& salvage)
     std::string text = std::to_string(salvage.kept) + " of its rows kept, "
         + std::to_string(salvage.lost) + " lost";
     if (salvage.endLost)
-        text += ", and the rows after the last one kept could not be read";
+        text += ", and the table could not be read past row " + std::to_string(salvage.lastRow)
+            + ": how many rows it held after that is not known";
     return text;
 }
 } // namespace
@@ -549,7 +569,8 @@ void SqliteKeyValueStore::warnIfReadOnly(OpenReport& out) const
     std::string why;
     if (sqlite3_db_readonly(m_db.get(), "main") == 1)
         why = "the file cannot be written";
-    else if (::access(directory.empty() ? "." : directory.c_str(), W_OK) != 0)
+    else if (::faccessat(AT_FDCWD, directory.empty() ? "." : directory.c_str(), W_OK, AT_EACCESS)
+             != 0)
         why = "its directory cannot be written (" + std::string(std::strerror(errno)) + ")";
     if (!why.empty())
         out.message = "store " + m_path + " is read-only: " + why
