@@ -74,19 +74,19 @@ void BM_SetAndFlush(benchmark::State& state)
 }
 BENCHMARK(BM_SetAndFlush)->Unit(benchmark::kMillisecond);
 
-void BM_ReopenAndRead(benchmark::State& state)
+// Fills a fresh store with `write`, then times opening it again and reading it with `read`,
+// which gets the store and returns a sum of what it read.
+template <class Write, class Read>
+void timeReopenAndRead(benchmark::State& state, Write write, Read read)
 {
     ScratchStore scratch;
-    const auto keys = makeKeys();
     {
         auto store = scratch.openStore();
         if (!store) {
             state.SkipWithError("cannot open a store in the temporary directory");
             return;
         }
-        for (int i = 0; i < KEY_COUNT; ++i)
-            store->setInteger(keys[i], i);
-        if (!store->flush()) {
+        if (!write(std::move(store))) {
             state.SkipWithError("flush failed");
             return;
         }
@@ -97,11 +97,26 @@ void BM_ReopenAndRead(benchmark::State& state)
             state.SkipWithError("reopen failed");
             break;
         }
-        long long sum = 0;
-        for (const auto& key : keys)
-            sum += store->getInteger(key, 0);
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(read(std::move(store)));
     }
+}
+
+void BM_ReopenAndRead(benchmark::State& state)
+{
+    const auto keys = makeKeys();
+    timeReopenAndRead(
+        state,
+        [&](std::unique_ptr<eng::SqliteKeyValueStore> store) {
+            for (int i = 0; i < KEY_COUNT; ++i)
+                store->setInteger(keys[i], i);
+            return store->flush();
+        },
+        [&](std::unique_ptr<eng::SqliteKeyValueStore> store) {
+            long long sum = 0;
+            for (const auto& key : keys)
+                sum += store->getInteger(key, 0);
+            return sum;
+        });
     state.SetItemsProcessed(state.iterations() * KEY_COUNT);
 }
 BENCHMARK(BM_ReopenAndRead)->Unit(benchmark::kMillisecond);
@@ -165,36 +180,26 @@ BENCHMARK(BM_SaveFullInventory)->Unit(benchmark::kMillisecond);
 
 void BM_LoadFullInventory(benchmark::State& state)
 {
-    ScratchStore scratch;
     const auto names = fullSaveKeyNames();
-    {
-        auto opened = scratch.openStore();
-        if (!opened) {
-            state.SkipWithError("cannot open a store in the temporary directory");
-            return;
-        }
-        eng::KeyValueStore& store = *opened;
-        eng::KeyValueStore::setShared(std::move(opened));
-        SAVE_KEY::init();
-        // Both slots filled, as on a device that has saved more than once.
-        if (!saveEverything(store, names, 1) || !saveEverything(store, names, 2)) {
-            state.SkipWithError("flush failed");
-            return;
-        }
-    }
-    for (auto _ : state) {
-        auto opened = scratch.openStore();
-        if (!opened) {
-            state.SkipWithError("reopen failed");
-            break;
-        }
-        eng::KeyValueStore::setShared(std::move(opened));
-        SAVE_KEY::init();
-        long long sum = 0;
-        for (const auto& name : names)
-            sum += LOAD(name, 0);
-        benchmark::DoNotOptimize(sum);
-    }
+    timeReopenAndRead(
+        state,
+        [&](std::unique_ptr<eng::SqliteKeyValueStore> store) {
+            eng::KeyValueStore& saved = *store;
+            eng::KeyValueStore::setShared(std::move(store));
+            SAVE_KEY::init();
+            // Both slots filled, as on a device that has saved more than once.
+            const bool ok = saveEverything(saved, names, 1) && saveEverything(saved, names, 2);
+            eng::KeyValueStore::setShared(nullptr);
+            return ok;
+        },
+        [&](std::unique_ptr<eng::SqliteKeyValueStore> store) {
+            eng::KeyValueStore::setShared(std::move(store));
+            SAVE_KEY::init();
+            long long sum = 0;
+            for (const auto& name : names)
+                sum += LOAD(name, 0);
+            return sum;
+        });
     eng::KeyValueStore::setShared(nullptr);
     state.counters["keys"] = static_cast<double>(names.size() + 2);
 }

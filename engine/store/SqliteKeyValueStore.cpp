@@ -73,6 +73,19 @@ int systemErrno(sqlite3* db)
     return error;
 }
 
+StoreFailure failureOfSystemError(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return StoreFailure::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return StoreFailure::ReadOnly;
+    default: return StoreFailure::Other;
+    }
+}
+
 StoreFailure failureOf(sqlite3* db, int rc)
 {
     switch (rc & 0xff) {
@@ -82,16 +95,7 @@ StoreFailure failureOf(sqlite3* db, int rc)
     case SQLITE_CANTOPEN: return StoreFailure::ReadOnly;
     case SQLITE_BUSY:
     case SQLITE_LOCKED: return StoreFailure::Locked;
-    case SQLITE_IOERR:
-        switch (systemErrno(db)) {
-        case ENOSPC:
-        case EDQUOT:
-        case EFBIG: return StoreFailure::DiskFull;
-        case EACCES:
-        case EPERM:
-        case EROFS: return StoreFailure::ReadOnly;
-        default: return StoreFailure::Other;
-        }
+    case SQLITE_IOERR: return failureOfSystemError(systemErrno(db));
     default: return StoreFailure::Other;
     }
 }
@@ -264,8 +268,9 @@ bool isTaken(const std::string& path)
 }
 
 // Renames the file and the files beside it, all or none: a journal must stay with its
-// database, or it would be replayed into another one.
-bool moveWithSidecars(const std::string& from, const std::string& to, std::string& error)
+// database, or it would be replayed into another one. Returns 0, or the system's error with
+// `error` saying what failed.
+int moveWithSidecars(const std::string& from, const std::string& to, std::string& error)
 {
     std::vector<std::string> suffixes = {""};
     for (const char* suffix : SIDECAR_SUFFIXES)
@@ -274,24 +279,24 @@ bool moveWithSidecars(const std::string& from, const std::string& to, std::strin
     for (std::size_t moved = 0; moved < suffixes.size(); ++moved) {
         if (std::rename((from + suffixes[moved]).c_str(), (to + suffixes[moved]).c_str()) == 0)
             continue;
+        const int systemError = errno;
         error = "cannot rename " + from + suffixes[moved] + " to " + to + suffixes[moved] + ": "
-            + std::strerror(errno);
+            + std::strerror(systemError);
         while (moved-- > 0)
             std::rename((to + suffixes[moved]).c_str(), (from + suffixes[moved]).c_str());
-        return false;
+        return systemError;
     }
-    return true;
+    return 0;
 }
 
-// Renames the file (with its journal) to a free `NAME.corrupt-YYYYmmdd-HHMMSS[-N]`.
-// Returns the new name, or "" with `error` set.
-std::string keepAside(const std::string& path, std::string& error)
+// A free `NAME.corrupt-YYYYmmdd-HHMMSS[-N]` beside the file.
+std::string asidePath(const std::string& path)
 {
     const std::string base = path + ".corrupt-" + timestamp();
     std::string aside = base;
     for (int counter = 2; isTaken(aside); ++counter)
         aside = base + "-" + std::to_string(counter);
-    return moveWithSidecars(path, aside, error) ? aside : std::string();
+    return aside;
 }
 
 void removeWithSidecars(const std::string& path)
@@ -348,7 +353,7 @@ struct Salvage {
     int lost = 0;
     sqlite3_int64 lastRow = 0; // the rowid of the last row read
     bool endLost = false;      // the rows after `lastRow` could not be counted
-    std::string error;    // the file could not be read at all
+    std::string error;         // the file could not be read at all
 };
 
 // Reads every row of `kv` that still reads, in rowid order. The store only ever adds rows,
@@ -448,7 +453,7 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
     auto store = create(path, std::move(db), std::move(values), out);
     if (store)
         store->warnIfReadOnly(out);
-    if (!out.message.empty())
+    if (store && !out.message.empty())
         Log::warning(out.message);
     return store;
 }
@@ -525,10 +530,10 @@ SqliteKeyValueStore::replaceUnreadable(const std::string& path, const std::strin
                                        bool isDatabase, OpenReport& out)
 {
     std::string error;
-    const std::string aside = keepAside(path, error);
-    if (aside.empty())
+    const std::string aside = asidePath(path);
+    if (const int systemError = moveWithSidecars(path, aside, error); systemError != 0)
         return failed(out, "store " + path + " is unreadable (" + reason + ") and " + error,
-                      StoreFailure::ReadOnly);
+                      failureOfSystemError(systemError));
     Log::warning("store " + path + " is unreadable (" + reason + "); moved it to " + aside);
 
     Salvage salvage;
@@ -546,7 +551,7 @@ SqliteKeyValueStore::replaceUnreadable(const std::string& path, const std::strin
         }
     }
     if (!store) {
-        const std::string where = moveWithSidecars(aside, path, error)
+        const std::string where = moveWithSidecars(aside, path, error) == 0
             ? "put the unreadable file back in place"
             : "it stays at " + aside + " (" + error + ")";
         return failed(out,

@@ -52,7 +52,7 @@ public:
     /// logged at once, and a fresh store takes its place holding every row of the old file that
     /// still reads. If no fresh store can be made, the old file is put back. Returns null, and
     /// leaves the file as it is, when no store can be had now: no permission to read it, a lock
-    /// held by another process, a directory that cannot be written. A file that can only be
+    /// held by another process, no file and a directory where none can be made. A file that can only be
     /// read opens with its values, and a report message that saving will fail. `report` may be
     /// null.
     [[nodiscard]] static std::unique_ptr<SqliteKeyValueStore> open(const std::string& path,

@@ -17,16 +17,17 @@ struct FlushFailure {
     bool everyFlush; // false: only the next one fails
 };
 
-void PrintTo(const FlushFailure& failure, std::ostream* out) { *out << failure.name; }
+void PrintTo(const FlushFailure& failure, std::ostream* out)
+{
+    *out << failure.name;
+}
 
 const FlushFailure flushFailures[] = {
-    {"FailNextFlush", [](MemoryKeyValueStore& store) { store.setFailNextFlush(true); },
-     StoreFailure::Other, false},
-    {"NextFlushWithAReason",
-     [](MemoryKeyValueStore& store) { store.failNextFlush(StoreFailure::DiskFull); },
+    {"FailNextFlush", [](MemoryKeyValueStore& store) { store.setFailNextFlush(true); }, StoreFailure::Other,
+     false},
+    {"NextFlushWithAReason", [](MemoryKeyValueStore& store) { store.failNextFlush(StoreFailure::DiskFull); },
      StoreFailure::DiskFull, false},
-    {"Unavailable",
-     [](MemoryKeyValueStore& store) { store.failEveryFlush(StoreFailure::Unavailable); },
+    {"Unavailable", [](MemoryKeyValueStore& store) { store.failEveryFlush(StoreFailure::Unavailable); },
      StoreFailure::Unavailable, true},
 };
 

@@ -29,10 +29,18 @@ constexpr double LONGEST_LIFE_SECONDS = 0.03;
 std::vector<std::string> progressKeyNames()
 {
     std::vector<std::string> names = {
-        SAVE_KEY::CD_LV, SAVE_KEY::CD_EXP, SAVE_KEY::UD_HP, SAVE_KEY::UD_MP,
-        SAVE_KEY::UD_POS_WORLD_ID, SAVE_KEY::UD_POS_X, SAVE_KEY::UD_POS_Y,
-        SAVE_KEY::UD_PET1_HP_RATIO, SAVE_KEY::UD_PET2_HP_RATIO, SAVE_KEY::UD_PET1_RESURR_SECOND,
-        SAVE_KEY::UD_PET2_RESURR_SECOND, SAVE_KEY::ID_GOLD,
+        SAVE_KEY::CD_LV,
+        SAVE_KEY::CD_EXP,
+        SAVE_KEY::UD_HP,
+        SAVE_KEY::UD_MP,
+        SAVE_KEY::UD_POS_WORLD_ID,
+        SAVE_KEY::UD_POS_X,
+        SAVE_KEY::UD_POS_Y,
+        SAVE_KEY::UD_PET1_HP_RATIO,
+        SAVE_KEY::UD_PET2_HP_RATIO,
+        SAVE_KEY::UD_PET1_RESURR_SECOND,
+        SAVE_KEY::UD_PET2_RESURR_SECOND,
+        SAVE_KEY::ID_GOLD,
     };
     for (int item = 0; item < 3; ++item)
         for (const std::string* list : {&SAVE_KEY::ID_UID, &SAVE_KEY::ID_ItemID, &SAVE_KEY::ID_VAR})
@@ -86,14 +94,14 @@ std::set<int> loadGenerations(const std::string& path)
 
 // Puts the process-wide slot numbers back as they were.
 class SavedSlots {
-public:
+  public:
     ~SavedSlots()
     {
         SAVE_KEY::dataPtrForSave = m_save;
         SAVE_KEY::dataPtrForLoad = m_load;
     }
 
-private:
+  private:
     int m_save = SAVE_KEY::dataPtrForSave;
     int m_load = SAVE_KEY::dataPtrForLoad;
 };
@@ -129,12 +137,12 @@ TEST(SaveCrashSafety, AKilledSaveLeavesTheLastCompleteGenerationOrTheOneBefore)
         roundsThatCommitted += committed > onDisk ? 1 : 0;
 
         const std::set<int> loaded = loadGenerations(path);
-        ASSERT_EQ(loaded.size(), 1u) << "kill " << kill << ": a mixture of saves: "
-                                     << ::testing::PrintToString(loaded);
+        ASSERT_EQ(loaded.size(), 1u) << "kill " << kill
+                                     << ": a mixture of saves: " << ::testing::PrintToString(loaded);
         // One more than reported: killed after its commit but before it could say so.
         ASSERT_TRUE(*loaded.begin() == committed || *loaded.begin() == committed + 1)
-            << "kill " << kill << ": loaded generation " << *loaded.begin()
-            << ", last committed " << committed;
+            << "kill " << kill << ": loaded generation " << *loaded.begin() << ", last committed "
+            << committed;
         onDisk = *loaded.begin();
     }
     // Kills that all land before the first commit would prove nothing.

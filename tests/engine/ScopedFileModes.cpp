@@ -8,7 +8,10 @@
 
 namespace {
 // pid 0: the calling thread only, which is the one the test runs on.
-__user_cap_header_struct threadHeader() { return {_LINUX_CAPABILITY_VERSION_3, 0}; }
+__user_cap_header_struct threadHeader()
+{
+    return {_LINUX_CAPABILITY_VERSION_3, 0};
+}
 } // namespace
 
 ScopedFileModes::ScopedFileModes()

@@ -7,7 +7,7 @@
 /// ignore them (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH) is dropped from the thread's effective
 /// capabilities, and given back afterwards.
 class ScopedFileModes {
-public:
+  public:
     ScopedFileModes();
     ~ScopedFileModes();
     ScopedFileModes(const ScopedFileModes&) = delete;
@@ -17,7 +17,7 @@ public:
     /// is not, a test of what modes refuse cannot run here.
     [[nodiscard]] static bool areEnforced(const std::string& directory);
 
-private:
+  private:
     __user_cap_data_struct m_saved[_LINUX_CAPABILITY_U32S_3] = {};
     bool m_changed = false;
 };

@@ -6,13 +6,13 @@
 /// beyond it fails as it would on a full disk, root's too. SIGXFSZ is ignored meanwhile, so a
 /// refused write only fails.
 class ScopedFileSizeLimit {
-public:
+  public:
     explicit ScopedFileSizeLimit(rlim_t bytes);
     ~ScopedFileSizeLimit();
     ScopedFileSizeLimit(const ScopedFileSizeLimit&) = delete;
     ScopedFileSizeLimit& operator=(const ScopedFileSizeLimit&) = delete;
 
-private:
+  private:
     rlimit m_saved{};
-    struct sigaction m_savedAction{};
+    struct sigaction m_savedAction {};
 };
