@@ -52,9 +52,9 @@ public:
     /// logged at once, and a fresh store takes its place holding every row of the old file that
     /// still reads. If no fresh store can be made, the old file is put back. Returns null, and
     /// leaves the file as it is, when no store can be had now: no permission to read it, a lock
-    /// held by another process, no file and a directory where none can be made. A file that can only be
-    /// read opens with its values, and a report message that saving will fail. `report` may be
-    /// null.
+    /// held by another process, no file and a directory where none can be made. A file that
+    /// can only be read opens with its values, and a report message that saving will fail.
+    /// `report` may be null.
     [[nodiscard]] static std::unique_ptr<SqliteKeyValueStore> open(const std::string& path,
                                                                    OpenReport* report);
     /// `open`, or when it gives no store, a store in memory whose every flush fails with the
