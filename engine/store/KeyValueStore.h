@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <ostream>
 #include <string>
 
 namespace eng {
@@ -13,6 +14,10 @@ enum class StoreFailure {
     Unavailable, ///< there is no store on disk at all (it could not be opened); nothing is kept
     Other,       ///< anything else; the log has the details
 };
+
+/// A few words for log lines: "disk full", "read-only", ...
+[[nodiscard]] const char* describe(StoreFailure failure);
+std::ostream& operator<<(std::ostream& out, StoreFailure failure);
 
 /// Integer key-value store for saves and settings.
 /// Writes are pending until `flush()`, which commits all of them at once and reports failure.

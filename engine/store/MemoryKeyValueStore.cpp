@@ -1,5 +1,7 @@
 #include "engine/store/MemoryKeyValueStore.h"
 
+#include <utility>
+
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -17,9 +19,11 @@ void MemoryKeyValueStore::setInteger(const std::string& key, int value) { m_pend
 
 bool MemoryKeyValueStore::flush()
 {
-    if (m_failNextFlush) {
-        m_failNextFlush = false;
-        Log::error("memory store: flush failed (simulated)");
+    const StoreFailure once = std::exchange(m_failNextFlush, StoreFailure::None);
+    m_lastFailure = m_failEveryFlush != StoreFailure::None ? m_failEveryFlush : once;
+    if (m_lastFailure != StoreFailure::None) {
+        Log::error("memory store: flush of " + std::to_string(m_pending.size()) + " writes failed ("
+                   + describe(m_lastFailure) + ")");
         return false;
     }
     for (const auto& [key, value] : m_pending)

@@ -1,6 +1,8 @@
 #include "engine/store/SqliteKeyValueStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,8 +12,11 @@
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/store/MemoryKeyValueStore.h"
 
 namespace eng {
 namespace {
@@ -22,40 +27,99 @@ using detail::SqliteStatement;
 constexpr std::chrono::milliseconds DEFAULT_BUSY_TIMEOUT{1000};
 // Files SQLite may keep beside the database; they belong to it and move with it.
 constexpr const char* SIDECAR_SUFFIXES[] = {"-journal", "-wal", "-shm"};
+// Rowids tried one by one past a damaged page before the rest of the table counts as lost;
+// one page holds a few hundred of the store's rows at most.
+constexpr sqlite3_int64 SALVAGE_PROBE_LIMIT = 4096;
 
 // What an existing file turned out to be.
 enum class Verdict {
     Usable,      // a store of ours
     Empty,       // a database with nothing in it (a 0-byte file): safe to set up in place
-    Unreadable,  // not a store of ours: kept aside
-    Unavailable, // could not be looked at now (locked, out of memory): left alone
+    Unreadable,  // damaged, or not a store of ours: kept aside
+    Unavailable, // could not be looked at now (locked, no permission, out of memory): left alone
 };
 
 struct Inspection {
     Verdict verdict = Verdict::Unavailable;
     std::string reason;
+    StoreFailure failure = StoreFailure::None; // Unavailable only
     std::map<std::string, int> values;
+    bool isDatabase = true; // false: not even SQLite's header, so no row of it can be read
 };
 
-// Corruption and files SQLite cannot open are the file's fault; anything else (a lock held by
-// another process, no memory) says nothing about the file, so it must not be moved.
-Inspection problem(sqlite3* db, int rc)
+bool exists(const std::string& path)
 {
-    const int primary = rc & 0xff;
-    const bool fileAtFault =
-        primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB || primary == SQLITE_CANTOPEN;
-    return {fileAtFault ? Verdict::Unreadable : Verdict::Unavailable, sqlite3_errmsg(db), {}};
+    std::error_code ec;
+    return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
 }
 
-// SQLite's "unable to open database file" alone does not say why; the system's reason does.
-std::string openError(sqlite3* db, int rc)
+// The system's reason matters only where SQLite has just asked the system (its errno is
+// not reset otherwise).
+bool hasSystemReason(int rc)
+{
+    const int primary = rc & 0xff;
+    return primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN;
+}
+
+// The system's error behind SQLite's last one; SQLite may lose it on the way up, but the
+// file's own record of it stays.
+int systemErrno(sqlite3* db)
+{
+    if (!db)
+        return 0;
+    int error = sqlite3_system_errno(db);
+    if (error == 0)
+        sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
+StoreFailure failureOfSystemError(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG: return StoreFailure::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS: return StoreFailure::ReadOnly;
+    default: return StoreFailure::Other;
+    }
+}
+
+StoreFailure failureOf(sqlite3* db, int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_FULL: return StoreFailure::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return StoreFailure::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return StoreFailure::Locked;
+    case SQLITE_IOERR: return failureOfSystemError(systemErrno(db));
+    default: return StoreFailure::Other;
+    }
+}
+
+// SQLite's "unable to open database file" or "disk I/O error" alone does not say why; the
+// system's reason does.
+std::string errorText(sqlite3* db, int rc)
 {
     if (!db)
         return sqlite3_errstr(rc);
     std::string message = sqlite3_errmsg(db);
-    if (const int systemError = sqlite3_system_errno(db); systemError != 0)
+    if (const int systemError = systemErrno(db); systemError != 0 && hasSystemReason(rc))
         message += std::string(" (") + std::strerror(systemError) + ")";
     return message;
+}
+
+// Only corruption is the file's fault. A lock held by another process, a permission refused
+// or no memory says nothing about the file, so it must not be moved.
+Inspection problem(sqlite3* db, int rc)
+{
+    const int primary = rc & 0xff;
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB)
+        return {Verdict::Unreadable, errorText(db, rc), StoreFailure::None, {}};
+    return {Verdict::Unavailable, errorText(db, rc), failureOf(db, rc), {}};
 }
 
 SqliteStatement prepare(sqlite3* db, const char* sql, int& rc)
@@ -69,6 +133,19 @@ std::string columnText(sqlite3_stmt* statement, int column)
 {
     const auto* text = sqlite3_column_text(statement, column);
     return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// A value that is not a 32-bit integer (edited by hand) is skipped, so its key reads as missing.
+std::optional<int> integerColumn(sqlite3_stmt* statement, int column, const std::string& key,
+                                 const std::string& path)
+{
+    const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+    if (sqlite3_column_type(statement, column) == SQLITE_INTEGER && value >= INT_MIN
+        && value <= INT_MAX)
+        return static_cast<int>(value);
+    Log::warning("store " + path + ": key '" + key
+                 + "' does not hold a 32-bit integer; it reads as missing");
+    return std::nullopt;
 }
 
 // A file that does not even start like a database is judged without SQLite: SQLite would
@@ -100,7 +177,7 @@ std::optional<Inspection> checkIntegrity(sqlite3* db)
         return std::nullopt;
     // The first finding is enough to tell the player; keep the log line one line.
     std::replace(finding.begin(), finding.end(), '\n', ' ');
-    return Inspection{Verdict::Unreadable, "integrity check failed: " + finding, {}};
+    return Inspection{Verdict::Unreadable, "integrity check failed: " + finding, {}, {}};
 }
 
 // Our table must be there with its two columns; other tables are tolerated.
@@ -113,7 +190,7 @@ std::optional<Inspection> checkSchema(sqlite3* db)
     if (rc != SQLITE_ROW)
         return problem(db, rc);
     if (sqlite3_column_int(count.get(), 0) == 0)
-        return Inspection{Verdict::Empty, {}, {}};
+        return Inspection{Verdict::Empty, {}, {}, {}};
 
     auto info = prepare(db, "PRAGMA table_info(kv)", rc);
     if (rc != SQLITE_OK)
@@ -138,27 +215,21 @@ std::optional<Inspection> checkSchema(sqlite3* db)
     if (shapeMatches && matched == std::size(expected))
         return std::nullopt;
     return Inspection{Verdict::Unreadable,
-                      "it is not a store: no table kv (key TEXT PRIMARY KEY, value INTEGER)", {}};
+                      "it is not a store: no table kv (key TEXT PRIMARY KEY, value INTEGER)",
+                      {}, {}};
 }
 
-// A value that is not a 32-bit integer (edited by hand) is skipped, so its key reads as missing.
 Inspection readValues(sqlite3* db, const std::string& path)
 {
     int rc = SQLITE_OK;
     auto select = prepare(db, "SELECT key, value FROM kv", rc);
     if (rc != SQLITE_OK)
         return problem(db, rc);
-    Inspection result{Verdict::Usable, {}, {}};
+    Inspection result{Verdict::Usable, {}, {}, {}};
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         std::string key = columnText(select.get(), 0);
-        const sqlite3_int64 value = sqlite3_column_int64(select.get(), 1);
-        if (sqlite3_column_type(select.get(), 1) != SQLITE_INTEGER || value < INT_MIN
-            || value > INT_MAX) {
-            Log::warning("store " + path + ": key '" + key
-                         + "' does not hold a 32-bit integer; it reads as missing");
-            continue;
-        }
-        result.values.emplace(std::move(key), static_cast<int>(value));
+        if (auto value = integerColumn(select.get(), 1, key, path))
+            result.values.emplace(std::move(key), *value);
     }
     return rc == SQLITE_DONE ? result : problem(db, rc);
 }
@@ -166,8 +237,11 @@ Inspection readValues(sqlite3* db, const std::string& path)
 // Only reads, but for SQLite rolling back the journal of an interrupted commit.
 Inspection inspect(sqlite3* db, const std::string& path)
 {
-    if (!hasDatabaseHeader(path))
-        return {Verdict::Unreadable, "it is not a database", {}};
+    if (!hasDatabaseHeader(path)) {
+        Inspection notDatabase{Verdict::Unreadable, "it is not a database", {}, {}};
+        notDatabase.isDatabase = false;
+        return notDatabase;
+    }
     if (auto verdict = checkIntegrity(db))
         return *verdict;
     if (auto verdict = checkSchema(db))
@@ -187,60 +261,75 @@ std::string timestamp()
 
 bool isTaken(const std::string& path)
 {
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec)))
+    if (exists(path))
         return true;
-    for (const char* suffix : SIDECAR_SUFFIXES)
-        if (std::filesystem::exists(std::filesystem::symlink_status(path + suffix, ec)))
-            return true;
-    return false;
+    return std::any_of(std::begin(SIDECAR_SUFFIXES), std::end(SIDECAR_SUFFIXES),
+                       [&](const char* suffix) { return exists(path + suffix); });
 }
 
-// Renames the file (and its journal, which must not be replayed into the fresh store) to
-// a free `NAME.corrupt-YYYYmmdd-HHMMSS[-N]`. Returns the new name, or "" with `error` set.
-std::string keepAside(const std::string& path, std::string& error)
+// Renames the file and the files beside it, all or none: a journal must stay with its
+// database, or it would be replayed into another one. Returns 0, or the system's error with
+// `error` saying what failed.
+int moveWithSidecars(const std::string& from, const std::string& to, std::string& error)
+{
+    std::vector<std::string> suffixes = {""};
+    for (const char* suffix : SIDECAR_SUFFIXES)
+        if (exists(from + suffix))
+            suffixes.emplace_back(suffix);
+    for (std::size_t moved = 0; moved < suffixes.size(); ++moved) {
+        if (std::rename((from + suffixes[moved]).c_str(), (to + suffixes[moved]).c_str()) == 0)
+            continue;
+        const int systemError = errno;
+        error = "cannot rename " + from + suffixes[moved] + " to " + to + suffixes[moved] + ": "
+            + std::strerror(systemError);
+        while (moved-- > 0)
+            std::rename((to + suffixes[moved]).c_str(), (from + suffixes[moved]).c_str());
+        return systemError;
+    }
+    return 0;
+}
+
+// A free `NAME.corrupt-YYYYmmdd-HHMMSS[-N]` beside the file.
+std::string asidePath(const std::string& path)
 {
     const std::string base = path + ".corrupt-" + timestamp();
     std::string aside = base;
     for (int counter = 2; isTaken(aside); ++counter)
         aside = base + "-" + std::to_string(counter);
-    if (std::rename(path.c_str(), aside.c_str()) != 0) {
-        error = "cannot rename it to " + aside + ": " + std::strerror(errno);
-        return {};
-    }
-    for (const char* suffix : SIDECAR_SUFFIXES) {
-        const std::string sidecar = path + suffix;
-        std::error_code ec;
-        if (std::filesystem::exists(std::filesystem::symlink_status(sidecar, ec))
-            && std::rename(sidecar.c_str(), (aside + suffix).c_str()) != 0) {
-            error = "moved it to " + aside + " but cannot move " + sidecar + ": "
-                + std::strerror(errno);
-            return {};
-        }
-    }
     return aside;
 }
 
-bool execute(sqlite3* db, const char* sql, std::string& error)
+void removeWithSidecars(const std::string& path)
 {
-    if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK)
-        return true;
-    error = sqlite3_errmsg(db);
-    return false;
+    std::error_code ec;
+    std::filesystem::remove(path, ec);
+    for (const char* suffix : SIDECAR_SUFFIXES)
+        std::filesystem::remove(path + suffix, ec);
+}
+
+int execute(sqlite3* db, const char* sql, std::string& error)
+{
+    const int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK)
+        error = errorText(db, rc);
+    return rc;
 }
 
 // A rollback journal fully synced, directory included (EXTRA): a save is flushed rarely and
 // must survive a power cut, and the store stays one file at rest.
-bool configure(sqlite3* db, bool createTable, std::string& error)
+int configure(sqlite3* db, bool createTable, std::string& error)
 {
-    return execute(db, "PRAGMA journal_mode = DELETE", error)
-        && execute(db, "PRAGMA synchronous = EXTRA", error)
-        && (!createTable
-            || execute(db,
-                       "CREATE TABLE IF NOT EXISTS kv ("
-                       "key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)",
-                       error));
+    int rc = execute(db, "PRAGMA journal_mode = DELETE", error);
+    if (rc == SQLITE_OK)
+        rc = execute(db, "PRAGMA synchronous = EXTRA", error);
+    if (rc == SQLITE_OK && createTable)
+        rc = execute(db,
+                     "CREATE TABLE IF NOT EXISTS kv ("
+                     "key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL)",
+                     error);
+    return rc;
 }
+
 SqliteConnection connect(const std::string& path, int flags, int& rc)
 {
     sqlite3* raw = nullptr;
@@ -251,48 +340,81 @@ SqliteConnection connect(const std::string& path, int flags, int& rc)
     return db;
 }
 
-// Looks at the file already at `path`. Returns its connection when it can serve as it is
-// (`report` Opened, or Created for an empty database); otherwise null, with `report` saying
-// whether a fresh store may take its place (KeptAside) or there is none to be had (Failed).
-SqliteConnection openExisting(const std::string& path, SqliteKeyValueStore::OpenReport& report,
-                              std::map<std::string, int>& values)
+Inspection inspectFile(const std::string& path, SqliteConnection& db)
 {
     int rc = SQLITE_OK;
-    SqliteConnection db = connect(path, SQLITE_OPEN_READWRITE, rc);
-    Inspection found;
-    if (rc == SQLITE_OK) {
-        found = inspect(db.get(), path);
-    } else {
-        found = problem(db.get(), rc);
-        found.reason = openError(db.get(), rc);
+    db = connect(path, SQLITE_OPEN_READWRITE, rc);
+    return rc == SQLITE_OK ? inspect(db.get(), path) : problem(db.get(), rc);
+}
+
+struct Salvage {
+    std::map<std::string, int> values;
+    int kept = 0;
+    int lost = 0;
+    sqlite3_int64 lastRow = 0; // the rowid of the last row read
+    bool endLost = false;      // the rows after `lastRow` could not be counted
+    std::string error;         // the file could not be read at all
+};
+
+// Reads every row of `kv` that still reads, in rowid order. The store only ever adds rows,
+// so rowids run 1, 2, 3 …; past a damaged page the scan goes on at the next rowid that can
+// be reached, and each rowid skipped on the way is a row lost.
+Salvage salvageRows(const std::string& damagedPath)
+{
+    Salvage result;
+    int rc = SQLITE_OK;
+    SqliteConnection db = connect(damagedPath, SQLITE_OPEN_READONLY, rc);
+    SqliteStatement scan;
+    // Lets SQLite read a file shorter than its header says (cut off at its tail) rather than
+    // refuse it whole; the connection is read-only, so the schema cannot be written anyway.
+    if (rc == SQLITE_OK)
+        rc = sqlite3_exec(db.get(), "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK)
+        scan = prepare(db.get(),
+                       "SELECT rowid, key, value FROM kv NOT INDEXED WHERE rowid >= ?1 "
+                       "ORDER BY rowid",
+                       rc);
+    if (rc != SQLITE_OK) {
+        result.error = errorText(db.get(), rc);
+        return result;
     }
-    switch (found.verdict) {
-    case Verdict::Usable:
-        report.outcome = Outcome::Opened;
-        values = std::move(found.values);
-        return db;
-    case Verdict::Empty:
-        report.outcome = Outcome::Created;
-        return db;
-    case Verdict::Unavailable:
-        report.outcome = Outcome::Failed;
-        report.message = "store " + path + " cannot be used now: " + found.reason;
-        return nullptr;
-    case Verdict::Unreadable:
-        break;
+    sqlite3_int64 next = 1;
+    sqlite3_int64 skipped = 0;
+    while (true) {
+        sqlite3_reset(scan.get());
+        sqlite3_bind_int64(scan.get(), 1, next);
+        while ((rc = sqlite3_step(scan.get())) == SQLITE_ROW) {
+            result.lost += static_cast<int>(std::exchange(skipped, 0));
+            std::string key = columnText(scan.get(), 1);
+            if (auto value = integerColumn(scan.get(), 2, key, damagedPath)) {
+                result.values.insert_or_assign(std::move(key), *value);
+                ++result.kept;
+            }
+            result.lastRow = sqlite3_column_int64(scan.get(), 0);
+            next = result.lastRow + 1;
+        }
+        if (rc == SQLITE_DONE) {
+            result.lost += static_cast<int>(skipped);
+            return result;
+        }
+        ++next;
+        if (++skipped > SALVAGE_PROBE_LIMIT) {
+            result.endLost = true;
+            return result;
+        }
     }
-    db.reset();
-    std::string error;
-    report.keptAsidePath = keepAside(path, error);
-    if (report.keptAsidePath.empty()) {
-        report.outcome = Outcome::Failed;
-        report.message = "store " + path + " is unreadable (" + found.reason + ") and " + error;
-    } else {
-        report.outcome = Outcome::KeptAside;
-        report.message = "store " + path + " was unreadable (" + found.reason + "); kept it as "
-            + report.keptAsidePath + " and started a fresh one";
-    }
-    return nullptr;
+}
+
+std::string describeSalvage(const Salvage& salvage)
+{
+    if (!salvage.error.empty())
+        return "none of its rows could be read (" + salvage.error + ")";
+    std::string text = std::to_string(salvage.kept) + " of its rows kept, "
+        + std::to_string(salvage.lost) + " lost";
+    if (salvage.endLost)
+        text += ", and the table could not be read past row " + std::to_string(salvage.lastRow)
+            + ": how many rows it held after that is not known";
+    return text;
 }
 } // namespace
 
@@ -307,46 +429,157 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
 {
     OpenReport local;
     OpenReport& out = report ? *report : local;
-    out = {Outcome::Created, {}, {}};
-    auto fail = [&](const std::string& message) -> std::unique_ptr<SqliteKeyValueStore> {
-        out.outcome = Outcome::Failed;
-        out.message = message;
-        Log::error(message);
-        return nullptr;
-    };
+    out = {Outcome::Created, {}, {}, StoreFailure::None};
 
     std::map<std::string, int> values;
     SqliteConnection db;
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(path, ec))) {
-        db = openExisting(path, out, values);
-        if (out.outcome == Outcome::Failed)
-            return fail(out.message);
+    if (exists(path)) {
+        Inspection found = inspectFile(path, db);
+        switch (found.verdict) {
+        case Verdict::Usable:
+            out.outcome = Outcome::Opened;
+            values = std::move(found.values);
+            break;
+        case Verdict::Empty: break;
+        case Verdict::Unavailable:
+            return failed(out, "store " + path + " cannot be used now, and is left as it is: "
+                              + found.reason,
+                          found.failure);
+        case Verdict::Unreadable:
+            db.reset();
+            return replaceUnreadable(path, found.reason, found.isDatabase, out);
+        }
     }
-    if (!db) {
-        int rc = SQLITE_OK;
-        db = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
-        if (rc != SQLITE_OK)
-            return fail("cannot create store " + path + ": " + openError(db.get(), rc));
-    }
-
-    std::string error;
-    if (!configure(db.get(), out.outcome != Outcome::Opened, error))
-        return fail("cannot set up store " + path + ": " + error);
-    sqlite3_stmt* upsert = nullptr;
-    if (sqlite3_prepare_v3(db.get(),
-                           "INSERT INTO kv (key, value) VALUES (?1, ?2) "
-                           "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
-                           -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr)
-        != SQLITE_OK)
-        return fail("cannot set up store " + path + ": " + sqlite3_errmsg(db.get()));
-    if (sqlite3_db_readonly(db.get(), "main") == 1)
-        out.message = "store " + path + " is read-only; saving will fail";
-
-    if (!out.message.empty())
+    auto store = create(path, std::move(db), std::move(values), out);
+    if (store)
+        store->warnIfReadOnly(out);
+    if (store && !out.message.empty())
         Log::warning(out.message);
+    return store;
+}
+
+std::unique_ptr<KeyValueStore> SqliteKeyValueStore::openForSaves(const std::string& path,
+                                                                 OpenReport* report)
+{
+    OpenReport local;
+    OpenReport& out = report ? *report : local;
+    if (auto store = open(path, &out))
+        return store;
+    const StoreFailure reason =
+        out.failure == StoreFailure::None ? StoreFailure::Unavailable : out.failure;
+    Log::error("saves: store " + path + " is not used (" + describe(reason)
+               + "); this session's progress is kept in memory only and cannot be saved");
+    auto standIn = std::make_unique<MemoryKeyValueStore>();
+    standIn->failEveryFlush(reason);
+    return standIn;
+}
+
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::failed(OpenReport& out,
+                                                                 const std::string& message,
+                                                                 StoreFailure failure)
+{
+    out.outcome = Outcome::Failed;
+    out.message = message;
+    out.failure = failure;
+    Log::error(message);
+    return nullptr;
+}
+
+std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::create(const std::string& path,
+                                                                 SqliteConnection db,
+                                                                 std::map<std::string, int> values,
+                                                                 OpenReport& out)
+{
+    const bool existed = db != nullptr;
+    int rc = SQLITE_OK;
+    if (!db)
+        db = connect(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, rc);
+    if (rc != SQLITE_OK)
+        return failed(out, "cannot create store " + path + ": " + errorText(db.get(), rc),
+                      failureOf(db.get(), rc));
+    std::string error;
+    rc = configure(db.get(), out.outcome != Outcome::Opened, error);
+    sqlite3_stmt* upsert = nullptr;
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_prepare_v3(db.get(),
+                                "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                                "ON CONFLICT (key) DO UPDATE SET value = excluded.value",
+                                -1, SQLITE_PREPARE_PERSISTENT, &upsert, nullptr);
+        if (rc != SQLITE_OK)
+            error = errorText(db.get(), rc);
+    }
+    if (rc != SQLITE_OK) {
+        const StoreFailure failure = failureOf(db.get(), rc);
+        sqlite3_finalize(upsert);
+        db.reset();
+        // A file made here and left half set up would pass for an empty store next time.
+        if (!existed)
+            removeWithSidecars(path);
+        return failed(out, "cannot set up store " + path + ": " + error, failure);
+    }
     return std::unique_ptr<SqliteKeyValueStore>(
         new SqliteKeyValueStore(path, std::move(db), SqliteStatement(upsert), std::move(values)));
+}
+
+// The damaged file goes aside first, and the log says where at once: whatever fails after,
+// the player's file can be found. A fresh store is made with the rows that still read; if
+// that cannot be done, the damaged file is put back rather than an empty store left in its
+// place.
+std::unique_ptr<SqliteKeyValueStore>
+SqliteKeyValueStore::replaceUnreadable(const std::string& path, const std::string& reason,
+                                       bool isDatabase, OpenReport& out)
+{
+    std::string error;
+    const std::string aside = asidePath(path);
+    if (const int systemError = moveWithSidecars(path, aside, error); systemError != 0)
+        return failed(out, "store " + path + " is unreadable (" + reason + ") and " + error,
+                      failureOfSystemError(systemError));
+    Log::warning("store " + path + " is unreadable (" + reason + "); moved it to " + aside);
+
+    Salvage salvage;
+    if (isDatabase)
+        salvage = salvageRows(aside);
+    std::unique_ptr<SqliteKeyValueStore> store = create(path, nullptr, {}, out);
+    StoreFailure failure = out.failure;
+    if (store) {
+        store->m_pending = std::move(salvage.values);
+        if (!store->flush()) {
+            failure = store->getLastFailure();
+            store->m_pending.clear();
+            store.reset();
+            removeWithSidecars(path);
+        }
+    }
+    if (!store) {
+        const std::string where = moveWithSidecars(aside, path, error) == 0
+            ? "put the unreadable file back in place"
+            : "it stays at " + aside + " (" + error + ")";
+        return failed(out,
+                      "store " + path + ": no fresh store could be made (" + describe(failure)
+                          + "); " + where,
+                      failure);
+    }
+    out.outcome = Outcome::KeptAside;
+    out.keptAsidePath = aside;
+    out.message = "store " + path + " was unreadable (" + reason + "); kept it as " + aside
+        + " and started a fresh one"
+        + (isDatabase ? " with what still read: " + describeSalvage(salvage) : std::string());
+    Log::warning(out.message);
+    return store;
+}
+
+void SqliteKeyValueStore::warnIfReadOnly(OpenReport& out) const
+{
+    const std::string directory = std::filesystem::path(m_path).parent_path().string();
+    std::string why;
+    if (sqlite3_db_readonly(m_db.get(), "main") == 1)
+        why = "the file cannot be written";
+    else if (::faccessat(AT_FDCWD, directory.empty() ? "." : directory.c_str(), W_OK, AT_EACCESS)
+             != 0)
+        why = "its directory cannot be written (" + std::string(std::strerror(errno)) + ")";
+    if (!why.empty())
+        out.message = "store " + m_path + " is read-only: " + why
+            + "; the progress it holds loads, but saving will fail";
 }
 
 SqliteKeyValueStore::SqliteKeyValueStore(std::string path, SqliteConnection db,
@@ -377,37 +610,41 @@ void SqliteKeyValueStore::setInteger(const std::string& key, int value) { m_pend
 
 bool SqliteKeyValueStore::flush()
 {
-    if (m_pending.empty())
+    if (m_pending.empty()) {
+        m_lastFailure = StoreFailure::None;
         return true;
+    }
     std::string error;
-    if (!writePending(error)) {
+    if (const int rc = writePending(error); rc != SQLITE_OK) {
+        m_lastFailure = failureOf(m_db.get(), rc);
         if (!sqlite3_get_autocommit(m_db.get()))
             sqlite3_exec(m_db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
         Log::error("store " + m_path + ": flush of " + std::to_string(m_pending.size())
-                   + " writes failed: " + error);
+                   + " writes failed (" + describe(m_lastFailure) + "): " + error);
         return false;
     }
+    m_lastFailure = StoreFailure::None;
     for (auto& [key, value] : m_pending)
         m_committed.insert_or_assign(key, value);
     m_pending.clear();
     return true;
 }
 
-bool SqliteKeyValueStore::writePending(std::string& error)
+int SqliteKeyValueStore::writePending(std::string& error)
 {
     sqlite3* db = m_db.get();
-    if (!execute(db, "BEGIN IMMEDIATE", error))
-        return false;
+    if (const int rc = execute(db, "BEGIN IMMEDIATE", error); rc != SQLITE_OK)
+        return rc;
     sqlite3_stmt* upsert = m_upsert.get();
     for (const auto& [key, value] : m_pending) {
         sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         sqlite3_bind_int(upsert, 2, value);
         const int rc = sqlite3_step(upsert);
         if (rc != SQLITE_DONE)
-            error = sqlite3_errmsg(db);
+            error = errorText(db, rc);
         sqlite3_reset(upsert);
         if (rc != SQLITE_DONE)
-            return false;
+            return rc;
     }
     return execute(db, "COMMIT", error);
 }

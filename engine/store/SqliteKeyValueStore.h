@@ -42,17 +42,26 @@ public:
         std::string message;
         /// Where the unreadable file now is (KeptAside only).
         std::string keptAsidePath;
+        /// Why there is no store, in a word (Failed only).
+        StoreFailure failure = StoreFailure::None;
     };
 
-    /// Opens the store at `path`, creating it when there is none. A file that is not a readable
-    /// store of ours (not a database, damaged, another schema) is not written to: it is renamed
-    /// to `path.corrupt-YYYYmmdd-HHMMSS` (`-N` added when that name is taken), together with
-    /// any journal beside it, and a fresh store takes its place. Returns null when no store can
-    /// be had (the directory cannot be written, the file is locked by another process). A file
-    /// that can only be read opens, with a report message that saving will fail. `report` may
-    /// be null.
+    /// Opens the store at `path`, creating it when there is none. A file that is damaged or not
+    /// a store of ours is not written to: it is renamed to `path.corrupt-YYYYmmdd-HHMMSS` (`-N`
+    /// added when that name is taken), together with any journal beside it, the new name is
+    /// logged at once, and a fresh store takes its place holding every row of the old file that
+    /// still reads. If no fresh store can be made, the old file is put back. Returns null, and
+    /// leaves the file as it is, when no store can be had now: no permission to read it, a lock
+    /// held by another process, no file and a directory where none can be made. A file that
+    /// can only be read opens with its values, and a report message that saving will fail.
+    /// `report` may be null.
     [[nodiscard]] static std::unique_ptr<SqliteKeyValueStore> open(const std::string& path,
                                                                    OpenReport* report);
+    /// `open`, or when it gives no store, a store in memory whose every flush fails with the
+    /// reason (`report.failure`): the game runs on, and a save tells the player why it failed.
+    /// Never null.
+    [[nodiscard]] static std::unique_ptr<KeyValueStore> openForSaves(const std::string& path,
+                                                                     OpenReport* report);
     ~SqliteKeyValueStore() override;
     SqliteKeyValueStore(const SqliteKeyValueStore&) = delete;
     SqliteKeyValueStore& operator=(const SqliteKeyValueStore&) = delete;
@@ -61,8 +70,9 @@ public:
     void setInteger(const std::string& key, int value) override;
     /// One transaction (BEGIN IMMEDIATE … COMMIT) for every pending write. On failure (disk
     /// full, read-only, locked) it rolls back, logs the file and SQLite's message, keeps the
-    /// writes pending for a later retry and returns false.
+    /// writes pending for a later retry, records the reason and returns false.
     [[nodiscard]] bool flush() override;
+    [[nodiscard]] StoreFailure getLastFailure() const override { return m_lastFailure; }
 
     [[nodiscard]] const std::string& getPath() const { return m_path; }
     [[nodiscard]] std::size_t getPendingCount() const { return m_pending.size(); }
@@ -73,14 +83,31 @@ private:
     SqliteKeyValueStore(std::string path, detail::SqliteConnection db,
                         detail::SqliteStatement upsert,
                         std::map<std::string, int> committed);
-    /// Runs the transaction; on failure `error` holds SQLite's message (nothing rolled back yet).
-    [[nodiscard]] bool writePending(std::string& error);
+    /// Logs `message` as an error, fills `out` for a failure and returns null.
+    static std::unique_ptr<SqliteKeyValueStore> failed(OpenReport& out, const std::string& message,
+                                                       StoreFailure failure);
+    /// Sets up `db` (or a new file at `path` when it is null) as the store holding `values`.
+    static std::unique_ptr<SqliteKeyValueStore> create(const std::string& path,
+                                                       detail::SqliteConnection db,
+                                                       std::map<std::string, int> values,
+                                                       OpenReport& out);
+    /// Moves the unreadable file aside and makes a fresh store of the rows that still read.
+    static std::unique_ptr<SqliteKeyValueStore> replaceUnreadable(const std::string& path,
+                                                                  const std::string& reason,
+                                                                  bool isDatabase,
+                                                                  OpenReport& out);
+    /// Puts in `out.message` that saving will fail when the file or its directory is read-only.
+    void warnIfReadOnly(OpenReport& out) const;
+    /// Runs the transaction; on failure returns SQLite's result and `error` holds its message
+    /// (nothing rolled back yet).
+    [[nodiscard]] int writePending(std::string& error);
 
     std::string m_path;
     detail::SqliteConnection m_db;
     detail::SqliteStatement m_upsert; // declared after m_db: finalized before the connection closes
     std::map<std::string, int> m_committed;
     std::map<std::string, int> m_pending;
+    StoreFailure m_lastFailure = StoreFailure::None;
 };
 
 std::ostream& operator<<(std::ostream& out, SqliteKeyValueStore::OpenReport::Outcome outcome);

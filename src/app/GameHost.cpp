@@ -52,7 +52,8 @@ std::string findAssetRoot(const std::string& chosen, const std::string& executab
 }
 
 /// Headless runs keep saves in memory unless a data directory was given, so tests and replays
-/// never touch the player's own save.
+/// never touch the player's own save. Without a usable save file the game still runs, on a
+/// store whose saves fail with the reason, so the player is told rather than misled.
 void openSaveStore(const CommandLineOptions& options)
 {
     if (options.headless && options.dataDir.empty()) {
@@ -62,19 +63,13 @@ void openSaveStore(const CommandLineOptions& options)
     const std::string directory = eng::SavePaths::dataDirectory(options.dataDir);
     if (directory.empty()) {
         eng::Log::error("saves: no data directory; this session's progress is kept in memory only");
-        eng::KeyValueStore::setShared(std::make_unique<eng::MemoryKeyValueStore>());
+        auto standIn = std::make_unique<eng::MemoryKeyValueStore>();
+        standIn->failEveryFlush(eng::StoreFailure::Unavailable);
+        eng::KeyValueStore::setShared(std::move(standIn));
         return;
     }
-    eng::SqliteKeyValueStore::OpenReport report;
-    auto store = eng::SqliteKeyValueStore::open(eng::SavePaths::storeFile(directory), &report);
-    if (!report.message.empty())
-        eng::Log::warning(report.message);
-    if (!store) {
-        eng::Log::error("saves: this session's progress is kept in memory only");
-        eng::KeyValueStore::setShared(std::make_unique<eng::MemoryKeyValueStore>());
-        return;
-    }
-    eng::KeyValueStore::setShared(std::move(store));
+    eng::KeyValueStore::setShared(
+        eng::SqliteKeyValueStore::openForSaves(eng::SavePaths::storeFile(directory), nullptr));
 }
 
 } // namespace

@@ -12,11 +12,19 @@
 #include <set>
 #include <sstream>
 
+#include <sys/stat.h>
+
+#include <optional>
+#include <utility>
+
 #include "RawDatabase.h"
+#include "ScopedFileModes.h"
+#include "ScopedFileSizeLimit.h"
 #include "TempDir.h"
 #include "engine/base/Log.h"
 
 using eng::SqliteKeyValueStore;
+using eng::StoreFailure;
 using Outcome = SqliteKeyValueStore::OpenReport::Outcome;
 using namespace std::chrono_literals;
 
@@ -146,40 +154,110 @@ TEST_F(SqliteKeyValueStoreTest, HandEditedValueThatIsNoIntegerReadsAsMissing)
     EXPECT_NE(log.text().find("'CD_LV'"), std::string::npos) << log.text();
 }
 
-// What stands in the way of a commit, and how it is cleared again.
-struct CommitObstacle {
-    const char* name;
-    const char* setUp;   // run on a second connection before the flush
-    const char* clear;   // run on it afterwards
-    const char* message; // part of SQLite's message in the log line
+// Where a test puts obstacles in the store's way: a second connection to its file, the file
+// and its directory, a limit on file sizes and, for root, file modes that bind.
+struct ObstacleSite {
+    RawDatabase& other;
+    std::string path;
+    std::string directory;
+    std::optional<ScopedFileSizeLimit> sizeLimit = std::nullopt;
+    std::optional<ScopedFileModes> modes = std::nullopt;
 };
 
-const CommitObstacle commitObstacles[] = {
-    {"ExclusiveLock", "BEGIN EXCLUSIVE", "COMMIT", "database is locked"},
-    {"ReaderInTransaction", "BEGIN; SELECT count(*) FROM kv;", "COMMIT", "database is locked"},
+struct Obstacle {
+    const char* name;
+    std::function<void(ObstacleSite&)> setUp;
+    std::function<void(ObstacleSite&)> clear;
+    StoreFailure failure;
+    const char* message; // part of the log line
+    bool needsFileModes = false;
+};
+
+void PrintTo(const Obstacle& obstacle, std::ostream* out) { *out << obstacle.name; }
+
+auto onOtherConnection(const char* sql)
+{
+    return [sql](ObstacleSite& site) { site.other.exec(sql); };
+}
+
+auto setMode(std::string ObstacleSite::*file, mode_t mode)
+{
+    return [file, mode](ObstacleSite& site) { ::chmod((site.*file).c_str(), mode); };
+}
+
+// Sets the obstacle up and clears it again at the latest when it goes (so a failed test leaves
+// no directory that cannot be removed); sets nothing up when file modes do not bind here.
+class PlacedObstacle {
+public:
+    PlacedObstacle(const Obstacle& obstacle, ObstacleSite& site) : m_obstacle(obstacle), m_site(site)
+    {
+        if (obstacle.needsFileModes) {
+            site.modes.emplace();
+            if (!ScopedFileModes::areEnforced(site.directory)) {
+                m_skipped = true;
+                return;
+            }
+        }
+        obstacle.setUp(site);
+    }
+    ~PlacedObstacle() { clear(); }
+    PlacedObstacle(const PlacedObstacle&) = delete;
+    PlacedObstacle& operator=(const PlacedObstacle&) = delete;
+
+    /// True when file modes do not bind this process, so the obstacle cannot be set up.
+    [[nodiscard]] bool isSkipped() const { return m_skipped; }
+    void clear()
+    {
+        if (!std::exchange(m_cleared, true) && !m_skipped)
+            m_obstacle.clear(m_site);
+        m_site.modes.reset();
+    }
+
+private:
+    const Obstacle& m_obstacle;
+    ObstacleSite& m_site;
+    bool m_skipped = false;
+    bool m_cleared = false;
+};
+
+constexpr const char* NO_FILE_MODES =
+    "file modes do not bind this process (root whose capabilities cannot be dropped)";
+
+const Obstacle commitObstacles[] = {
+    {"ExclusiveLock", onOtherConnection("BEGIN EXCLUSIVE"), onOtherConnection("COMMIT"),
+     StoreFailure::Locked, "database is locked"},
+    {"ReaderInTransaction", onOtherConnection("BEGIN; SELECT count(*) FROM kv;"),
+     onOtherConnection("COMMIT"), StoreFailure::Locked, "database is locked"},
     // Refuses the second of three keys, so a flush that committed key by key would leave the
     // first one behind in the file.
     {"WriteRefusedHalfway",
-     "CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'b' "
-     "BEGIN SELECT RAISE(ABORT, 'write refused'); END",
-     "DROP TRIGGER refuse", "write refused"},
+     onOtherConnection("CREATE TRIGGER refuse BEFORE INSERT ON kv WHEN NEW.key = 'b' "
+                       "BEGIN SELECT RAISE(ABORT, 'write refused'); END"),
+     onOtherConnection("DROP TRIGGER refuse"), StoreFailure::Other, "write refused"},
+    // No file may grow past one page: the journal cannot be written, as on a full disk.
+    {"DiskFull", [](ObstacleSite& site) { site.sizeLimit.emplace(4096); },
+     [](ObstacleSite& site) { site.sizeLimit.reset(); }, StoreFailure::DiskFull,
+     "File too large"},
+    // No journal can be made beside the file.
+    {"DirectoryReadOnly", setMode(&ObstacleSite::directory, 0500),
+     setMode(&ObstacleSite::directory, 0700), StoreFailure::ReadOnly, "readonly database", true},
 };
 
-void PrintTo(const CommitObstacle& obstacle, std::ostream* out) { *out << obstacle.name; }
-
 class SqliteKeyValueStoreFlushFailure : public SqliteKeyValueStoreTest,
-                                        public ::testing::WithParamInterface<CommitObstacle> {};
+                                        public ::testing::WithParamInterface<Obstacle> {};
 
 TEST_P(SqliteKeyValueStoreFlushFailure, KeepsTheWritesPendingAndALaterFlushCommitsThemAll)
 {
-    const CommitObstacle& obstacle = GetParam();
     auto store = openStore(Outcome::Created);
     ASSERT_TRUE(store);
     store->setInteger("a", 10);
     ASSERT_TRUE(store->flush());
     store->setBusyTimeout(20ms);
     RawDatabase other(path);
-    other.exec(obstacle.setUp);
+    ObstacleSite site{other, path, dir.getPath()};
+    PlacedObstacle obstacle(GetParam(), site);
+    if (obstacle.isSkipped())
+        GTEST_SKIP() << NO_FILE_MODES;
 
     store->setInteger("a", 1);
     store->setInteger("b", 2);
@@ -188,14 +266,18 @@ TEST_P(SqliteKeyValueStoreFlushFailure, KeepsTheWritesPendingAndALaterFlushCommi
         LogCapture log;
         EXPECT_FALSE(store->flush());
         EXPECT_NE(log.text().find(path), std::string::npos) << log.text();
-        EXPECT_NE(log.text().find(obstacle.message), std::string::npos) << log.text();
+        EXPECT_NE(log.text().find(GetParam().message), std::string::npos) << log.text();
+        EXPECT_NE(log.text().find(eng::describe(GetParam().failure)), std::string::npos)
+            << log.text();
     }
+    EXPECT_EQ(store->getLastFailure(), GetParam().failure);
     EXPECT_EQ(store->getPendingCount(), 3u);
     EXPECT_EQ(store->getInteger("a", 0), 1);
+    obstacle.clear();
     EXPECT_EQ(other.readAll(), (std::map<std::string, int>{{"a", 10}}));
 
-    other.exec(obstacle.clear);
     ASSERT_TRUE(store->flush());
+    EXPECT_EQ(store->getLastFailure(), StoreFailure::None);
     EXPECT_EQ(store->getPendingCount(), 0u);
     EXPECT_EQ(other.readAll(), (std::map<std::string, int>{{"a", 1}, {"b", 2}, {"c", 3}}));
 }
@@ -223,6 +305,13 @@ void truncateTo(const std::string& path, std::uintmax_t size)
     std::filesystem::resize_file(path, size);
 }
 
+void damagePageFour(const std::string& path)
+{
+    std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
+    file.seekp(3 * 4096);
+    file << std::string(4096, '\x5a');
+}
+
 const UnreadableFile unreadableFiles[] = {
     {"GarbageBytes",
      [](const std::string& path) {
@@ -241,9 +330,7 @@ const UnreadableFile unreadableFiles[] = {
     {"DamagedPages",
      [](const std::string& path) {
          makeStoreWithManyKeys(path);
-         std::fstream file(path, std::ios::binary | std::ios::in | std::ios::out);
-         file.seekp(3 * 4096);
-         file << std::string(4096, '\x5a');
+         damagePageFour(path);
      }},
     {"TruncatedHeader",
      [](const std::string& path) {
@@ -296,6 +383,98 @@ TEST_P(SqliteKeyValueStoreUnreadable, FileIsKeptAsideUntouchedAndAFreshStoreWork
 INSTANTIATE_TEST_SUITE_P(Files, SqliteKeyValueStoreUnreadable, ::testing::ValuesIn(unreadableFiles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+constexpr int MANY_KEYS = 2000; // the rows makeStoreWithManyKeys writes
+
+struct DamagedStore {
+    const char* name;
+    std::function<void(const std::string& path)> damage;
+    bool endReadable; // the rows after the damage still read
+};
+
+void PrintTo(const DamagedStore& store, std::ostream* out) { *out << store.name; }
+
+const DamagedStore damagedStores[] = {
+    {"CutOffAtItsTail",
+     [](const std::string& path) { truncateTo(path, std::filesystem::file_size(path) / 2); },
+     false},
+    {"DamagedPageInTheMiddle", damagePageFour, true},
+};
+
+class SqliteKeyValueStoreSalvage : public SqliteKeyValueStoreTest,
+                                   public ::testing::WithParamInterface<DamagedStore> {};
+
+TEST_P(SqliteKeyValueStoreSalvage, EveryRowThatStillReadsMovesToTheFreshStore)
+{
+    makeStoreWithManyKeys(path);
+    GetParam().damage(path);
+    const auto countKept = [](const eng::KeyValueStore& store) {
+        int kept = 0;
+        for (int i = 0; i < MANY_KEYS; ++i) {
+            const int value = store.getInteger("key number " + std::to_string(i), -1);
+            EXPECT_TRUE(value == -1 || value == i) << "key number " << i << " reads " << value;
+            kept += value == i ? 1 : 0;
+        }
+        return kept;
+    };
+
+    SqliteKeyValueStore::OpenReport report;
+    auto store = SqliteKeyValueStore::open(path, &report);
+    ASSERT_TRUE(store) << report.message;
+    ASSERT_EQ(report.outcome, Outcome::KeptAside) << report.message;
+    const int kept = countKept(*store);
+    EXPECT_GT(kept, MANY_KEYS / 3);
+    EXPECT_LT(kept, MANY_KEYS);
+    EXPECT_NE(report.message.find(std::to_string(kept) + " of its rows kept"), std::string::npos)
+        << report.message;
+    const std::string lostWording = GetParam().endReadable
+        ? std::to_string(MANY_KEYS - kept) + " lost"
+        : "how many rows it held after that is not known";
+    EXPECT_NE(report.message.find(lostWording), std::string::npos) << report.message;
+    EXPECT_EQ(store->getInteger("key number 1999", -1) == 1999, GetParam().endReadable);
+
+    store.reset();
+    store = openStore(Outcome::Opened);
+    ASSERT_TRUE(store);
+    EXPECT_EQ(countKept(*store), kept);
+}
+
+INSTANTIATE_TEST_SUITE_P(Damage, SqliteKeyValueStoreSalvage, ::testing::ValuesIn(damagedStores),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// When no fresh store fits on the disk, the damaged file must not be exchanged for an empty
+// one: the next start would see a new game and forget where the old file went.
+class SqliteKeyValueStoreNoRoomForAFreshStore : public SqliteKeyValueStoreTest,
+                                                public ::testing::WithParamInterface<rlim_t> {};
+
+TEST_P(SqliteKeyValueStoreNoRoomForAFreshStore, PutsTheDamagedFileBackAfterSayingWhereItWent)
+{
+    makeStoreWithManyKeys(path);
+    damagePageFour(path);
+    const std::string original = readBytes(path);
+
+    SqliteKeyValueStore::OpenReport report;
+    LogCapture log;
+    {
+        ScopedFileSizeLimit limit(GetParam());
+        EXPECT_FALSE(SqliteKeyValueStore::open(path, &report));
+    }
+    EXPECT_EQ(report.outcome, Outcome::Failed);
+    EXPECT_EQ(report.failure, StoreFailure::DiskFull);
+    EXPECT_NE(report.message.find("put the unreadable file back"), std::string::npos)
+        << report.message;
+    const std::size_t movedLine = log.text().find("moved it to " + path + ".corrupt-");
+    EXPECT_NE(movedLine, std::string::npos) << log.text();
+    EXPECT_LT(movedLine, log.text().find(report.message)) << log.text();
+    EXPECT_EQ(readBytes(path), original);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.getPath()), {}), 1);
+
+    EXPECT_TRUE(openStore(Outcome::KeptAside));
+}
+
+// Too small for the table itself; room for the table but not for the rows that still read.
+INSTANTIATE_TEST_SUITE_P(FileSizeLimits, SqliteKeyValueStoreNoRoomForAFreshStore,
+                         ::testing::Values(rlim_t{1024}, rlim_t{3 * 4096}));
+
 TEST_F(SqliteKeyValueStoreTest, EveryUnreadableFileKeepsItsOwnPlaceAside)
 {
     std::set<std::string> asidePaths;
@@ -329,21 +508,92 @@ TEST_F(SqliteKeyValueStoreTest, EmptyFileBecomesTheStoreInPlace)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.getPath()), {}), 1);
 }
 
-TEST_F(SqliteKeyValueStoreTest, FileLockedByAnotherProcessIsLeftAlone)
+// An intact store that cannot be opened now is not the file's fault.
+const Obstacle openObstacles[] = {
+    {"LockedByAnotherProcess", onOtherConnection("BEGIN EXCLUSIVE"), onOtherConnection("COMMIT"),
+     StoreFailure::Locked, "database is locked"},
+    {"NoPermissionToRead", setMode(&ObstacleSite::path, 0), setMode(&ObstacleSite::path, 0600),
+     StoreFailure::ReadOnly, "Permission denied", true},
+};
+
+class SqliteKeyValueStoreCannotOpen : public SqliteKeyValueStoreTest,
+                                      public ::testing::WithParamInterface<Obstacle> {};
+
+TEST_P(SqliteKeyValueStoreCannotOpen, LeavesTheFileAloneAndTheGameRunsOnAStoreThatSaysWhy)
 {
     makeStoreWithManyKeys(path);
     const std::string original = readBytes(path);
     RawDatabase other(path);
-    other.exec("BEGIN EXCLUSIVE");
+    ObstacleSite site{other, path, dir.getPath()};
+    PlacedObstacle obstacle(GetParam(), site);
+    if (obstacle.isSkipped())
+        GTEST_SKIP() << NO_FILE_MODES;
 
     SqliteKeyValueStore::OpenReport report;
-    EXPECT_FALSE(SqliteKeyValueStore::open(path, &report));
+    LogCapture log;
+    auto store = SqliteKeyValueStore::openForSaves(path, &report);
+    ASSERT_TRUE(store);
     EXPECT_EQ(report.outcome, Outcome::Failed);
-    EXPECT_NE(report.message.find("locked"), std::string::npos) << report.message;
-    other.exec("COMMIT");
+    EXPECT_EQ(report.failure, GetParam().failure);
+    EXPECT_NE(report.message.find(path), std::string::npos) << report.message;
+    EXPECT_NE(report.message.find(GetParam().message), std::string::npos) << report.message;
+    EXPECT_NE(log.text().find(report.message), std::string::npos) << log.text();
+
+    store->setInteger("1CD_LV", 4);
+    EXPECT_EQ(store->getInteger("1CD_LV", 1), 4);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(store->getLastFailure(), GetParam().failure);
+
+    obstacle.clear();
     EXPECT_EQ(readBytes(path), original);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.getPath()), {}), 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Obstacles, SqliteKeyValueStoreCannotOpen, ::testing::ValuesIn(openObstacles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The file reads but cannot be written: the player sees his progress, and saving says why it
+// fails.
+const Obstacle readOnlyPlaces[] = {
+    {"FileReadOnly", setMode(&ObstacleSite::path, 0444), setMode(&ObstacleSite::path, 0600),
+     StoreFailure::ReadOnly, "the file cannot be written", true},
+    {"DirectoryReadOnly", setMode(&ObstacleSite::directory, 0500),
+     setMode(&ObstacleSite::directory, 0700), StoreFailure::ReadOnly,
+     "its directory cannot be written", true},
+};
+
+class SqliteKeyValueStoreReadOnly : public SqliteKeyValueStoreTest,
+                                    public ::testing::WithParamInterface<Obstacle> {};
+
+TEST_P(SqliteKeyValueStoreReadOnly, OpensWithTheSavedValuesAndRefusesToFlush)
+{
+    RawDatabase other(path);
+    other.exec("CREATE TABLE kv (key TEXT PRIMARY KEY, value INTEGER);"
+               "INSERT INTO kv VALUES ('DATA_PTR', 1), ('1CD_LV', 7);");
+    const std::string original = readBytes(path);
+    ObstacleSite site{other, path, dir.getPath()};
+    PlacedObstacle obstacle(GetParam(), site);
+    if (obstacle.isSkipped())
+        GTEST_SKIP() << NO_FILE_MODES;
+
+    SqliteKeyValueStore::OpenReport report;
+    auto store = SqliteKeyValueStore::open(path, &report);
+    ASSERT_TRUE(store) << report.message;
+    EXPECT_EQ(report.outcome, Outcome::Opened);
+    EXPECT_NE(report.message.find(GetParam().message), std::string::npos) << report.message;
+    EXPECT_EQ(store->getInteger("1CD_LV", 1), 7);
+
+    store->setInteger("1CD_LV", 8);
+    EXPECT_FALSE(store->flush());
+    EXPECT_EQ(store->getLastFailure(), GetParam().failure);
+    EXPECT_EQ(store->getPendingCount(), 1u);
+    EXPECT_EQ(store->getInteger("1CD_LV", 1), 8);
+    obstacle.clear();
+    EXPECT_EQ(readBytes(path), original);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, SqliteKeyValueStoreReadOnly, ::testing::ValuesIn(readOnlyPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SqliteKeyValueStoreTest, DirectoryThatCannotHoldAFileGivesNoStore)
 {
