@@ -240,6 +240,19 @@ TEST_F(PlayerDataScene, AKillPaysTheClassAndTheWornTotems)
     userData().addExp(TGiveExp{12, 1});
     EXPECT_EQ(userData().getClassExp(), 22) << "the class gains while the hero is dead";
     EXPECT_EQ(totem->exp, 11) << "a dead wearer's totems do not";
+
+    // Back to life: 11 + (390 - 1) = 400 pays level 1's 200; the 200 left fall short of level 2's 400.
+    CPopupManager::showResurrectionUser();
+    CPopupManager::hideFromExternal();
+    ASSERT_TRUE(hero().isAlive());
+    userData().addExp(TGiveExp{390, 1});
+    EXPECT_EQ(totem->lv, 2);
+    EXPECT_EQ(totem->exp, 200);
+    EXPECT_EQ(totem->nextExp, 400);
+    userData().setMonsterLv(GOBLIN, 20);
+    const int before = totem->exp;
+    userData().addExp(TGiveExp{12, 1});
+    EXPECT_EQ(totem->exp, before) << "a level-20 totem gains nothing from a kill worth 12";
 }
 
 TEST_F(PlayerDataScene, WhatIsWornBuildsTheHerosStatLayers)
