@@ -26,6 +26,12 @@ TNode* place(eng::Node* frontUi, TNode* node, const eng::Vec2& at, const eng::Ve
     return node;
 }
 
+void showHpRatioOn(QuickButton* button, const UnitSprite* unit)
+{
+    if (button && unit)
+        button->updateHpBar(unit->getHpRatio());
+}
+
 const char* attributeIconOf(Attribute attribute)
 {
     switch (attribute) {
@@ -146,23 +152,11 @@ void HelloWorld::updateClassLvAndExp()
         m_classExpBar->setRatio(m_userDataManager.getClassExpRatio());
 }
 
-void HelloWorld::updateHpBarUser()
-{
-    if (m_heroButton && m_userUnit)
-        m_heroButton->updateHpBar(m_userUnit->getHpRatio());
-}
+void HelloWorld::updateHpBarUser() { showHpRatioOn(m_heroButton, m_userUnit); }
 
-void HelloWorld::updateHpBarPet1()
-{
-    if (m_pet1Button && m_pet1Unit)
-        m_pet1Button->updateHpBar(m_pet1Unit->getHpRatio());
-}
+void HelloWorld::updateHpBarPet1() { showHpRatioOn(m_pet1Button, m_pet1Unit); }
 
-void HelloWorld::updateHpBarPet2()
-{
-    if (m_pet2Button && m_pet2Unit)
-        m_pet2Button->updateHpBar(m_pet2Unit->getHpRatio());
-}
+void HelloWorld::updateHpBarPet2() { showHpRatioOn(m_pet2Button, m_pet2Unit); }
 
 void HelloWorld::updateMpBarUser()
 {
