@@ -51,6 +51,53 @@ protected:
     CUserDataManager& userData() { return *m_game->getUserDataManager(); }
 };
 
+struct HudPlace {
+    const char* what;
+    eng::Vec2 at;
+    eng::Vec2 anchor;
+    const char* image; ///< the picture of a sprite, "" for the level label
+};
+std::ostream& operator<<(std::ostream& out, const HudPlace& p) { return out << p.what; }
+
+TEST_F(HudScene, TheHudIsLaidOutInItsOrderAfterTheComboAndMultiShotTexts)
+{
+    const eng::Vec2 centred(0.5f, 0.5f);
+    const eng::Vec2 topLeft(0.f, 1.f);
+    const char* const round = "Images/BtnPotionBg.png";
+    const HudPlace places[] = {
+        {"joystick", {90, 70}, centred, "Images/Joystick.png"},
+        {"attack", {570, 45}, centred, "Images/BtnAttack.png"},
+        {"fever", {605, 120}, centred, round},
+        {"Sub 1 skill", {25, 260}, centred, round},
+        {"Sub 2 skill", {25, 205}, centred, round},
+        {"pet 1", {615, 260}, centred, round},
+        {"pet 2", {615, 200}, centred, round},
+        {"user-data panel", {0, 360}, topLeft, "Images/UiUserDataBg.png"},
+        {"hero", {35, 315}, centred, round},
+        {"class experience", {40, 342}, {0, 0}, "Images/ClassExpBarBg.png"},
+        {"class level", {50, 358}, topLeft, ""},
+        {"pickup", {490, 30}, centred, round},
+        {"menu", {0, 360}, topLeft, "Images/iconMenu.png"},
+        {"save", {630, 350}, {1, 1}, round},
+        {"help", {510, 350}, topLeft, round},
+        {"attribute", {1, 335}, topLeft, "Images/strengthOfStat.png"},
+    };
+    const std::vector<eng::Node*>& children = m_game->getFrontUiNode()->getChildren();
+    ASSERT_GE(children.size(), std::size(places) + 2);
+    EXPECT_NE(dynamic_cast<eng::Label*>(children[0]), nullptr) << "the combo text comes first";
+    EXPECT_NE(dynamic_cast<eng::Label*>(children[1]), nullptr) << "then the multi-shot text";
+    for (size_t i = 0; i < std::size(places); ++i) {
+        const HudPlace& place = places[i];
+        SCOPED_TRACE(place);
+        const eng::Node* node = children[i + 2];
+        EXPECT_EQ(node->getPosition(), place.at);
+        EXPECT_EQ(node->getAnchorPoint(), place.anchor);
+        const auto* sprite = dynamic_cast<const eng::Sprite*>(node);
+        EXPECT_EQ(sprite ? imageOf(sprite) : std::string(), place.image);
+    }
+    EXPECT_EQ(m_game->getClassLvLabel()->getString(), "1") << "a new game is at class level 1";
+}
+
 struct StickCase {
     float degrees; ///< clockwise from up
     Direction direction;
