@@ -15,8 +15,8 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Label.h"
-#include "playerdata/CUserDataManager.h"
 #include "hud/RatioBarSprite.h"
+#include "playerdata/CUserDataManager.h"
 #include "scene/ICallToScene.h"
 #include "units/UnitSprite.h"
 
