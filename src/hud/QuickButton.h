@@ -1,20 +1,20 @@
 #pragma once
 #include "catalogs/TMobData.h"
 #include "engine/scene/Sprite.h"
+#include "hud/CLevelUpCheck.h"
 
 class ICallToScene;
+class RatioBarSprite;
 class UnitSprite;
 
 namespace eng {
 class Label;
 }
 
-/// One round button of the HUD: a finger on it acts by its kind. The pet buttons also own their
-/// pet's resurrection countdown: while it runs the pet stays dead, and when it reaches 0 the
-/// button brings the pet back.
-///
-/// For now the touches, the icons, the pressed state and the pet countdown; the bars and
-/// notices come with the HUD. Does not own the scene.
+/// One round button of the HUD: a finger on it acts by its kind. The buttons that show a totem
+/// (skills, pets, the hero) carry its icon, level and bars and play the level-up and class-up
+/// notices; the pet buttons also own their pet's resurrection countdown: while it runs the pet
+/// stays dead, and when it reaches 0 the button brings the pet back. Does not own the scene.
 class QuickButton : public eng::Sprite {
 public:
     enum QuickButtonID : int {
@@ -32,15 +32,40 @@ public:
         Help = 11,
     };
     static constexpr int MAX_RESURRECTION_SECONDS = 60;
+    static constexpr int LEVEL_UP_ACTION_TAG = 1233;
+    static constexpr int CLASS_UP_ACTION_TAG = 1234;
 
-    /// Null without a scene or when the button's picture cannot be loaded.
+    /// Null without a scene or when the button's picture cannot be loaded. The button takes
+    /// its kind's scale.
     static QuickButton* create(ICallToScene* scene, QuickButtonID type);
 
     [[nodiscard]] QuickButtonID getType() const { return m_type; }
-    void setSelected(bool selected) { m_selected = selected; }
+    /// The attack, fever and pickup buttons show that they are pressed.
+    void setSelected(bool selected);
     [[nodiscard]] bool isSelected() const { return m_selected; }
-    void setMobID(MobID mob) { m_mobID = mob; }
+    /// A new kind starts a new level-up check.
+    void setMobID(MobID mob);
+    [[nodiscard]] MobID getMobID() const { return m_mobID; }
     [[nodiscard]] bool isExistMonster() const { return m_mobID != NoMob; }
+    /// The pet and hero buttons take the worn kind.
+    void setPet(MobID mob);
+    /// The skill buttons take the worn kind and its skill; without a kind they hide.
+    void setSkill(MobID mob);
+    /// The icon shows the kind's picture, or nothing without a kind.
+    void applyImageFileByMobID();
+    void applySkillIDByMobID();
+    [[nodiscard]] EffectID getSkill() const { return m_skill; }
+    void useSkill();
+    void updateVisiblePetBars();
+    void updateVisibleSkillBars(MobID mob);
+
+    void updateHpBar(float ratio);
+    void updateMpBar(float ratio);
+    void updateFeverBarRatioWhenNotFever(float ratio);
+    void updateFeverBarRatioWhenFever(float ratio);
+    /// The totem's experience and level; a risen level of the same kind starts the level-up notice.
+    void updateExpBar();
+    void invisibleBarAll();
 
     /// Starts the pet's countdown (at most 60 s), shown on the button.
     void onDiePet(int seconds);
@@ -55,18 +80,58 @@ public:
     [[nodiscard]] bool isAlivePet() const { return m_remainingSeconds <= 0; }
     [[nodiscard]] int getRemainingSecondToResurrectionPet() const { return m_remainingSeconds; }
 
+    /// "Level up" blinks on the button for 3 s and stays 5 s more. The notices share one
+    /// label: the latest one wins.
+    void startActionOfLevelUp();
+    void stopActionOfLevelUp();
+    [[nodiscard]] bool isRunningActionOfLevelUp() const;
+    void onLevelUp() { startActionOfLevelUp(); }
+    /// "Class up", timed as the level-up notice.
+    void startActionOfClassUp();
+    void stopActionOfClassUp();
+    [[nodiscard]] bool isRunningActionOfClassUp() const;
+    /// "Ready" stays until the fever is used.
+    void startActionOfReadyFever();
+    void stopActionOfReadyFever();
+    /// Skills have neither delay nor recharge; the calls are kept for the callers that report them.
+    void setDelayRatio(float /*ratio*/) {}
+    void setRechargeRatio(float /*ratio*/) {}
+
+    [[nodiscard]] const eng::Sprite* getPressedOverlay() const { return m_pressedOverlay; }
+    [[nodiscard]] const eng::Sprite* getIcon() const { return m_icon; }
+    [[nodiscard]] const RatioBarSprite* getExpBar() const { return m_expBar; }
+    [[nodiscard]] const RatioBarSprite* getHpBar() const { return m_hpBar; }
+    [[nodiscard]] const RatioBarSprite* getMpBar() const { return m_mpBar; }
+    [[nodiscard]] const RatioBarSprite* getFeverBar() const { return m_feverBar; }
+    [[nodiscard]] const eng::Label* getLevelLabel() const { return m_levelLabel; }
+    [[nodiscard]] const eng::Label* getNoticeLabel() const { return m_noticeLabel; }
+
     /// A finger came down on the button (the front UI answers touches); true when claimed.
     bool onTouchBegan(const eng::Vec2& location);
     void onTouchEnded();
 
 private:
     bool initOptions();
-    void addIcon(const char* image);
+    bool initBars();
+    [[nodiscard]] bool isTotemButton() const;
+    void startNotice(const char* text, int actionTag);
+    /// Stops whichever timed notice runs and hides the shared label.
+    void stopNotices();
 
     ICallToScene* m_scene = nullptr;
     QuickButtonID m_type = Attack;
+    eng::Sprite* m_pressedOverlay = nullptr;
+    eng::Sprite* m_icon = nullptr;
     MobID m_mobID = NoMob;
+    EffectID m_skill = NoEffect;
     bool m_selected = false;
+    RatioBarSprite* m_expBar = nullptr;
+    RatioBarSprite* m_hpBar = nullptr;
+    RatioBarSprite* m_mpBar = nullptr;
+    RatioBarSprite* m_feverBar = nullptr;
+    eng::Label* m_levelLabel = nullptr;
     eng::Label* m_countdownLabel = nullptr;
+    eng::Label* m_noticeLabel = nullptr;
     int m_remainingSeconds = 0;
+    CLevelUpCheck m_levelUpCheck;
 };

@@ -16,11 +16,14 @@
 #include "world/CTmxManager.h"
 
 namespace eng {
+class Label;
 class Scene;
 class Sprite;
 class Touch;
 } // namespace eng
+class Joystick;
 class QuickButton;
+class RatioBarSprite;
 
 /// The one game scene's layer (tag 10101 under its scene). Owns the managers of a running game
 /// and the layers the map, the units and the HUD are drawn on; runs the frame loop, the
@@ -52,9 +55,17 @@ public:
     [[nodiscard]] CUnitManager& getUnitManager() { return m_unitManager; }
     [[nodiscard]] CTmxManager& getMapManager() { return m_mapManager; }
     [[nodiscard]] const CComboManager& getComboManager() const { return m_comboManager; }
+    [[nodiscard]] Joystick* getJoystick() const { return m_joystick; }
+    [[nodiscard]] QuickButton* getAttackButton() const { return m_attackButton; }
+    [[nodiscard]] QuickButton* getFeverButton() const { return m_feverButton; }
+    [[nodiscard]] QuickButton* getSub1SkillButton() const { return m_sub1SkillButton; }
+    [[nodiscard]] QuickButton* getSub2SkillButton() const { return m_sub2SkillButton; }
     [[nodiscard]] QuickButton* getPet1Button() const { return m_pet1Button; }
     [[nodiscard]] QuickButton* getPet2Button() const { return m_pet2Button; }
+    [[nodiscard]] QuickButton* getHeroButton() const { return m_heroButton; }
     [[nodiscard]] QuickButton* getPickupButton() const { return m_pickupButton; }
+    [[nodiscard]] const eng::Label* getClassLvLabel() const { return m_classLvLabel; }
+    [[nodiscard]] const RatioBarSprite* getClassExpBar() const { return m_classExpBar; }
     /// Rebuilds the hero's fever fires from the worn totems: Main, Sub 2, Sub 1.
     void refreshFeverFires();
     void updateExpBarAll();
@@ -62,6 +73,8 @@ public:
     /// The hero, pet and skill buttons take the worn kinds.
     void updateButtonsByUserData();
     void updateHpBarAll();
+    /// Every bar of the HUD: experience, HP and MP.
+    void updateBarAll();
     /// The HUD icon of the hero's attribute.
     void updateUserMainAttributeInFrontUI();
     /// The totems of the act before `act` not yet collected; empty for act 0.
@@ -173,6 +186,7 @@ private:
     void initTmx();
     void initDirectionOfJoystickSprite();
     void initFrontUI();
+    void initCombo();
     void startScheduleToUpdate();
     void startScheduleToRegenMob();
 
@@ -217,9 +231,18 @@ private:
     DisplayNumberOfCombo m_comboDisplay;
     DisplayNumberOfMultiShot m_multiShotDisplay;
     DisplayNameOfPickupItem m_pickupNameDisplay;
+    Joystick* m_joystick = nullptr;
+    QuickButton* m_attackButton = nullptr;
+    QuickButton* m_sub1SkillButton = nullptr;
+    QuickButton* m_sub2SkillButton = nullptr;
+    QuickButton* m_feverButton = nullptr;
+    QuickButton* m_pickupButton = nullptr;
+    QuickButton* m_menuButton = nullptr;
     QuickButton* m_pet1Button = nullptr;
     QuickButton* m_pet2Button = nullptr;
-    QuickButton* m_pickupButton = nullptr;
+    QuickButton* m_heroButton = nullptr;
+    RatioBarSprite* m_classExpBar = nullptr;
+    eng::Label* m_classLvLabel = nullptr;
     eng::Sprite* m_mainAttributeSprite = nullptr;
     eng::Sprite* m_actTitle = nullptr;
     eng::Node* m_inputBlocker = nullptr;

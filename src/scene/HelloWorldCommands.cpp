@@ -5,6 +5,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
 #include "engine/actions/Sequence.h"
+#include "hud/Joystick.h"
 #include "hud/QuickButton.h"
 #include "menus/CPopupManager.h"
 #include "units/UnitSprite.h"
@@ -210,10 +211,8 @@ void HelloWorld::onButtonRelease(Command command)
     }
 }
 
-// The on-screen joystick and attack button report whether a finger holds them; until they
-// exist nothing is held.
-bool HelloWorld::isAttackButtonHeld() const { return false; }
-bool HelloWorld::isJoystickHeld() const { return false; }
+bool HelloWorld::isAttackButtonHeld() const { return m_attackButton && m_attackButton->isSelected(); }
+bool HelloWorld::isJoystickHeld() const { return m_joystick && m_joystick->isSelected(); }
 
 void HelloWorld::onKeyPressed(eng::KeyCode key)
 {
@@ -229,9 +228,14 @@ void HelloWorld::onKeyPressed(eng::KeyCode key)
     case eng::KeyCode::Up: walk(North); break;
     case eng::KeyCode::Down: walk(South); break;
     case eng::KeyCode::A: onButtonClicked(Attack, 0); break;
-    // The skill buttons' use ends in useSkill, which does nothing.
     case eng::KeyCode::Z:
-    case eng::KeyCode::X: useSkill(NoEffect); break;
+        if (m_sub1SkillButton)
+            m_sub1SkillButton->useSkill();
+        break;
+    case eng::KeyCode::X:
+        if (m_sub2SkillButton)
+            m_sub2SkillButton->useSkill();
+        break;
     default: break;
     }
 }

@@ -21,6 +21,7 @@ const char* const HP_BAR_BACKGROUND = "Images/lifeBarBg.png";
 const char* const HP_BAR_RED = "Images/lifeBarBarRed.png";
 const char* const HP_BAR_GREEN = "Images/lifeBarBarGreen.png";
 const char* const HP_BAR_ORANGE = "Images/lifeBarBarOrange.png";
+constexpr float MIDDLE_BOSS_HP_BAR_WIDTH = 1.4f;
 const char* const SHADOW_IMAGE = "Images/Shadow.png";
 const char* const CELL_MARKER_IMAGE = "Images/CellIndication.png";
 const char* const RECOVERY_KEY = "recoverHpMp";
@@ -139,9 +140,13 @@ void UnitSprite::setMobData(const TMobData* data, const TStat* stat, bool isBoss
     if (data->isBoss) {
         if (m_team != UserTeam && m_hpBar)
             m_hpBar->setBarTexture(HP_BAR_ORANGE);
-    } else {
+    } else if (!m_isMiddleBoss) {
         setHpBarScaleY(0.6f);
     }
+    // A middle boss keeps the full-height bar and draws it wider, so it reads apart from the
+    // thin bars of ordinary monsters at a glance.
+    if (m_isMiddleBoss && m_hpBar)
+        m_hpBar->setScaleX(MIDDLE_BOSS_HP_BAR_WIDTH);
 }
 
 void UnitSprite::setTeam(UnitTeam team)
