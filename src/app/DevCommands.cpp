@@ -153,6 +153,7 @@ std::string kill(HelloWorld& game, const DevCall& call)
 std::string setClassLv(HelloWorld& game, const DevCall& call)
 {
     game.getUserDataManager()->setClassLv(call.integer(0));
+    game.updateExpBarAll();
     return "";
 }
 
