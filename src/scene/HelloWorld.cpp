@@ -58,6 +58,7 @@ bool HelloWorld::init()
     initFrontUI();
     m_worldNameDisplay.init(this);
     m_pickupNameDisplay.init(this);
+    m_menuManager.init(this);
     startScheduleToUpdate();
     startScheduleToRegenMob();
     m_mapManager.displayNowWorldName();
@@ -295,20 +296,9 @@ void HelloWorld::onMenu()
         showMenu();
 }
 
-// Until the game menu lands, "shown" pauses the world and shows the banner, as the menu will.
-void HelloWorld::showMenu()
-{
-    m_menuShown = true;
-    pauseWorld();
-    showAdmob();
-}
+void HelloWorld::showMenu() { m_menuManager.showMenu(); }
 
-void HelloWorld::hideMenu()
-{
-    m_menuShown = false;
-    hideAdmob();
-    resumeWorld();
-}
+void HelloWorld::hideMenu() { m_menuManager.hideMenu(); }
 
 void HelloWorld::showAdmob() { callJavaMethod("ShowAdmobCalledByNative"); }
 

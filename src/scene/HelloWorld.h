@@ -10,6 +10,7 @@
 #include "hud/DisplayNumberOfMultiShot.h"
 #include "scene/ICallToScene.h"
 #include "playerdata/CUserDataManager.h"
+#include "menus/CMenuManager.h"
 #include "units/CAiManager.h"
 #include "units/CComboManager.h"
 #include "units/CUnitManager.h"
@@ -123,12 +124,12 @@ public:
     void updateFeverBar() override;
     bool isTouchableFrontUI() override { return !isShowMenu(); }
     void onMenu() override;
-    bool isShowMenu() override { return m_menuShown; }
+    bool isShowMenu() override { return m_menuManager.isShowMenu(); }
     void showMenu() override;
     void hideMenu() override;
     eng::Size getWinSize() override { return m_winSize; }
     CUserDataManager* getUserDataManager() override { return &m_userDataManager; }
-    CMenuManager* getMenuManager() override { return nullptr; }
+    CMenuManager* getMenuManager() override { return &m_menuManager; }
     void addDropedItem(TsdItemData item, eng::Vec2 position) override;
     void onChangedItemEquiped() override;
     void onChangedMonsterEquiped() override;
@@ -226,6 +227,7 @@ private:
     CAiManager m_aiManager;
     CUserDataManager m_userDataManager;
     CComboManager m_comboManager;
+    CMenuManager m_menuManager;
     DisplayNameOfWorld m_worldNameDisplay;
     DisplayNumberOfDamage m_damageDisplay;
     DisplayNumberOfCombo m_comboDisplay;
@@ -253,5 +255,4 @@ private:
     eng::Node* m_frontUiNode = nullptr;
     eng::Sprite* m_joystickDirectionSprite = nullptr;
     eng::Sprite* m_joystickBoundarySprite = nullptr;
-    bool m_menuShown = false;
 };

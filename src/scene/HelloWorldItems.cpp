@@ -143,9 +143,13 @@ void HelloWorld::onNpcCommunication(const TNpcObject* npc)
     if (!npc || npc->npcID != SHOP_NPC_ID)
         return;
     playOnce(SOUND_BUTTON);
-    // The shop page opens with the menus; the menu already stops the world meanwhile.
-    eng::Log::info("shop: the merchant greets the hero");
-    showMenu();
+    m_menuManager.showMenu();
+    const std::vector<TsdItemData> goods = {{0, static_cast<ItemID>(2), 1, 0},
+                                            {0, static_cast<ItemID>(33), 1, 0},
+                                            {0, static_cast<ItemID>(34), 1, 0},
+                                            {0, static_cast<ItemID>(69), 1, 0}};
+    m_menuManager.setShopBuyItems(goods);
+    m_menuManager.onSelectMenuCategory(CategoryShop);
 }
 
 void HelloWorld::onUseItem(ItemID item)
@@ -265,6 +269,7 @@ float HelloWorld::getMonsterExpRatio(MobID mob) { return m_userDataManager.getMo
 
 bool HelloWorld::isAllCollectMonsterTotem() { return m_userDataManager.isAllCollectMonsterTotem(); }
 
-// The skill buttons' use ends here by design; abandoning waits for the menu's item page.
+// The skill buttons' use ends here by design.
 void HelloWorld::useSkill(EffectID) {}
-void HelloWorld::abandonItem() {}
+
+void HelloWorld::abandonItem() { m_menuManager.abandonItem(); }
