@@ -497,6 +497,17 @@ TEST_F(PopupDialogs, TheHelpOfWearingTotemsClearsTheBoxAndShowsNothing)
     EXPECT_TRUE(shownButtonTags().empty());
 }
 
+TEST_F(PopupDialogs, EightMissingTotemsListSixNamesThenDots)
+{
+    std::vector<MobID> missing;
+    for (int mob = 0; mob < 8; ++mob)
+        missing.push_back(static_cast<MobID>(mob));
+    CPopupManager::showNeedRequireTotemsToChangeAct(missing);
+    EXPECT_EQ(CPopupManager::getContent(), "[Require totems]\n Goblin\n Goblin archer\n Goblin chieftain\n Orc\n Orc "
+                                           "archer\n Orc chieftain\n .....");
+    EXPECT_EQ(CPopupManager::getBoxSize(), eng::Size(250, 130 + 7 * 17));
+}
+
 TEST_F(PopupDialogs, AMissingMonsterKindShowsNoDialog)
 {
     CPopupManager::showInfoOfGetNewMonster(NoMob);
