@@ -221,29 +221,19 @@ void CPopupManager::pressButton(int tag)
 // The menu keeps the world paused and the banner up by itself while it is open, so dialogs
 // opened from it leave both alone.
 
-void CPopupManager::pauseWorld()
+void CPopupManager::callSceneUnlessMenu(void (ICallToScene::*service)())
 {
     if (s_scene && !s_scene->isShowMenu())
-        s_scene->pauseWorld();
+        (s_scene->*service)();
 }
 
-void CPopupManager::resumeWorld()
-{
-    if (s_scene && !s_scene->isShowMenu())
-        s_scene->resumeWorld();
-}
+void CPopupManager::pauseWorld() { callSceneUnlessMenu(&ICallToScene::pauseWorld); }
 
-void CPopupManager::showAdmob()
-{
-    if (s_scene && !s_scene->isShowMenu())
-        s_scene->showAdmob();
-}
+void CPopupManager::resumeWorld() { callSceneUnlessMenu(&ICallToScene::resumeWorld); }
 
-void CPopupManager::hideAdmob()
-{
-    if (s_scene && !s_scene->isShowMenu())
-        s_scene->hideAdmob();
-}
+void CPopupManager::showAdmob() { callSceneUnlessMenu(&ICallToScene::showAdmob); }
+
+void CPopupManager::hideAdmob() { callSceneUnlessMenu(&ICallToScene::hideAdmob); }
 
 CPopupManager::Handler CPopupManager::resumeAndHide()
 {

@@ -11,6 +11,7 @@
 #include "playerdata/TsdMonsterData.h"
 #include "world/TWarpObject.h"
 
+class CMenuManager;
 class ICallToScene;
 
 namespace eng {
@@ -207,6 +208,11 @@ private:
     /// The button of index 0 … 9, made visible; null for any other index.
     static MenuItemImageFont* getButtonByIdx(int index);
     static void placeButtons(std::span<const TButtonData> buttons, float width);
+    /// A handler for a sort or filter choice: the menu gets the chosen button's value
+    /// (`fallback` for a tag no button has), then the box closes.
+    static Handler menuChoice(Dialog dialog, int fallback, std::function<void(CMenuManager&, int)> choose);
+    /// Calls the scene's `service` unless the menu is shown.
+    static void callSceneUnlessMenu(void (ICallToScene::*service)());
     static void pauseWorld();
     static void resumeWorld();
     static void showAdmob();

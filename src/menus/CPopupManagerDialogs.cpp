@@ -407,41 +407,43 @@ void CPopupManager::showInfoOfNotEnoughGold() { show(Dialog::NotEnoughGold, hide
 
 void CPopupManager::showSelectTypeOfSortItemInventory()
 {
-    show(Dialog::SortItems, [](int tag) {
-        if (CMenuManager* menu = s_scene ? s_scene->getMenuManager() : nullptr)
-            menu->onChangeSortOfItemInventory(getButtonValue(Dialog::SortItems, tag, 0));
-        hide();
-    });
+    show(Dialog::SortItems, menuChoice(Dialog::SortItems, 0, [](CMenuManager& menu, int order) {
+             menu.onChangeSortOfItemInventory(order);
+         }));
 }
 
 void CPopupManager::showSelectTypeOfFilterItemInventory()
 {
-    show(Dialog::FilterItems, [](int tag) {
+    show(Dialog::FilterItems, menuChoice(Dialog::FilterItems, ItemTypeNone, [](CMenuManager& menu, int type) {
+             menu.onChangeFilterOfItemInventory(static_cast<ItemType>(type));
+         }));
+}
+
+CPopupManager::Handler CPopupManager::menuChoice(Dialog dialog, int fallback,
+                                                 std::function<void(CMenuManager&, int)> choose)
+{
+    return [dialog, fallback, choose = std::move(choose)](int tag) {
         if (CMenuManager* menu = s_scene ? s_scene->getMenuManager() : nullptr)
-            menu->onChangeFilterOfItemInventory(
-                static_cast<ItemType>(getButtonValue(Dialog::FilterItems, tag, ItemTypeNone)));
+            choose(*menu, getButtonValue(dialog, tag, fallback));
         hide();
-    });
+    };
 }
 
 // --- totems --------------------------------------------------------------------------------------
 
 void CPopupManager::showSelectTypeOfSortTotemInventory()
 {
-    show(Dialog::SortTotems, [](int tag) {
-        if (CMenuManager* menu = s_scene ? s_scene->getMenuManager() : nullptr)
-            menu->onChangeSortOfTotemInventory(getButtonValue(Dialog::SortTotems, tag, 0));
-        hide();
-    });
+    show(Dialog::SortTotems, menuChoice(Dialog::SortTotems, 0, [](CMenuManager& menu, int order) {
+             menu.onChangeSortOfTotemInventory(order);
+         }));
 }
 
 void CPopupManager::showSelectTypeOfFilterTotemInventory()
 {
-    show(Dialog::FilterTotems, [](int tag) {
-        if (CMenuManager* menu = s_scene ? s_scene->getMenuManager() : nullptr)
-            menu->onChangeFilterOfTotemInventory(getButtonValue(Dialog::FilterTotems, tag, 2));
-        hide();
-    });
+    // Episode 2: every act.
+    show(Dialog::FilterTotems, menuChoice(Dialog::FilterTotems, 2, [](CMenuManager& menu, int episode) {
+             menu.onChangeFilterOfTotemInventory(episode);
+         }));
 }
 
 void CPopupManager::showSelectSlotOfEquipMonster()
