@@ -1,12 +1,40 @@
 #include "support/GameHarness.h"
 
 #include "catalogs/CItemManager.h"
+#include "engine/platform/HostBridge.h"
 #include "hud/QuickButton.h"
 #include "menus/CPopupManager.h"
+#include "playerdata/CUserDataManager.h"
 
 namespace {
 
-using DialogScene = GameHarness;
+class DialogScene : public GameHarness {
+public:
+    void SetUp() override
+    {
+        GameHarness::SetUp();
+        CPopupManager::forgetShownTips();
+    }
+    void TearDown() override
+    {
+        CPopupManager::forgetShownTips();
+        GameHarness::TearDown();
+    }
+    /// The names of the host calls made since the last look; clears them.
+    static std::vector<std::string> takeHostCalls()
+    {
+        std::vector<std::string> names;
+        for (const eng::HostBridge::Call& call : eng::HostBridge::getInstance().getCalls())
+            names.push_back(call.methodName);
+        eng::HostBridge::getInstance().clearCalls();
+        return names;
+    }
+    void backKey()
+    {
+        press(eng::KeyCode::Back);
+        release(eng::KeyCode::Back);
+    }
+};
 
 void tap(const eng::Vec2& at)
 {
@@ -75,6 +103,65 @@ TEST_F(DialogScene, BackAsksTwiceThenSavesAndQuits)
     tap(yesOfReally);
     EXPECT_TRUE(eng::Director::getInstance()->isEnded());
     EXPECT_EQ(eng::KeyValueStore::getShared()->getInteger("DATA_PTR", -1), 1) << "saved before quitting";
+}
+
+TEST_F(DialogScene, TheSlotDialogTakesExactlyThePriceAndCancelTakesNothing)
+{
+    // 270 x 185 in the middle: Main at (w / 6, 70), Cancel at (5w / 6, 30) from its corner.
+    const eng::Vec2 corner(320 - 135, 180 - 92.5f);
+    const eng::Vec2 main = corner + eng::Vec2(45, 70);
+    const eng::Vec2 cancel = corner + eng::Vec2(225, 30);
+    CUserDataManager& userData = *m_game->getUserDataManager();
+    const int price = getPriceToEquipMonster(userData.getClassLv());
+    userData.decreaseGold(userData.getGold());
+    userData.addGold(price);
+
+    CPopupManager::showSelectSlotOfEquipMonster();
+    EXPECT_EQ(CPopupManager::getContent(), std::to_string(price) + " gold will be consumed.");
+    tap(cancel);
+    EXPECT_FALSE(CPopupManager::isShowPopup());
+    EXPECT_EQ(userData.getGold(), price) << "Cancel costs nothing";
+
+    CPopupManager::showSelectSlotOfEquipMonster();
+    tap(main);
+    EXPECT_EQ(CPopupManager::getTitle(), "Equip completed.") << "gold equal to the price is enough";
+    EXPECT_EQ(userData.getGold(), 0);
+}
+
+TEST_F(DialogScene, ADialogOverTheMenuLeavesThePauseAndTheBannerToTheMenu)
+{
+    eng::Director* director = eng::Director::getInstance();
+    takeHostCalls();
+    m_game->showMenu();
+    ASSERT_TRUE(director->isPaused());
+    EXPECT_EQ(takeHostCalls(), std::vector<std::string>{"ShowAdmobCalledByNative"});
+
+    CPopupManager::showInfoOfMaxPossesionItem(); // pauses and resumes when alone
+    CPopupManager::pressButton(CPopupManager::FIRST_BUTTON_TAG);
+    CPopupManager::showIsQuitGame(); // shows the banner when alone
+    CPopupManager::pressButton(CPopupManager::FIRST_BUTTON_TAG + 1);
+    CPopupManager::showSave();
+    backKey();
+    EXPECT_FALSE(CPopupManager::isShowPopup());
+    EXPECT_TRUE(takeHostCalls().empty()) << "the banner stays the menu's";
+    EXPECT_TRUE(director->isPaused()) << "the world stays paused under the menu";
+    EXPECT_TRUE(m_game->isShowMenu());
+}
+
+TEST_F(DialogScene, BackClosesTheDialogThenTheMenuThenAsksToQuit)
+{
+    m_game->showMenu();
+    CPopupManager::showSelectTypeOfSortItemInventory();
+    backKey();
+    EXPECT_FALSE(CPopupManager::isShowPopup());
+    EXPECT_TRUE(m_game->isShowMenu());
+    backKey();
+    EXPECT_FALSE(m_game->isShowMenu());
+    EXPECT_FALSE(eng::Director::getInstance()->isPaused());
+    EXPECT_FALSE(CPopupManager::isShowPopup());
+    backKey();
+    EXPECT_EQ(CPopupManager::getTitle(), "Did you want to save the data and quit the game?");
+    EXPECT_TRUE(eng::Director::getInstance()->isPaused());
 }
 
 } // namespace

@@ -1,0 +1,544 @@
+// The table of dialogs, and the show… operations that fill in what each row leaves open.
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "catalogs/CItemManager.h"
+#include "catalogs/CMobDataManager.h"
+#include "catalogs/TSkinData.h"
+#include "engine/base/Log.h"
+#include "menus/CMenuManager.h"
+#include "menus/CPopupManager.h"
+#include "playerdata/CSettings.h"
+#include "playerdata/CUserDataManager.h"
+#include "scene/ICallToScene.h"
+
+namespace {
+
+/// The one monster whose blows absorb HP; its totem comes with a tip.
+constexpr MobID ABSORBING_MOB = static_cast<MobID>(29);
+
+eng::StoreFailure lastStoreFailure()
+{
+    const eng::KeyValueStore* store = eng::KeyValueStore::getShared();
+    return store ? store->getLastFailure() : eng::StoreFailure::Unavailable;
+}
+
+/// A short reason under "Save failed.", in the player's words.
+std::string saveFailureReason(eng::StoreFailure reason)
+{
+    switch (reason) {
+    case eng::StoreFailure::DiskFull: return CSettings::Loc("The disk is full.", "디스크 공간이 부족합니다.");
+    case eng::StoreFailure::ReadOnly:
+        return CSettings::Loc("The save folder cannot be written.", "저장 폴더에 쓸 수 없습니다.");
+    case eng::StoreFailure::Locked:
+        return CSettings::Loc("Another program holds the save file.", "다른 프로그램이 저장 파일을 사용 중입니다.");
+    case eng::StoreFailure::Unavailable:
+        return CSettings::Loc("There is no save file to write to.", "저장 파일을 열 수 없습니다.");
+    default: return CSettings::Loc("The save file could not be written.", "저장 파일을 쓸 수 없습니다.");
+    }
+}
+
+/// The gold item's name with an amount: "1,500 gold".
+std::string goldText(int amount) { return CItemManager::getNameWithVar(ItemGold, amount); }
+
+/// The hero's class level; 1 when the scene has no player data.
+int classLvOf(ICallToScene* scene)
+{
+    const CUserDataManager* userData = scene ? scene->getUserDataManager() : nullptr;
+    if (!userData) {
+        eng::Log::warning("CPopupManager: no player data; prices use class level 1");
+        return 1;
+    }
+    return userData->getClassLv();
+}
+
+} // namespace
+
+const CPopupManager::TDialogData& CPopupManager::getDialogData(Dialog dialog)
+{
+    static const TButtonData OK[] = {{30, {"OK", "확인"}, 0.5f, 30.f}};
+    // Rows differ in the Korean "No": 아니요 or 아니오.
+    static const TButtonData YES_NO_AYO[] = {{30, {"Yes", "네"}, 0.25f, 30.f}, {31, {"No", "아니요"}, 0.75f, 30.f}};
+    static const TButtonData YES_NO_AO[] = {{30, {"Yes", "네"}, 0.25f, 30.f}, {31, {"No", "아니오"}, 0.75f, 30.f}};
+    // The values are what each choice hands on: an act, a Language, a volume, a sort order, an
+    // ItemType (8: every type), an episode (2: every act), a MonsterSlot (5: none).
+    static const TButtonData ACTS[] = {{30, {"Act 1", "Act 1"}, 0.5f, 110.f, 0}, {31, {"Act 2", "Act 2"}, 0.5f, 70.f, 1}};
+    static const TButtonData LANGUAGES[] = {{30, {"한국어", "한국어"}, 0.5f, 70.f, Korean},
+                                            {31, {"English", "English"}, 0.5f, 30.f, English}};
+    static const TButtonData VOLUMES[] = {{30, {"3 (Max)", "3 (최대)"}, 0.5f, 150.f, 3},
+                                          {31, {"2", "2"}, 0.5f, 110.f, 2},
+                                          {32, {"1", "1"}, 0.5f, 70.f, 1},
+                                          {33, {"0 (Mute)", "0 (음소거)"}, 0.5f, 30.f, 0}};
+    static const TButtonData ITEM_SORTS[] = {{30, {"Acquisition", "획득순"}, 0.5f, 70.f, 0},
+                                             {31, {"Total stat", "총스탯순"}, 0.5f, 30.f, 1}};
+    static const TButtonData ITEM_FILTERS[] = {
+        {30, {"All", "전체"}, 0.5f, 190.f, ItemTypeNone},         {31, {"Weapon", "무기"}, 0.25f, 150.f, ItemTypeWeapon},
+        {32, {"Helmet", "투구"}, 0.25f, 110.f, ItemTypeHelmet},   {33, {"Armer", "갑옷"}, 0.25f, 70.f, ItemTypeArmour},
+        {34, {"Shield", "방패"}, 0.25f, 30.f, ItemTypeShield},    {35, {"Necklace", "목걸이"}, 0.75f, 150.f, ItemTypeNecklace},
+        {36, {"Ring", "반지"}, 0.75f, 110.f, ItemTypeRing},       {37, {"Charm", "참"}, 0.75f, 70.f, ItemTypeCharm},
+        {38, {"Etc", "기타"}, 0.75f, 30.f, ItemTypeOther}};
+    static const TButtonData TOTEM_SORTS[] = {{30, {"Number", "번호순"}, 0.5f, 110.f, 0},
+                                              {31, {"Level", "레벨순"}, 0.5f, 70.f, 1},
+                                              {32, {"Total stat", "총스탯순"}, 0.5f, 30.f, 2}};
+    static const TButtonData TOTEM_FILTERS[] = {{30, {"All", "전체"}, 0.5f, 110.f, 2},
+                                                {31, {"Act 1", "Act 1"}, 0.5f, 70.f, 0},
+                                                {32, {"Act 2", "Act 2"}, 0.5f, 30.f, 1}};
+    static const TButtonData SLOTS[] = {{30, {"Main", "Main"}, 1.f / 6.f, 70.f, MonsterSlotMain},
+                                        {31, {"Sub 1", "Sub 1"}, 3.f / 6.f, 70.f, MonsterSlotSub1},
+                                        {32, {"Sub 2", "Sub 2"}, 5.f / 6.f, 70.f, MonsterSlotSub2},
+                                        {33, {"Pet 1", "Pet 1"}, 1.f / 6.f, 30.f, MonsterSlotPet1},
+                                        {34, {"Pet 2", "Pet 2"}, 3.f / 6.f, 30.f, MonsterSlotPet2},
+                                        {35, {"Cancel", "취소"}, 5.f / 6.f, 30.f, NoMonsterSlot}};
+    constexpr TDialogText NONE{"", ""};
+    constexpr TDialogText QUIT{"Did you want to save the data and quit the game?", "데이터를 저장하고, 게임을 종료하시겠습니까?"};
+    constexpr TDialogText ENCHANT_FAILED{"Enchant failed.", "강화 실패"};
+    constexpr TDialogText SAVE_DONE{"Save completed.", "저장 완료"};
+    constexpr TDialogText NEW_TOTEM{"Obtaining new totem.", "새 토템 획득"};
+    constexpr TDialogText EQUIPED{"Equip completed.", "착용 완료"};
+
+    // In the order of Dialog.
+    static const TDialogData DIALOGS[] = {
+        {200, 150, NEW_TOTEM, NONE, true, OK},
+        {270, 200, NEW_TOTEM, NONE, true, OK},
+        {270, 170, {"Game over", "게임오버"}, {"HP has been zero.\nYou will return.", "HP가 0이 되었습니다.\n귀환합니다."}, false, OK},
+        {260, 190, {"Move Act", "Act 이동"},
+         {"\n\n\n\n\n\nAct 3 will be updated.", "\n\n\n\n\n\nAct 3 가 업데이트 될 예정입니다."}, true, ACTS},
+        {300, 100, {"You did not enter because unknown reason.", "알 수 없는 이유로 진입하지 못 하였습니다."}, NONE, true, OK},
+        {250, 100, {"It can be enter only class ", "클래스 "}, NONE, true, OK},
+        {260, 100,
+         {"Data can not be saved in the following\nlocations. Do you want to go?",
+          "다음 위치에서는 저장할 수 없습니다.\n이동 하시겠습니까?"},
+         NONE, true, YES_NO_AYO},
+        {250, 130, {"You can not move act because\nof shortage of totems.", "토템이 부족해서 이동 할 수 없습니다."},
+         {"[Require totems]", "[필요한 토템들]"}, true, OK},
+        {200, 100, {"Do you want to save?", "저장 하시겠습니까?"}, NONE, true, YES_NO_AYO},
+        {200, 100, SAVE_DONE, NONE, false, OK},
+        {300, 140, SAVE_DONE,
+         {"(Tip. Position of your character is not saved.)", "(Tip. 캐릭터의 위치는 저장 되지 않습니다.)"}, false, OK},
+        {260, 120, {"Save failed.", "저장 실패"}, NONE, false, OK},
+        {230, 100, {"it can not save in this location.", "현재 위치에서 저장이 불가능합니다."}, NONE, true, OK},
+        {360, 100, QUIT, NONE, true, YES_NO_AO, true},
+        {360, 140, QUIT, {"Really?", "정말로요?"}, false, YES_NO_AO},
+        {240, 160, {"Do you want to buy this item?", "아이템을 구매 하시겠습니까?"}, NONE, false, YES_NO_AO},
+        {240, 160, {"Do you want to sell this item?", "아이템을 판매 하시겠습니까?"}, NONE, false, YES_NO_AO},
+        {240, 160, {"Use item", "아이템 사용"}, {"Do you want to use return stone?\n", "귀환석을 사용 하시겠습니까?\n"}, false,
+         YES_NO_AYO},
+        {240, 100, {"Do you want to abandon this item?", "아이템을 버리시겠습니까?"}, NONE, false, YES_NO_AYO},
+        {320, 240, {"Enchant item.", "아이템 강화"}, NONE, false, YES_NO_AYO},
+        {300, 200, {"Item evolution.", "아이템 진화"}, NONE, false, YES_NO_AO},
+        {220, 100,
+         {"Items can no longer obtain\nbecause item inventory is full.", "아이템 인벤토리가 꽉 차서\n더 이상 획득할 수 없습니다."},
+         NONE, true, OK},
+        {240, 100, {"It can no longer be enchanted.", "더 이상 강화 할 수 없습니다."}, NONE, true, OK},
+        {300, 150, ENCHANT_FAILED, {"Meterial items is insufficient.", "재료아이템이 부족합니다."}, false, OK},
+        {300, 150, ENCHANT_FAILED, {"Meterial items is consumed.", "재료아이템이 소모 되었습니다."}, false, OK},
+        {300, 150, {"Enchant success.", "강화 성공"}, NONE, false, OK},
+        {250, 100, {"Complete item evolution.", "아이템 진화 완료."}, NONE, false, OK},
+        {250, 100, {"You can not evolve the item.", "진화 할 수 없습니다."}, NONE, false, OK},
+        {240, 100, {"This item is can not be enchanted.", "강화 할 수 없는 아이템입니다."}, NONE, false, OK},
+        {280, 100, {"The item can not be selled when equiped.", "착용한 아이템은 판매 할 수 없습니다."}, NONE, false, OK},
+        {220, 100, {"This item is can not be selled.", "판매 할 수 없는 아이템입니다."}, NONE, false, OK},
+        {200, 130, {"Notifications", "알림"}, {"Your class is insufficient.", "클래스가 부족합니다."}, false, OK},
+        {250, 100, {"Buy completed.", "구매 하였습니다."}, NONE, false, OK},
+        {250, 100, {"Sell completed", "판매 하였습니다."}, NONE, false, OK},
+        {200, 100, {"Gold is insufficient.", "골드가 부족합니다."}, NONE, false, OK},
+        {160, 140, {"Sort", "정렬"}, NONE, false, ITEM_SORTS},
+        {200, 270, {"Filter", "필터"}, NONE, false, ITEM_FILTERS},
+        {160, 190, {"Sort", "정렬"}, NONE, false, TOTEM_SORTS},
+        {200, 180, {"Filter", "필터"}, NONE, false, TOTEM_FILTERS},
+        {270, 185, {"Equip monster", "몬스터 착용"}, NONE, false, SLOTS},
+        {240, 160, EQUIPED,
+         {"* Your skin is changed.\n* Your stat is increased.", "* 당신의 겉모습이 변하였습니다.\n* 당신의 능력치가 증가하였습니다."},
+         false, OK},
+        {240, 140, EQUIPED, {"Your stat is increased.", "당신의 능력치가 증가하였습니다."}, false, OK},
+        {240, 140, EQUIPED, {"Pet monster is summoned.", "부하 몬스터가 소환되었습니다."}, false, OK},
+        {240, 140, EQUIPED, NONE, false, OK},
+        {200, 100, {"This monster is cannot be equipped.", "착용할 수 없는 몬스터입니다."}, NONE, false, OK},
+        {150, 150, {"Select language", "언어 선택"}, NONE, false, LANGUAGES},
+        {150, 230, {"Volume control", "볼륨 조절"}, NONE, false, VOLUMES},
+    };
+    static_assert(std::size(DIALOGS) == static_cast<size_t>(Dialog::DialogCount), "one row per dialog");
+    return DIALOGS[static_cast<size_t>(dialog)];
+}
+
+// --- the world, acts and warps -----------------------------------------------------------------
+
+void CPopupManager::showInfoOfGetNewMonster(MobID id)
+{
+    const TMobData* data = CMobDataManager::getMobData(id);
+    if (!data || !s_scene)
+        return;
+    std::string name = CSettings::Loc(data->nameEN, data->nameKR);
+    if (!s_scene->isAllCollectMonsterTotem()) {
+        show(Dialog::NewTotem, {"", name, {}}, resumeAndHide());
+        return;
+    }
+    name += CSettings::Loc("\n\nCongratulations!\nIt has acquired all of the totem.",
+                           "\n\n축하합니다!\n몬스터 토템을 모두 획득하였습니다.");
+    show(Dialog::NewTotemLast, {"", name, {}}, resumeAndHide());
+}
+
+void CPopupManager::showResurrectionUser()
+{
+    show(Dialog::GameOver, [](int) {
+        if (s_scene)
+            s_scene->onResurrectionUser();
+        hide();
+    });
+}
+
+void CPopupManager::showChangeAct()
+{
+    show(Dialog::ChangeAct, [](int tag) {
+        hide();
+        resumeWorld();
+        const int act = getButtonValue(Dialog::ChangeAct, tag, -1);
+        if (s_scene && act >= 0)
+            s_scene->changeAct(act);
+    });
+}
+
+void CPopupManager::showInfoOfCanNotEnterToWarpBecauseOfUnknown() { show(Dialog::WarpClosed, resumeAndHide()); }
+
+void CPopupManager::showNotEnoughClassLvToEnterWarp(int classLv)
+{
+    show(Dialog::ClassLvTooLow,
+         {std::to_string(classLv) + CSettings::Loc(" or more.", " 이상만 입장 할 수 있습니다."), "", {}},
+         resumeAndHide());
+}
+
+void CPopupManager::showInfoOfNotSaveNextWorld(const TWarpObject& warp)
+{
+    show(Dialog::NotSaveNextWorld, [warp](int tag) {
+        hide();
+        resumeWorld();
+        if (s_scene && tag == FIRST_BUTTON_TAG)
+            s_scene->onGoWarp(warp);
+    });
+}
+
+void CPopupManager::showNeedRequireTotemsToChangeAct(const std::vector<MobID>& missing)
+{
+    constexpr size_t LISTED = 6;
+    std::string list;
+    for (size_t i = 0; i < missing.size(); ++i) {
+        if (i == LISTED) {
+            list += "\n .....";
+            break;
+        }
+        list += "\n " + CMobDataManager::getMobName(missing[i]);
+    }
+    const auto lines = static_cast<float>(std::min(missing.size(), LISTED + 1));
+    show(Dialog::MissingTotems, {"", list, eng::Size(250.f, 130.f + 17.f * lines)}, resumeAndHide());
+}
+
+// --- saving and quitting -------------------------------------------------------------------------
+
+void CPopupManager::showSave()
+{
+    show(Dialog::Save, [](int tag) {
+        hide();
+        if (tag != FIRST_BUTTON_TAG || !s_scene) {
+            resumeWorld();
+            return;
+        }
+        CUserDataManager* userData = s_scene->getUserDataManager();
+        if (userData && userData->save())
+            showSuccessSave();
+        else
+            showFailSave(lastStoreFailure());
+    });
+}
+
+void CPopupManager::showSuccessSave()
+{
+    const bool tip = std::exchange(s_saveTipPending, false);
+    show(tip ? Dialog::SaveDoneFirstTime : Dialog::SaveDone, resumeAndHide());
+}
+
+void CPopupManager::showFailSave(eng::StoreFailure reason)
+{
+    show(Dialog::SaveFailed, {"", saveFailureReason(reason), {}}, resumeAndHide());
+}
+
+void CPopupManager::showCanNotSaveInNowWorld() { show(Dialog::CanNotSaveHere, resumeAndHide()); }
+
+void CPopupManager::showIsQuitGame()
+{
+    show(Dialog::QuitGame, [](int tag) {
+        hide();
+        if (tag == FIRST_BUTTON_TAG) {
+            showIsReallyQuitGame();
+            return;
+        }
+        resumeWorld();
+        hideAdmob();
+    });
+}
+
+void CPopupManager::showIsReallyQuitGame()
+{
+    show(Dialog::ReallyQuitGame, [](int tag) {
+        hide();
+        if (tag == FIRST_BUTTON_TAG && s_scene) {
+            CUserDataManager* userData = s_scene->getUserDataManager();
+            if (userData && userData->save()) {
+                s_scene->quitGame();
+                return;
+            }
+            // Quitting would lose what was not saved: the player hears why and plays on.
+            showFailSave(lastStoreFailure());
+            return;
+        }
+        resumeWorld();
+        hideAdmob();
+    });
+}
+
+// --- items ---------------------------------------------------------------------------------------
+
+void CPopupManager::showBuyItem(const TsdItemData& item)
+{
+    const std::string content = CItemManager::getNameWithVar(&item) + CSettings::Loc("\nPrice: ", "\n가격: ") +
+                                goldText(CItemManager::getBuyPriceWithVar(&item));
+    show(Dialog::BuyItem, {"", content, {}}, [item](int tag) {
+        hide();
+        if (s_scene && tag == FIRST_BUTTON_TAG)
+            s_scene->onBuyItem(&item);
+    });
+}
+
+void CPopupManager::showSellItem(const TsdItemData& item)
+{
+    const std::string content = CItemManager::getNameWithVar(&item) + CSettings::Loc("\nPrice: ", "\n가격: ") +
+                                goldText(CItemManager::getSellPriceWithVar(&item));
+    show(Dialog::SellItem, {"", content, {}}, [item](int tag) {
+        hide();
+        if (s_scene && tag == FIRST_BUTTON_TAG)
+            s_scene->onSellItem(&item);
+    });
+}
+
+void CPopupManager::showUseItemReturnStone()
+{
+    const int price = CItemManager::getPriceOfUseReturnStoneByClassLv(classLvOf(s_scene));
+    show(Dialog::UseReturnStone, {"", goldText(price) + CSettings::Loc(" will be consumed.", "가 소모됩니다."), {}},
+         [](int tag) {
+             hide();
+             if (s_scene && tag == FIRST_BUTTON_TAG)
+                 s_scene->onUseItem(ItemReturnStone);
+         });
+}
+
+void CPopupManager::showAbandonItem()
+{
+    show(Dialog::AbandonItem, [](int tag) {
+        if (s_scene && tag == FIRST_BUTTON_TAG)
+            s_scene->abandonItem();
+        hide();
+    });
+}
+
+void CPopupManager::showEnchantItem(const TsdItemData& item)
+{
+    const TEnchantData enchant = CItemManager::getEnchantData(item.var);
+    const int percent = static_cast<int>(enchant.successRate * 100.f);
+    const std::string content =
+        CSettings::Loc("item to enchant : ", "강화할 아이템: ") + CItemManager::getNameWithVar(&item) +
+        CSettings::Loc("\nMaterial items : ", "\n재료 아이템 : ") + CItemManager::getNameWithVar(item.itemID, 1) + ", " +
+        std::to_string(enchant.price) +
+        CSettings::Loc("gold\n\nDo you want to enchant the item with consume\nmeterial items? The success rate is ",
+                       "골드\n\n재료 아이템을 소모하여 강화하시겠습니까?\n성공 확률은 ") +
+        std::to_string(percent) +
+        CSettings::Loc("%.\n\nData will be saved automatically.", "%입니다.\n\n데이터가 자동 저장 됩니다.");
+    show(Dialog::EnchantItem, {"", content, {}}, [uid = item.uid](int tag) {
+        hide();
+        if (s_scene && tag == FIRST_BUTTON_TAG)
+            s_scene->enchantItem(uid);
+    });
+}
+
+void CPopupManager::showEvolutionItem(const TsdItemData& item)
+{
+    const std::string name = CItemManager::getNameWithVar(&item);
+    const std::string result = CItemManager::getNameWithVar(CItemManager::getEvolutionNewItemCreating(item.itemID), 1);
+    const std::string price = goldText(CItemManager::getEvolutionPrice(item.itemID));
+    const std::string content =
+        CSettings::Loc("Would you Evolve\n[" + name + "]\n to [" + result + "]?\nThe necessary costs is" + price + ".",
+                       "[" + name + "]을\n[" + result + "]으로\n진화시키겠습니까?\n필요 비용은 " + price + "입니다.");
+    show(Dialog::EvolutionItem, {"", content, {}}, [uid = item.uid](int tag) {
+        hide();
+        if (s_scene && tag == FIRST_BUTTON_TAG)
+            s_scene->evolutionItem(uid);
+    });
+}
+
+void CPopupManager::showInfoOfMaxPossesionItem() { show(Dialog::InventoryFull, resumeAndHide()); }
+
+void CPopupManager::showInfoOfMaxEnchantCount() { show(Dialog::MaxEnchant, resumeAndHide()); }
+
+void CPopupManager::showInfoOfShortageMaterialItem() { show(Dialog::EnchantNoMaterial, hideOnly()); }
+
+void CPopupManager::showFailEnchantItem() { show(Dialog::EnchantFailed, hideOnly()); }
+
+void CPopupManager::showSuccessEnchantItem(const TsdItemData* item)
+{
+    show(Dialog::EnchantDone, {"", item ? CItemManager::getNameWithVar(item) : "", {}}, hideOnly());
+}
+
+void CPopupManager::showCompleteEvolution(ItemID /*id*/) { show(Dialog::EvolutionDone, hideOnly()); }
+
+void CPopupManager::showInfoOfNotEvolutionable() { show(Dialog::NotEvolutionable, hideOnly()); }
+
+void CPopupManager::showInfoOfNotEnchantable() { show(Dialog::NotEnchantable, hideOnly()); }
+
+void CPopupManager::showInfoOfNotSellableBecauseEquiped() { show(Dialog::NotSellableEquiped, hideOnly()); }
+
+void CPopupManager::showInfoOfNotSellableBecauseItemData() { show(Dialog::NotSellableItem, hideOnly()); }
+
+void CPopupManager::showInfoOfShortageClassLvForEquipItem() { show(Dialog::ClassLvTooLowToEquip, hideOnly()); }
+
+void CPopupManager::showInfoOfBuyedItem() { show(Dialog::Bought, hideOnly()); }
+
+void CPopupManager::showInfoOfSelledItem() { show(Dialog::Sold, hideOnly()); }
+
+void CPopupManager::showInfoOfNotEnoughGold() { show(Dialog::NotEnoughGold, hideOnly()); }
+
+void CPopupManager::showSelectTypeOfSortItemInventory()
+{
+    show(Dialog::SortItems, menuChoice(Dialog::SortItems, 0, [](CMenuManager& menu, int order) {
+             menu.onChangeSortOfItemInventory(order);
+         }));
+}
+
+void CPopupManager::showSelectTypeOfFilterItemInventory()
+{
+    show(Dialog::FilterItems, menuChoice(Dialog::FilterItems, ItemTypeNone, [](CMenuManager& menu, int type) {
+             menu.onChangeFilterOfItemInventory(static_cast<ItemType>(type));
+         }));
+}
+
+CPopupManager::Handler CPopupManager::menuChoice(Dialog dialog, int fallback,
+                                                 std::function<void(CMenuManager&, int)> choose)
+{
+    return [dialog, fallback, choose = std::move(choose)](int tag) {
+        if (CMenuManager* menu = s_scene ? s_scene->getMenuManager() : nullptr)
+            choose(*menu, getButtonValue(dialog, tag, fallback));
+        hide();
+    };
+}
+
+// --- totems --------------------------------------------------------------------------------------
+
+void CPopupManager::showSelectTypeOfSortTotemInventory()
+{
+    show(Dialog::SortTotems, menuChoice(Dialog::SortTotems, 0, [](CMenuManager& menu, int order) {
+             menu.onChangeSortOfTotemInventory(order);
+         }));
+}
+
+void CPopupManager::showSelectTypeOfFilterTotemInventory()
+{
+    // Episode 2: every act.
+    show(Dialog::FilterTotems, menuChoice(Dialog::FilterTotems, 2, [](CMenuManager& menu, int episode) {
+             menu.onChangeFilterOfTotemInventory(episode);
+         }));
+}
+
+void CPopupManager::showSelectSlotOfEquipMonster()
+{
+    const int price = getPriceToEquipMonster(classLvOf(s_scene));
+    show(Dialog::SelectMonsterSlot, {"", goldText(price) + CSettings::Loc(" will be consumed.", "가 소모됩니다."), {}},
+         [price](int tag) { onSelectSlotOfEquipMonster(tag, price); });
+}
+
+void CPopupManager::onSelectSlotOfEquipMonster(int tag, int price)
+{
+    hide();
+    const auto slot = static_cast<MonsterSlot>(getButtonValue(Dialog::SelectMonsterSlot, tag, NoMonsterSlot));
+    if (slot == NoMonsterSlot || !s_scene)
+        return;
+    CUserDataManager* userData = s_scene->getUserDataManager();
+    const CMenuManager* menu = s_scene->getMenuManager();
+    if (!userData || !menu) {
+        eng::Log::error("CPopupManager: no player data or menu to wear a totem from");
+        return;
+    }
+    if (userData->getGold() < price) {
+        showInfoOfNotEnoughGold();
+        return;
+    }
+    userData->decreaseGold(price);
+    const TsdMonsterData monster = menu->getSdMonsterDataOfDetails();
+    s_scene->onEquipMonster(slot, monster);
+    showEquipedMonster(slot, monster);
+}
+
+void CPopupManager::showEquipedMonster(MonsterSlot slot, const TsdMonsterData& monster)
+{
+    const std::string absorptionTip =
+        CSettings::Loc("\n\n(Tip. HP Absorption is not applied to skill.)", "\n\n(Tip. 흡혈은 평타에만 적용 됩니다.)");
+    const bool absorbs = monster.mobID == ABSORBING_MOB;
+    TExtras extras;
+    Dialog dialog = Dialog::EquipedNone;
+    switch (slot) {
+    case MonsterSlotMain: {
+        dialog = Dialog::EquipedMain;
+        const TMobData* data = CMobDataManager::getMobData(monster.mobID);
+        const bool ranged = data && data->skin && data->skin->attackType == LongAttack;
+        if (ranged && s_shieldTipCount < 1) {
+            s_shieldTipCount = 1;
+            extras.size = eng::Size(270.f, 210.f);
+            extras.content += CSettings::Loc(
+                "\n\n(Tip. Shield item will be invalidated\nwhen equip long distance attack\ntype in main slot.)",
+                "\n\n(Tip. 원거리 공격 타입을 Main 슬롯에\n착용하면 방패 아이템이 무효화 됩니다.)");
+        }
+        if (absorbs && s_absorptionTipCount < 1) {
+            s_absorptionTipCount = 1;
+            extras.size = eng::Size(280.f, 190.f);
+            extras.content += absorptionTip;
+        }
+        break;
+    }
+    case MonsterSlotSub1:
+    case MonsterSlotSub2:
+        dialog = Dialog::EquipedSub;
+        if (absorbs && s_absorptionTipCount < 1) {
+            s_absorptionTipCount = 1;
+            extras.size = eng::Size(280.f, 170.f);
+            extras.content += absorptionTip;
+        }
+        break;
+    case MonsterSlotPet1:
+    case MonsterSlotPet2: dialog = Dialog::EquipedPet; break;
+    default: break;
+    }
+    show(dialog, extras, hideOnly());
+}
+
+void CPopupManager::showInfoOfNotEquipableMonster() { show(Dialog::NotEquipableMonster, hideOnly()); }
+
+void CPopupManager::showHelpForEquipMonster() { reset(); }
+
+// --- settings ------------------------------------------------------------------------------------
+
+void CPopupManager::showChangeLanguageOfSettings()
+{
+    show(Dialog::ChangeLanguage, [](int tag) {
+        hide();
+        if (s_scene)
+            s_scene->onChangeLanguageOfSettings(
+                static_cast<Language>(getButtonValue(Dialog::ChangeLanguage, tag, LanguageNotLoaded)));
+    });
+}
+
+void CPopupManager::showChangeVolumeOfSettings()
+{
+    show(Dialog::ChangeVolume, [](int tag) {
+        hide();
+        if (s_scene)
+            s_scene->onChangeVolumeOfSettings(
+                getButtonValue(Dialog::ChangeVolume, tag, CSettings::VOLUME_NOT_LOADED));
+    });
+}
