@@ -61,6 +61,19 @@ const std::vector<TCategoryView>& categoryViews()
     return views;
 }
 
+bool initTabOfCategory(MenuCategorySprite* tab, MenuTag tag)
+{
+    switch (tag) {
+    case CategoryClose: return tab->initToCloseMenu();
+    case CategoryStat: return tab->initToStat();
+    case CategoryItem: return tab->initToItem();
+    case CategoryTotem: return tab->initToTotem();
+    case CategorySettings: return tab->initToSettings();
+    case CategoryShop: return tab->initToShop();
+    }
+    return false;
+}
+
 eng::LayerColor* makeLayer(const eng::Color4B& color, const eng::Rect& rect)
 {
     eng::LayerColor* layer = eng::LayerColor::create(color, rect.size.width, rect.size.height);
@@ -110,15 +123,9 @@ bool CMenuManager::initBackLayers()
 
 void CMenuManager::initCategory()
 {
-    using TabInit = bool (MenuCategorySprite::*)();
-    constexpr TabInit TAB_INITS[TAB_COUNT] = {
-        &MenuCategorySprite::initToCloseMenu, &MenuCategorySprite::initToStat,
-        &MenuCategorySprite::initToItem,      &MenuCategorySprite::initToTotem,
-        &MenuCategorySprite::initToSettings,  &MenuCategorySprite::initToShop,
-    };
     for (int tag = 0; tag < TAB_COUNT; ++tag) {
         MenuCategorySprite* tab = MenuCategorySprite::create(this);
-        if (!tab || !(tab->*TAB_INITS[tag])()) {
+        if (!tab || !initTabOfCategory(tab, static_cast<MenuTag>(tag))) {
             eng::Log::error("CMenuManager: the tab of category " + std::to_string(tag) +
                             " could not be built; the menu goes without it");
             continue;
