@@ -58,7 +58,7 @@ bool HelloWorld::init()
     initFrontUI();
     m_worldNameDisplay.init(this);
     m_pickupNameDisplay.init(this);
-    m_menuManager.init(this);
+    initMenuManager();
     startScheduleToUpdate();
     startScheduleToRegenMob();
     m_mapManager.displayNowWorldName();
@@ -146,6 +146,8 @@ void HelloWorld::initDirectionOfJoystickSprite()
     m_joystickDirectionSprite = make("Images/directionOfJoystick.png");
     m_joystickBoundarySprite = make("Images/boundaryOfJoystick.png");
 }
+
+void HelloWorld::initMenuManager() { m_menuManager.init(this); }
 
 void HelloWorld::startScheduleToUpdate() { scheduleUpdate(); }
 

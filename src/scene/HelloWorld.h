@@ -188,6 +188,8 @@ private:
     void initDirectionOfJoystickSprite();
     void initFrontUI();
     void initCombo();
+    /// After the HUD, so the menu draws over it and its tabs hear touches first.
+    void initMenuManager();
     void startScheduleToUpdate();
     void startScheduleToRegenMob();
 

@@ -170,7 +170,7 @@ TEST_F(HudScene, NoControlAnswersWhileTheMenuIsShown)
     QuickButton* pickup = m_game->getPickupButton();
     Joystick* stick = m_game->getJoystick();
     const eng::Vec2 places[] = {onStick({20, 0}), middleOf(attack), middleOf(fever), middleOf(pickup),
-                                eng::Vec2(5, 355) /* menu */, eng::Vec2(615, 335) /* save */,
+                                eng::Vec2(5, 358) /* menu, above the Close tab */, eng::Vec2(615, 335) /* save */,
                                 eng::Vec2(520, 340) /* help */};
     for (const eng::Vec2& at : places) {
         SCOPED_TRACE(testing::Message() << "a finger at (" << at.x << ", " << at.y << ")");
