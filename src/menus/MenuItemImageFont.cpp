@@ -21,6 +21,8 @@ bool MenuItemImageFont::initOptions()
                                         eng::TextVAlignment::Top);
     if (!m_label)
         return false;
+    // Dark on the light button faces, so it reads at a glance.
+    m_label->setTextColor(eng::Color4B{40, 30, 20, 255});
     m_label->setPosition(getContentSize().width * 0.5f, getContentSize().height * 0.5f);
     addChild(m_label);
     return true;

@@ -10,6 +10,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/store/MemoryKeyValueStore.h"
+#include "menus/CPopupManager.h"
 #include "playerdata/CSettings.h"
 #include "scene/HelloWorld.h"
 #include "units/UnitSprite.h"
@@ -26,6 +27,7 @@ public:
         eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
         eng::KeyValueStore::setShared(std::make_unique<eng::MemoryKeyValueStore>());
         CSettings::forgetLoadedValues();
+        CPopupManager::forgetShownTips(); // every test is a fresh run of the game
         setFixedGameSeed(SEED);
         connectToHost();
         ASSERT_TRUE(m_application.applicationDidFinishLaunching());
