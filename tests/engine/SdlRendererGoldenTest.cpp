@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "EngineFixture.h"
+#include "support/GoldenFrame.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/scene/Label.h"
@@ -22,7 +23,6 @@ using namespace eng;
 
 namespace {
 
-const std::string GOLDEN = std::string(TB_TEST_FIXTURES) + "/golden/sdl_renderer_scene.png";
 const std::string FONTS = std::string(TB_TEST_ASSETS) + "/fonts/";
 
 /// A plain coloured rectangle over its content size.
@@ -66,40 +66,6 @@ RefPtr<Texture2D> makeArrow()
         }
     }
     return RefPtr<Texture2D>(Texture2D::createWithSurface(surface, "arrow"));
-}
-
-/// How two frames differ: a pixel differs when a channel is off by more than `tolerance`.
-/// Anti-aliasing noise spreads thin; a real fault (a mirrored corner, a missing glyph) clumps,
-/// so the worst 16 x 16 tile is reported besides the overall share.
-struct FrameDifference {
-    double shareAlike = 0.0;
-    int worstTileDiffering = 0;
-};
-
-FrameDifference compareFrames(SDL_Surface* a, SDL_Surface* b, int tolerance)
-{
-    constexpr int TILE = 16;
-    const int tilesX = (a->w + TILE - 1) / TILE;
-    std::vector<int> perTile(size_t(tilesX * ((a->h + TILE - 1) / TILE)), 0);
-    long differing = 0;
-    for (int y = 0; y < a->h; ++y) {
-        const auto* rowA = static_cast<const uint8_t*>(a->pixels) + y * a->pitch;
-        const auto* rowB = static_cast<const uint8_t*>(b->pixels) + y * b->pitch;
-        for (int x = 0; x < a->w; ++x) {
-            bool same = true;
-            for (int c = 0; c < 4; ++c)
-                same = same && std::abs(int(rowA[x * 4 + c]) - int(rowB[x * 4 + c])) <= tolerance;
-            if (!same) {
-                ++differing;
-                ++perTile[size_t((y / TILE) * tilesX + x / TILE)];
-            }
-        }
-    }
-    FrameDifference difference;
-    difference.shareAlike = 1.0 - double(differing) / double(a->w * a->h);
-    for (int count : perTile)
-        difference.worstTileDiffering = std::max(difference.worstTileDiffering, count);
-    return difference;
 }
 
 class SdlRendererGoldenTest : public EngineFixture {
@@ -230,27 +196,7 @@ TEST_F(SdlRendererGoldenTest, SceneMatchesTheStoredFrame)
     buildScene();
     director().step();
 
-    const char* update = std::getenv("TB_UPDATE_GOLDEN");
-    if (update && std::string(update) == "1") {
-        ASSERT_TRUE(target->savePng(GOLDEN));
-        GTEST_SKIP() << "wrote " << GOLDEN;
-    }
-    const std::string actualPath = testing::TempDir() + "sdl_renderer_scene.actual.png";
-    ASSERT_TRUE(target->savePng(actualPath));
-    SDL_Surface* loaded = IMG_Load(GOLDEN.c_str());
-    ASSERT_NE(loaded, nullptr) << "no stored frame " << GOLDEN << " (run with TB_UPDATE_GOLDEN=1); this run's is "
-                               << actualPath;
-    SDL_Surface* golden = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    ASSERT_EQ(golden->w, target->getWidth());
-    ASSERT_EQ(golden->h, target->getHeight());
-    const FrameDifference difference = compareFrames(golden, target->getSurface(), 2);
-    SDL_FreeSurface(golden);
-    EXPECT_GE(difference.shareAlike, 0.995) << "only " << difference.shareAlike * 100 << " % of pixels match "
-                                            << GOLDEN << "; this run's frame is " << actualPath;
-    EXPECT_LE(difference.worstTileDiffering, 16)
-        << "a 16 x 16 tile has " << difference.worstTileDiffering << " differing pixels against " << GOLDEN
-        << "; this run's frame is " << actualPath;
+    golden::expectMatchesStoredFrame(*target, "sdl_renderer_scene");
 }
 
 TEST_F(SdlRendererGoldenTest, KoreanGlyphsAreDrawn)
