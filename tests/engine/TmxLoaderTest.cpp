@@ -469,13 +469,14 @@ TEST_F(TmxLoaderTest, CorruptedBytesNeverCrashAndAlwaysLogOnce)
     for (const char* name : {"encodings/zlib.tmx", "encodings/gzip.tmx", "encodings/zstd.tmx",
                              "encodings/base64.tmx", "features/infinite.tmx", "features/town.tmx"}) {
         const std::string path = (copy / name).string();
-        const std::string original = *FileUtils::readFile(path);
+        std::string reason;
+        const std::string original = *FileUtils::readFile(path, FileUtils::FileKind::Map, reason);
         for (size_t i = 0; i < original.size(); ++i) {
             std::string corrupted = original;
             corrupted[i] = static_cast<char>(corrupted[i] ^ 0x05);
             std::ofstream(path, std::ios::binary | std::ios::trunc) << corrupted;
             LogCapture log;
-            if (!TmxLoader::load(path)) {
+            if (!TmxLoader::load(path, TmxFileScope::Anywhere)) {
                 ++failures;
                 ASSERT_EQ(log.lines().size(), 1u) << name << " byte " << i;
                 EXPECT_THAT(log.lines()[0].second, HasSubstr(path)) << name << " byte " << i;
