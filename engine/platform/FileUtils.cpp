@@ -38,8 +38,8 @@ std::string describeErrno(int error)
 
 std::string describeTooLarge(uint64_t bytes, FileKind kind)
 {
-    return std::string(infoOf(kind).name) + " file is too large (" + std::to_string(bytes) +
-           " bytes, the limit is " + std::to_string(infoOf(kind).maxBytes >> 20) + " MiB)";
+    return "is larger than the " + std::to_string(infoOf(kind).maxBytes >> 20) + " MiB limit for " +
+           infoOf(kind).name + " files (" + std::to_string(bytes) + " bytes)";
 }
 
 /// Empty when a file of this type and size may be read as the kind; else why not.
@@ -47,7 +47,7 @@ std::string checkStat(const struct stat& info, FileKind kind)
 {
     const std::string name = infoOf(kind).name;
     if (S_ISDIR(info.st_mode))
-        return "is a directory, not a " + name + " file";
+        return "is a directory, not a regular " + name + " file";
     if (!S_ISREG(info.st_mode)) {
         const char* type = S_ISFIFO(info.st_mode)                          ? "a FIFO"
                            : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "a device"
@@ -158,24 +158,24 @@ bool isInsideAssetRoot(const std::string& path, std::string& reason)
 {
     namespace fs = std::filesystem;
     if (path.empty() || path.front() == '/') {
-        reason = "absolute path is outside the asset root";
+        reason = "is an absolute path, outside the asset root";
         return false;
     }
     const fs::path normal = fs::path(path).lexically_normal();
     if (!normal.empty() && *normal.begin() == "..") {
-        reason = "path climbs out of the asset root";
+        reason = "climbs out of the asset root";
         return false;
     }
     std::error_code ec;
     const fs::path root = fs::weakly_canonical(g_assetRoot.empty() ? fs::path(".") : fs::path(g_assetRoot), ec);
     const fs::path real = ec ? fs::path() : fs::weakly_canonical(fullPathFor(path), ec);
     if (ec) {
-        reason = "path cannot be resolved (" + ec.message() + ")";
+        reason = "cannot be resolved (" + ec.message() + ")";
         return false;
     }
     const fs::path inside = real.lexically_relative(root);
     if (inside.empty() || *inside.begin() == "..") {
-        reason = "path leads outside the asset root through a symlink";
+        reason = "leads outside the asset root through a symlink";
         return false;
     }
     return true;

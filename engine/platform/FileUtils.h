@@ -33,9 +33,9 @@ void setAssetRoot(const std::string& directory);
 /// The file (path resolved as by fullPathFor), or nothing with `reason` set. Only a regular file
 /// within the kind's size limit is read; a directory, FIFO, device or socket is refused before
 /// anything is read from it, and a FIFO is opened without blocking. `maxRead` reads only the
-/// start of the file. Reasons: "file not found", "is a directory, not a map file", "is a FIFO, not
-/// a regular tileset file", "script file is too large (N bytes, the limit is 4 MiB)", "file
-/// cannot be read (why)".
+/// start of the file. Reasons: "file not found", "is a directory, not a regular map file", "is a
+/// FIFO, not a regular tileset file", "is larger than the 4 MiB limit for script files (N bytes)",
+/// "file cannot be read (why)".
 [[nodiscard]] std::optional<std::string> readFile(const std::string& path, FileKind kind, std::string& reason,
                                                   size_t maxRead = SIZE_MAX);
 /// The checks of readFile without reading, for a file another reader opens later. A missing
@@ -43,7 +43,8 @@ void setAssetRoot(const std::string& directory);
 [[nodiscard]] bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::string& reason);
 
 /// Whether a relative asset path stays inside the asset root: it never climbs above it with
-/// "..", and no symlink on the way leads outside it. Absolute paths never do. Sets `reason`.
+/// "..", and no symlink on the way leads outside it. Absolute paths never do. Sets `reason`
+/// ("climbs out of the asset root", ...).
 [[nodiscard]] bool isInsideAssetRoot(const std::string& path, std::string& reason);
 
 /// Directory part of a path ("a/b/c.tmx" -> "a/b/", "c.tmx" -> "").

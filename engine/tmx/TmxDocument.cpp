@@ -68,7 +68,7 @@ bool TmxDocument::load(const std::string& path, FileUtils::FileKind kind)
     m_path = path;
     std::string reason;
     if (m_scope == TmxFileScope::AssetRoot && !FileUtils::isInsideAssetRoot(path, reason))
-        return fail({}, reason);
+        return fail({}, "the path " + reason);
     std::optional<std::string> content = FileUtils::readFile(path, kind, reason);
     if (!content)
         return fail({}, reason);
@@ -104,7 +104,7 @@ bool TmxDocument::resolveFile(const pugi::xml_node& at, const std::string& refer
     std::string reason;
     // An empty path is the caller's to judge: some elements may leave it out.
     if (m_scope == TmxFileScope::AssetRoot && !out.empty() && !FileUtils::isInsideAssetRoot(out, reason))
-        return fail(at, "path " + quote(reference) + ": " + reason);
+        return fail(at, "path " + quote(reference) + " " + reason);
     return true;
 }
 
