@@ -560,16 +560,18 @@ bool MapReader::mapTemplateGid(TmxDocument& doc, const pugi::xml_node& root, Tmx
     // A template's gid counts from its own <tileset>; the map holds that tileset too, under a
     // firstgid of its own.
     const pugi::xml_node tilesetNode = root.child("tileset");
-    const std::string source = doc.resolve(tilesetNode.attribute("source").value());
+    // Checked as a file the map may name, which also keeps the path short enough to show whole.
+    std::string source;
     uint32_t firstGid = 0;
-    if (!doc.readUnsigned(tilesetNode, "firstgid", firstGid))
+    if (!doc.resolveFile(tilesetNode, tilesetNode.attribute("source").value(), source) ||
+        !doc.readUnsigned(tilesetNode, "firstgid", firstGid))
         return false;
     if (source.empty() || firstGid == 0)
         return doc.fail(root, "template tile object needs an external <tileset> with a firstgid");
     const auto mapTileset = std::find_if(m_data.tilesets.begin(), m_data.tilesets.end(),
                                          [&](const TmxTileset& tileset) { return tileset.source == source; });
     if (mapTileset == m_data.tilesets.end())
-        return doc.fail(tilesetNode, "template tileset " + TmxDocument::quote(source) + " is not used by the map");
+        return doc.fail(tilesetNode, "template tileset '" + source + "' is not used by the map");
     const uint32_t id = TmxGid::idOf(object.gid);
     if (id < firstGid || int64_t(id) - firstGid + mapTileset->firstGid > MaxGid)
         return doc.fail(root.child("object"), "bad template gid " + std::to_string(id));
