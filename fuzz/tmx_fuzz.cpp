@@ -57,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     writeFile("t.tx", input);
 
     g_linesLogged = 0;
-    const bool loaded = eng::TmxLoader::load((workDirectory() / "map.tmx").string()).has_value();
+    const bool loaded = eng::TmxLoader::load((workDirectory() / "map.tmx").string(), eng::TmxFileScope::Anywhere).has_value();
     if (!loaded && g_linesLogged != 1) {
         std::fprintf(stderr, "failed load logged %d lines\n", g_linesLogged);
         std::abort();

@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <string_view>
 
@@ -27,39 +26,9 @@ public:
         m_out += ':';
         return *this;
     }
-    JsonWriter& string(std::string_view text)
-    {
-        m_out += '"';
-        for (const char c : text) {
-            switch (c) {
-            case '"':
-                m_out += "\\\"";
-                break;
-            case '\\':
-                m_out += "\\\\";
-                break;
-            case '\n':
-                m_out += "\\n";
-                break;
-            case '\r':
-                m_out += "\\r";
-                break;
-            case '\t':
-                m_out += "\\t";
-                break;
-            default:
-                if (static_cast<unsigned char>(c) < 0x20) {
-                    char escaped[8];
-                    std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-                    m_out += escaped;
-                } else {
-                    m_out += c;
-                }
-            }
-        }
-        m_out += '"';
-        return *this;
-    }
+    /// A quoted string. The text is taken as UTF-8; a byte that starts no valid sequence is
+    /// written as U+FFFD, so the output is valid JSON whatever the input.
+    JsonWriter& string(std::string_view text);
     template <typename Number> JsonWriter& number(Number value)
     {
         char buffer[32];

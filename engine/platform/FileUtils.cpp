@@ -1,13 +1,80 @@
 #include "engine/platform/FileUtils.h"
 
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace eng::FileUtils {
 namespace {
+
 std::string g_assetRoot;
+
+struct KindInfo {
+    const char* name;
+    uint64_t maxBytes;
+};
+
+constexpr std::array<KindInfo, 5> Kinds = {{
+    {"map", MaxMapTextBytes},
+    {"tileset", MaxMapTextBytes},
+    {"template", MaxMapTextBytes},
+    {"image", MaxImageBytes},
+    {"script", MaxScriptBytes},
+}};
+
+const KindInfo& infoOf(FileKind kind) { return Kinds[static_cast<size_t>(kind)]; }
+
+std::string describeErrno(int error)
+{
+    if (error == ENOENT || error == ENOTDIR)
+        return "file not found";
+    return std::string("file cannot be read (") + std::strerror(error) + ")";
 }
+
+std::string describeTooLarge(uint64_t bytes, FileKind kind)
+{
+    return "is larger than the " + std::to_string(infoOf(kind).maxBytes >> 20) + " MiB limit for " +
+           infoOf(kind).name + " files (" + std::to_string(bytes) + " bytes)";
+}
+
+/// Empty when a file of this type and size may be read as the kind; else why not.
+std::string checkStat(const struct stat& info, FileKind kind)
+{
+    const std::string name = infoOf(kind).name;
+    if (S_ISDIR(info.st_mode))
+        return "is a directory, not a regular " + name + " file";
+    if (!S_ISREG(info.st_mode)) {
+        const char* type = S_ISFIFO(info.st_mode)                          ? "a FIFO"
+                           : S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode) ? "a device"
+                           : S_ISSOCK(info.st_mode)                         ? "a socket"
+                                                                            : "of an unknown type";
+        return std::string("is ") + type + ", not a regular " + name + " file";
+    }
+    if (uint64_t(info.st_size) > infoOf(kind).maxBytes)
+        return describeTooLarge(uint64_t(info.st_size), kind);
+    return {};
+}
+
+/// Closes the descriptor however the read ends.
+struct FileDescriptor {
+    int fd;
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+} // namespace
+
+const char* getKindName(FileKind kind) { return infoOf(kind).name; }
+
+uint64_t getMaxBytes(FileKind kind) { return infoOf(kind).maxBytes; }
 
 void setAssetRoot(const std::string& directory)
 {
@@ -31,16 +98,87 @@ bool isFileExist(const std::string& path)
     return std::filesystem::is_regular_file(fullPathFor(path), ec);
 }
 
-std::optional<std::string> readFile(const std::string& path)
+bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::string& reason)
 {
-    std::ifstream in(fullPathFor(path), std::ios::binary);
-    if (!in)
+    struct stat info {};
+    if (::stat(fullPathFor(path).c_str(), &info) != 0) {
+        const int error = errno;
+        if (missingIsFine && (error == ENOENT || error == ENOTDIR))
+            return true;
+        reason = describeErrno(error);
+        return false;
+    }
+    reason = checkStat(info, kind);
+    return reason.empty();
+}
+
+std::optional<std::string> readFile(const std::string& path, FileKind kind, std::string& reason, size_t maxRead)
+{
+    // The type is checked before opening, since opening some devices acts on them; and again on
+    // the open file, in case the path was swapped in between.
+    if (!checkFile(path, kind, false, reason))
         return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad())
+    const FileDescriptor file{::open(fullPathFor(path).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY)};
+    struct stat info {};
+    if (file.fd < 0 || ::fstat(file.fd, &info) != 0) {
+        reason = describeErrno(errno);
         return std::nullopt;
-    return content.str();
+    }
+    if (reason = checkStat(info, kind); !reason.empty())
+        return std::nullopt;
+
+    // One byte past the limit tells a file that grew since the stat.
+    const uint64_t limit = infoOf(kind).maxBytes;
+    const size_t wanted = static_cast<size_t>(std::min<uint64_t>(maxRead, limit + 1));
+    std::string content(static_cast<size_t>(std::min<uint64_t>(uint64_t(info.st_size), wanted)), '\0');
+    size_t filled = 0;
+    while (filled < wanted) {
+        if (filled == content.size())
+            content.resize(std::min(wanted, std::max<size_t>(content.size() * 2, 4096)));
+        const ssize_t got = ::read(file.fd, content.data() + filled, content.size() - filled);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            reason = describeErrno(errno);
+            return std::nullopt;
+        }
+        if (got == 0)
+            break;
+        filled += size_t(got);
+    }
+    if (filled > limit) {
+        reason = describeTooLarge(filled, kind);
+        return std::nullopt;
+    }
+    content.resize(filled);
+    return content;
+}
+
+bool isInsideAssetRoot(const std::string& path, std::string& reason)
+{
+    namespace fs = std::filesystem;
+    if (path.empty() || path.front() == '/') {
+        reason = "is an absolute path, outside the asset root";
+        return false;
+    }
+    const fs::path normal = fs::path(path).lexically_normal();
+    if (!normal.empty() && *normal.begin() == "..") {
+        reason = "climbs out of the asset root";
+        return false;
+    }
+    std::error_code ec;
+    const fs::path root = fs::weakly_canonical(g_assetRoot.empty() ? fs::path(".") : fs::path(g_assetRoot), ec);
+    const fs::path real = ec ? fs::path() : fs::weakly_canonical(fullPathFor(path), ec);
+    if (ec) {
+        reason = "cannot be resolved (" + ec.message() + ")";
+        return false;
+    }
+    const fs::path inside = real.lexically_relative(root);
+    if (inside.empty() || *inside.begin() == "..") {
+        reason = "leads outside the asset root through a symlink";
+        return false;
+    }
+    return true;
 }
 
 std::string directoryOf(const std::string& path)

@@ -1,19 +1,52 @@
 #pragma once
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace eng {
 
-/// Resolves asset paths ("Images/logo.png") against the asset root chosen at start-up.
+/// Resolves asset paths ("Images/logo.png") against the asset root chosen at start-up, and reads
+/// files from outside the program (assets, maps, scripts) with a type check and a size bound.
 namespace FileUtils {
+
+/// What a file is read as; each kind has its own size limit and its name in messages.
+enum class FileKind { Map, Tileset, Template, Image, Script };
+
+// Map text is a few hundred KiB at most (a chunk of the largest world is under 100 KiB); a
+// tileset picture a few MiB; a script an hour of recorded input. Anything larger is not one.
+inline constexpr uint64_t MaxMapTextBytes = uint64_t(8) << 20;
+inline constexpr uint64_t MaxImageBytes = uint64_t(64) << 20;
+inline constexpr uint64_t MaxScriptBytes = uint64_t(4) << 20;
+
+/// "map", "tileset", "template", "image", "script".
+[[nodiscard]] const char* getKindName(FileKind kind);
+[[nodiscard]] uint64_t getMaxBytes(FileKind kind);
+
 /// The directory that relative asset paths are resolved against.
 void setAssetRoot(const std::string& directory);
 [[nodiscard]] const std::string& getAssetRoot();
 /// Absolute paths are returned unchanged; relative ones are joined to the asset root.
 [[nodiscard]] std::string fullPathFor(const std::string& path);
 [[nodiscard]] bool isFileExist(const std::string& path);
-/// The whole file, or nothing when it cannot be read (path resolved as by fullPathFor).
-[[nodiscard]] std::optional<std::string> readFile(const std::string& path);
+
+/// The file (path resolved as by fullPathFor), or nothing with `reason` set. Only a regular file
+/// within the kind's size limit is read; a directory, FIFO, device or socket is refused before
+/// anything is read from it, and a FIFO is opened without blocking. `maxRead` reads only the
+/// start of the file. Reasons: "file not found", "is a directory, not a regular map file", "is a
+/// FIFO, not a regular tileset file", "is larger than the 4 MiB limit for script files (N bytes)",
+/// "file cannot be read (why)".
+[[nodiscard]] std::optional<std::string> readFile(const std::string& path, FileKind kind, std::string& reason,
+                                                  size_t maxRead = SIZE_MAX);
+/// The checks of readFile without reading, for a file another reader opens later. A missing
+/// file passes when `missingIsFine`: that reader will say so itself.
+[[nodiscard]] bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::string& reason);
+
+/// Whether a relative asset path stays inside the asset root: it never climbs above it with
+/// "..", and no symlink on the way leads outside it. Absolute paths never do. Sets `reason`
+/// ("climbs out of the asset root", ...).
+[[nodiscard]] bool isInsideAssetRoot(const std::string& path, std::string& reason);
+
 /// Directory part of a path ("a/b/c.tmx" -> "a/b/", "c.tmx" -> "").
 [[nodiscard]] std::string directoryOf(const std::string& path);
 } // namespace FileUtils

@@ -42,23 +42,36 @@ bool parseBool(const char* text, bool& out)
 
 } // namespace
 
-std::string TmxDocument::quote(std::string_view text)
+std::string TmxDocument::shorten(std::string_view text)
 {
     constexpr size_t shown = 40;
-    std::string quoted;
-    quoted.reserve(std::min(text.size(), shown) + 5);
+    size_t cut = std::min(text.size(), shown);
+    // Never split a UTF-8 sequence: back off over its continuation bytes.
+    while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    std::string shortened(text.substr(0, cut));
+    if (cut < text.size())
+        shortened += "...";
+    return shortened;
+}
+
+std::string TmxDocument::quote(std::string_view text)
+{
+    std::string quoted(1, '\'');
+    quoted += shorten(text);
     quoted += '\'';
-    quoted += text.substr(0, shown);
-    quoted += text.size() > shown ? "...'" : "'";
     return quoted;
 }
 
-bool TmxDocument::load(const std::string& path)
+bool TmxDocument::load(const std::string& path, FileUtils::FileKind kind)
 {
     m_path = path;
-    std::optional<std::string> content = FileUtils::readFile(path);
+    std::string reason;
+    if (m_scope == TmxFileScope::AssetRoot && !FileUtils::isInsideAssetRoot(path, reason))
+        return fail({}, "the path " + reason);
+    std::optional<std::string> content = FileUtils::readFile(path, kind, reason);
     if (!content)
-        return fail({}, FileUtils::isFileExist(path) ? "file cannot be read" : "file not found");
+        return fail({}, reason);
     m_text = std::move(*content);
     if (m_text.empty())
         return fail({}, "file is empty");
@@ -80,6 +93,19 @@ std::string TmxDocument::resolve(const std::string& reference) const
     const std::string joined =
         reference.front() == '/' ? reference : FileUtils::directoryOf(m_path) + reference;
     return std::filesystem::path(joined).lexically_normal().generic_string();
+}
+
+bool TmxDocument::resolveFile(const pugi::xml_node& at, const std::string& reference, std::string& out)
+{
+    if (reference.size() > MaxReferenceLength)
+        return fail(at, "path " + quote(reference) + " is longer than " + std::to_string(MaxReferenceLength) +
+                            " bytes");
+    out = resolve(reference);
+    std::string reason;
+    // An empty path is the caller's to judge: some elements may leave it out.
+    if (m_scope == TmxFileScope::AssetRoot && !out.empty() && !FileUtils::isInsideAssetRoot(out, reason))
+        return fail(at, "path " + quote(reference) + " " + reason);
+    return true;
 }
 
 bool TmxDocument::fail(const pugi::xml_node& at, const std::string& reason)
@@ -181,7 +207,7 @@ bool TmxDocument::readProperty(const pugi::xml_node& property, ValueMap& out)
     const pugi::xml_attribute valueAttribute = property.attribute("value");
     const char* text = valueAttribute ? valueAttribute.value() : property.text().get();
     const auto bad = [&] {
-        return fail(property, "bad " + type + " value " + quote(text) + " of property '" + name + "'");
+        return fail(property, "bad " + type + " value " + quote(text) + " of property " + quote(name));
     };
 
     if (type == "int" || type == "object") {

@@ -1,6 +1,8 @@
 #pragma once
 #include "engine/base/Types.h"
 #include "engine/base/Value.h"
+#include "engine/platform/FileUtils.h"
+#include "engine/tmx/TmxLoader.h"
 
 #include <pugixml.hpp>
 
@@ -23,18 +25,27 @@ class TmxDocument {
         std::string reason;
     };
 
-    explicit TmxDocument(Failure& failure) : m_failure(failure) {}
+    TmxDocument(Failure& failure, TmxFileScope scope) : m_failure(failure), m_scope(scope) {}
 
-    /// Reads and parses the file (path as given to FileUtils::fullPathFor).
-    [[nodiscard]] bool load(const std::string& path);
+    /// Longest path a map may name; longer is no real file, and would flood the messages.
+    static constexpr size_t MaxReferenceLength = 4096;
 
-    /// Text in single quotes for a message, cut short when long.
+    /// Reads and parses the file (path as given to FileUtils::fullPathFor), refusing one outside
+    /// the scope.
+    [[nodiscard]] bool load(const std::string& path, FileUtils::FileKind kind);
+
+    /// Text for a message, cut short ("...") when long.
+    [[nodiscard]] static std::string shorten(std::string_view text);
+    /// shorten() in single quotes.
     [[nodiscard]] static std::string quote(std::string_view text);
 
     [[nodiscard]] const std::string& getPath() const { return m_path; }
     [[nodiscard]] pugi::xml_node getRoot() const { return m_xml.document_element(); }
     /// A path written in this file, made relative to the asset root (or left absolute).
     [[nodiscard]] std::string resolve(const std::string& reference) const;
+    /// resolve() for a file the loader will open: records a failure at `at` when the path is too
+    /// long or outside the scope.
+    [[nodiscard]] bool resolveFile(const pugi::xml_node& at, const std::string& reference, std::string& out);
 
     /// Records the failure at a node (no line for an empty node) unless one is already recorded;
     /// returns false.
@@ -61,6 +72,7 @@ class TmxDocument {
     std::string m_text;
     pugi::xml_document m_xml;
     Failure& m_failure;
+    TmxFileScope m_scope;
 };
 
 } // namespace eng

@@ -2,11 +2,9 @@
 
 #include "engine/platform/FileUtils.h"
 
-#include <array>
 #include <climits>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
 
 namespace eng {
 namespace {
@@ -24,21 +22,17 @@ uint32_t readBigEndian(const unsigned char* bytes)
 
 bool readImageSize(const std::string& path, int& width, int& height, std::string& reason)
 {
-    std::ifstream in(FileUtils::fullPathFor(path), std::ios::binary);
-    if (!in) {
-        reason = "file not found";
+    const std::optional<std::string> start = FileUtils::readFile(path, FileUtils::FileKind::Image, reason, HeaderBytes);
+    if (!start)
         return false;
-    }
-    std::array<unsigned char, HeaderBytes> header{};
-    in.read(reinterpret_cast<char*>(header.data()), header.size());
-    if (size_t(in.gcount()) < header.size() ||
-        std::memcmp(header.data(), PngSignature, sizeof PngSignature) != 0 ||
-        std::memcmp(header.data() + 12, "IHDR", 4) != 0) {
+    const auto* header = reinterpret_cast<const unsigned char*>(start->data());
+    if (start->size() < HeaderBytes || std::memcmp(header, PngSignature, sizeof PngSignature) != 0 ||
+        std::memcmp(header + 12, "IHDR", 4) != 0) {
         reason = "not a PNG image (only a PNG's size can be read; give the <image> a width and height)";
         return false;
     }
-    const uint32_t w = readBigEndian(header.data() + 16);
-    const uint32_t h = readBigEndian(header.data() + 20);
+    const uint32_t w = readBigEndian(header + 16);
+    const uint32_t h = readBigEndian(header + 20);
     // PNG limits both sides to 2^31 - 1; zero is not a picture.
     if (w == 0 || h == 0 || w > uint32_t(INT_MAX) || h > uint32_t(INT_MAX)) {
         reason = "bad PNG size " + std::to_string(w) + " x " + std::to_string(h);

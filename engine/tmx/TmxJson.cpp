@@ -82,7 +82,9 @@ int runDumpTmx(const std::string& path)
     const bool fromWorkingDirectory = std::filesystem::is_regular_file(path, ec);
     const std::string resolved =
         fromWorkingDirectory ? std::filesystem::absolute(path, ec).lexically_normal().string() : path;
-    const std::optional<TmxMapData> map = TmxLoader::load(resolved.empty() ? path : resolved);
+    // The user's own map: what it names is followed as the editor follows it, not kept to the
+    // asset root.
+    const std::optional<TmxMapData> map = TmxLoader::load(resolved.empty() ? path : resolved, TmxFileScope::Anywhere);
     if (!map)
         return 1;
     std::fputs(dumpTmxAsJson(*map).c_str(), stdout);

@@ -17,7 +17,8 @@ namespace eng {
 [[nodiscard]] std::string dumpTmxAsJson(const TmxMapData& map);
 
 /// Loads the map (a path that exists from the working directory is taken from there, any
-/// other goes through the asset root) and prints its JSON on stdout. Returns the exit code:
+/// other goes through the asset root; the files it names may lie anywhere) and prints its JSON
+/// on stdout. Returns the exit code:
 /// 0, or 1 after the loader's error line.
 [[nodiscard]] int runDumpTmx(const std::string& path);
 

@@ -1,6 +1,7 @@
 #include "engine/tmx/TmxLoader.h"
 
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/tmx/TmxDocument.h"
 #include "engine/tmx/TmxGid.h"
 #include "engine/tmx/TmxImageSize.h"
@@ -52,21 +53,35 @@ bool isNamed(const pugi::xml_node& node, const char* name)
 }
 
 /// An <image>'s source and size. Tiled may leave the size out and take it from the picture, so
-/// then the picture's own header gives it.
+/// then the picture's own header gives it. The picture itself is read when the layer is drawn; a
+/// missing one is reported then, but one outside the scope or not a fit file is refused now.
 bool readImage(TmxDocument& doc, const pugi::xml_node& image, const std::string& tilesetName,
                std::string& source, int& width, int& height)
 {
-    source = doc.resolve(image.attribute("source").value());
-    if (!doc.readInt(image, "width", width, 0, INT_MAX) || !doc.readInt(image, "height", height, 0, INT_MAX))
+    if (!doc.resolveFile(image, image.attribute("source").value(), source) ||
+        !doc.readInt(image, "width", width, 0, INT_MAX) || !doc.readInt(image, "height", height, 0, INT_MAX))
         return false;
+    const auto failImage = [&](const std::string& reason) {
+        return doc.fail(image, "tileset " + TmxDocument::quote(tilesetName) + ": image " +
+                                   TmxDocument::quote(source) + " " + reason);
+    };
+    std::string reason;
+    if (!FileUtils::checkFile(source, FileUtils::FileKind::Image, true, reason))
+        return failImage(reason);
     if (image.attribute("width") && image.attribute("height"))
         return true;
-    std::string reason;
     if (!readImageSize(source, width, height, reason))
-        return doc.fail(image, "tileset " + TmxDocument::quote(tilesetName) + ": image " +
-                                   TmxDocument::quote(source) +
-                                   " has no size given and its own cannot be read: " + reason);
+        return failImage("has no size given and its own cannot be read: " + reason);
     return true;
+}
+
+/// Fails at a file's root element when it is not the one expected.
+bool checkRoot(TmxDocument& doc, const pugi::xml_node& root, const char* expected)
+{
+    if (isNamed(root, expected))
+        return true;
+    return doc.fail(root, "root element is <" + TmxDocument::shorten(root.name()) + ">, expected <" +
+                              expected + ">");
 }
 
 bool readShape(TmxDocument& doc, const pugi::xml_node& node, TmxObject& object)
@@ -106,7 +121,7 @@ bool readObject(TmxDocument& doc, const pugi::xml_node& node, TmxObject& object)
 
 class MapReader {
   public:
-    explicit MapReader(const std::string& path) : m_path(path) {}
+    MapReader(const std::string& path, TmxFileScope scope) : m_path(path), m_scope(scope) {}
 
     std::optional<TmxMapData> read();
     [[nodiscard]] std::string describeFailure() const;
@@ -132,8 +147,9 @@ class MapReader {
     void convertObjects();
 
     std::string m_path;
+    TmxFileScope m_scope;
     TmxDocument::Failure m_failure;
-    TmxDocument m_map{m_failure};
+    TmxDocument m_map{m_failure, m_scope};
     TmxMapData m_data;
     std::vector<std::vector<Chunk>> m_chunks;     ///< per tile layer, infinite maps only
     std::map<std::string, TmxObject> m_templates; ///< by resolved path, gids in the map's space
@@ -142,7 +158,7 @@ class MapReader {
 
 std::optional<TmxMapData> MapReader::read()
 {
-    if (!m_map.load(m_path) || !readMap(m_map.getRoot()))
+    if (!m_map.load(m_path, FileUtils::FileKind::Map) || !readMap(m_map.getRoot()))
         return std::nullopt;
     return std::move(m_data);
 }
@@ -159,8 +175,8 @@ std::string MapReader::describeFailure() const
 
 bool MapReader::readMap(const pugi::xml_node& root)
 {
-    if (!isNamed(root, "map"))
-        return m_map.fail(root, "root element is <" + std::string(root.name()) + ">, expected <map>");
+    if (!checkRoot(m_map, root, "map"))
+        return false;
 
     const std::string orientation = root.attribute("orientation").as_string("orthogonal");
     if (orientation == "orthogonal")
@@ -210,17 +226,12 @@ bool MapReader::readTilesets(const pugi::xml_node& root)
         if (tileset.firstGid == 0 || tileset.firstGid > MaxGid)
             return m_map.fail(node, "bad firstgid " + TmxDocument::quote(node.attribute("firstgid").value()));
         if (const pugi::xml_attribute source = node.attribute("source")) {
-            tileset.source = m_map.resolve(source.value());
-            if (tileset.source.empty())
+            if (!*source.value())
                 return m_map.fail(node, "tileset source is empty");
-            TmxDocument tsx(m_failure);
-            if (!tsx.load(tileset.source))
-                return false;
-            const pugi::xml_node tsxRoot = tsx.getRoot();
-            if (!isNamed(tsxRoot, "tileset"))
-                return tsx.fail(tsxRoot,
-                                "root element is <" + std::string(tsxRoot.name()) + ">, expected <tileset>");
-            if (!readTilesetBody(tsx, tsxRoot, tileset))
+            TmxDocument tsx(m_failure, m_scope);
+            if (!m_map.resolveFile(node, source.value(), tileset.source) ||
+                !tsx.load(tileset.source, FileUtils::FileKind::Tileset) || !checkRoot(tsx, tsx.getRoot(), "tileset") ||
+                !readTilesetBody(tsx, tsx.getRoot(), tileset))
                 return false;
         } else if (!readTilesetBody(m_map, node, tileset)) {
             return false;
@@ -506,7 +517,10 @@ bool MapReader::readObjectGroup(const pugi::xml_node& node, const GroupContext& 
         if (const pugi::xml_attribute templatePath = objectNode.attribute("template")) {
             if (!*templatePath.value())
                 return m_map.fail(objectNode, "template path is empty");
-            const TmxObject* base = loadTemplate(m_map.resolve(templatePath.value()));
+            std::string path;
+            if (!m_map.resolveFile(objectNode, templatePath.value(), path))
+                return false;
+            const TmxObject* base = loadTemplate(path);
             if (!base)
                 return false;
             object = *base;
@@ -524,14 +538,10 @@ const TmxObject* MapReader::loadTemplate(const std::string& path)
 {
     if (const auto cached = m_templates.find(path); cached != m_templates.end())
         return &cached->second;
-    TmxDocument doc(m_failure);
-    if (!doc.load(path))
+    TmxDocument doc(m_failure, m_scope);
+    if (!doc.load(path, FileUtils::FileKind::Template) || !checkRoot(doc, doc.getRoot(), "template"))
         return nullptr;
     const pugi::xml_node root = doc.getRoot();
-    if (!isNamed(root, "template")) {
-        doc.fail(root, "root element is <" + std::string(root.name()) + ">, expected <template>");
-        return nullptr;
-    }
     const pugi::xml_node objectNode = root.child("object");
     if (!objectNode) {
         doc.fail(root, "template has no <object>");
@@ -550,9 +560,11 @@ bool MapReader::mapTemplateGid(TmxDocument& doc, const pugi::xml_node& root, Tmx
     // A template's gid counts from its own <tileset>; the map holds that tileset too, under a
     // firstgid of its own.
     const pugi::xml_node tilesetNode = root.child("tileset");
-    const std::string source = doc.resolve(tilesetNode.attribute("source").value());
+    // Checked as a file the map may name, which also keeps the path short enough to show whole.
+    std::string source;
     uint32_t firstGid = 0;
-    if (!doc.readUnsigned(tilesetNode, "firstgid", firstGid))
+    if (!doc.resolveFile(tilesetNode, tilesetNode.attribute("source").value(), source) ||
+        !doc.readUnsigned(tilesetNode, "firstgid", firstGid))
         return false;
     if (source.empty() || firstGid == 0)
         return doc.fail(root, "template tile object needs an external <tileset> with a firstgid");
@@ -597,9 +609,9 @@ void MapReader::convertObjects()
 
 } // namespace
 
-std::optional<TmxMapData> TmxLoader::load(const std::string& path)
+std::optional<TmxMapData> TmxLoader::load(const std::string& path, TmxFileScope scope)
 {
-    MapReader reader(path);
+    MapReader reader(path, scope);
     std::optional<TmxMapData> map = reader.read();
     if (!map)
         Log::error(reader.describeFailure());

@@ -37,7 +37,7 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
             const auto parsed = parseIntInRange(text, minimum, maximum);
             if (!parsed) {
                 error = "option " + arg + " needs a whole number from " + std::to_string(minimum) + " to " +
-                        std::to_string(maximum) + ", not '" + text + "'";
+                        std::to_string(maximum) + ", not " + quoteForMessage(text);
                 return false;
             }
             out = static_cast<std::remove_reference_t<decltype(out)>>(*parsed);
@@ -50,7 +50,7 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
             const auto parsed = parseFloatInRange(text, minimum, MAX_SCRIPT_SECONDS);
             if (!parsed) {
                 error = "option " + arg + " needs seconds from " + formatNumber(minimum) + " to " +
-                        formatNumber(MAX_SCRIPT_SECONDS) + ", not '" + text + "'";
+                        formatNumber(MAX_SCRIPT_SECONDS) + ", not " + quoteForMessage(text);
                 return false;
             }
             out = *parsed;
@@ -64,14 +64,14 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
         else if (arg == "--scale-mode") {
             ok = value(options.scaleMode);
             if (ok && options.scaleMode != "exact" && options.scaleMode != "integer" && options.scaleMode != "letterbox") {
-                error = "--scale-mode must be exact, integer or letterbox, not '" + options.scaleMode + "'";
+                error = "--scale-mode must be exact, integer or letterbox, not " + quoteForMessage(options.scaleMode);
                 ok = false;
             }
         }
         else if (arg == "--lang") {
             ok = value(options.language);
             if (ok && options.language != "en" && options.language != "ko") {
-                error = "--lang must be en or ko, not '" + options.language + "'";
+                error = "--lang must be en or ko, not " + quoteForMessage(options.language);
                 ok = false;
             }
         }
@@ -98,11 +98,16 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
         else if (arg == "--help" || arg == "-h") options.help = true;
         else if (arg == "--version") options.version = true;
         else {
-            error = "unknown option '" + arg + "' (see --help)";
+            error = "unknown option " + quoteForMessage(arg) + " (see --help)";
             ok = false;
         }
         if (!ok)
             return std::nullopt;
+    }
+    // Inputs are recorded from the window's events; a headless run has none to record.
+    if (options.headless && !options.recordFile.empty()) {
+        error = "--record needs a window and cannot be used with --headless";
+        return std::nullopt;
     }
     return options;
 }

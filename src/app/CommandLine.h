@@ -31,7 +31,8 @@ struct CommandLineOptions {
     bool version = false;
 };
 
-/// Parses argv; on a bad option returns nothing and fills `error` with a message naming it.
+/// Parses argv; on a bad option, or options that cannot go together, returns nothing and fills
+/// `error` with a message naming them.
 std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 
 /// The text of --help.

@@ -98,11 +98,12 @@ int runHeadless(const CommandLineOptions& options)
 {
     std::vector<ScriptEvent> events;
     if (!options.scriptFile.empty()) {
-        const auto text = eng::FileUtils::readFile(std::filesystem::absolute(options.scriptFile).string());
         std::string error;
+        const auto text = eng::FileUtils::readFile(std::filesystem::absolute(options.scriptFile).string(),
+                                                   eng::FileUtils::FileKind::Script, error);
         const auto parsed = text ? parseInputScript(*text, options.dev, error) : std::nullopt;
         if (!parsed) {
-            eng::Log::error(options.scriptFile + ": " + (text ? error : "cannot read the file"));
+            eng::Log::error("script " + quoteForMessage(options.scriptFile) + ": " + error);
             return 2;
         }
         events = *parsed;
@@ -159,6 +160,11 @@ int runHeadless(const CommandLineOptions& options)
 
 int runWindowed(const CommandLineOptions& options)
 {
+    // Found out now, not after the player's whole session.
+    if (std::string reason; !options.recordFile.empty() && !InputRecorder::canRecordTo(options.recordFile, reason)) {
+        eng::Log::error("record: cannot write " + quoteForMessage(options.recordFile) + ": " + reason);
+        return 2;
+    }
     eng::WindowOptions windowOptions;
     windowOptions.title = "Totembound";
     windowOptions.fullscreen = options.windowMode == CommandLineOptions::WindowMode::Fullscreen;

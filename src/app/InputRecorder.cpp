@@ -1,5 +1,6 @@
 #include "app/InputRecorder.h"
 
+#include <filesystem>
 #include <fstream>
 
 #include "engine/base/Log.h"
@@ -32,8 +33,24 @@ InputRecorder::InputRecorder()
 
 InputRecorder::~InputRecorder() { eng::Director::getInstance()->getEventDispatcher()->setInputObserver({}); }
 
+bool InputRecorder::canRecordTo(const std::string& path, std::string& reason)
+{
+    std::error_code ec;
+    const std::filesystem::file_status status = std::filesystem::status(path, ec);
+    if (status.type() == std::filesystem::file_type::not_found || status.type() == std::filesystem::file_type::regular)
+        return true;
+    reason = ec ? ec.message()
+         : status.type() == std::filesystem::file_type::directory ? "it is a directory"
+                                                                 : "it is not a regular file";
+    return false;
+}
+
 bool InputRecorder::save(const std::string& path) const
 {
+    if (std::string reason; !canRecordTo(path, reason)) {
+        eng::Log::error("record: cannot write " + quoteForMessage(path) + ": " + reason);
+        return false;
+    }
     std::ofstream out(path);
     for (const ScriptEvent& event : m_events)
         out << formatScriptEvent(event) << '\n';
@@ -43,7 +60,7 @@ bool InputRecorder::save(const std::string& path) const
     out << formatScriptEvent(quit) << '\n';
     out.close();
     if (!out) {
-        eng::Log::error("record: cannot write '" + path + "'");
+        eng::Log::error("record: cannot write " + quoteForMessage(path));
         return false;
     }
     return true;

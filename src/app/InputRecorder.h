@@ -13,6 +13,9 @@ public:
     InputRecorder(const InputRecorder&) = delete;
     InputRecorder& operator=(const InputRecorder&) = delete;
 
+    /// Whether a recording may be written there: a new file or a regular one, never a
+    /// directory, FIFO or device (opening a FIFO would wait for a reader). Sets `reason`.
+    [[nodiscard]] static bool canRecordTo(const std::string& path, std::string& reason);
     /// Writes the script, ending with a quit at the current frame; false when the file cannot
     /// be written (logged).
     [[nodiscard]] bool save(const std::string& path) const;

@@ -1,5 +1,6 @@
 #include "app/InputScript.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -42,6 +43,18 @@ std::vector<std::string> splitWords(const std::string& line)
 
 } // namespace
 
+std::string quoteForMessage(std::string_view text)
+{
+    size_t cut = std::min(text.size(), MAX_QUOTED_BYTES);
+    // Back off over UTF-8 continuation bytes so a character is never split.
+    while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+        --cut;
+    std::string quoted(1, '\'');
+    quoted += text.substr(0, cut);
+    quoted += cut < text.size() ? "…'" : "'";
+    return quoted;
+}
+
 uint64_t frameForSeconds(double seconds) { return static_cast<uint64_t>(std::llround(seconds * FRAMES_PER_SECOND)); }
 
 std::optional<std::vector<ScriptEvent>> parseInputScript(const std::string& text, bool allowDev, std::string& error)
@@ -51,18 +64,21 @@ std::optional<std::vector<ScriptEvent>> parseInputScript(const std::string& text
     int lineNumber = 0;
     for (std::string line; std::getline(in, line);) {
         ++lineNumber;
-        const std::vector<std::string> words = splitWords(line);
-        if (words.empty() || words[0][0] == '#')
-            continue;
         auto fail = [&](const std::string& reason) {
             error = "line " + std::to_string(lineNumber) + ": " + reason;
             return std::nullopt;
         };
+        if (line.size() > MAX_SCRIPT_LINE_BYTES)
+            return fail("the line is " + std::to_string(line.size()) + " bytes long; at most " +
+                        std::to_string(MAX_SCRIPT_LINE_BYTES) + " are read");
+        const std::vector<std::string> words = splitWords(line);
+        if (words.empty() || words[0][0] == '#')
+            continue;
         if (words.size() < 3 || words[0] != "at")
             return fail("expected 'at SECONDS' followed by key, touch, quit or a developer command");
         const auto seconds = parseFloatInRange(words[1], 0.0, MAX_SCRIPT_SECONDS);
         if (!seconds)
-            return fail("'" + words[1] + "' is not a time in seconds from 0 to " +
+            return fail(quoteForMessage(words[1]) + " is not a time in seconds from 0 to " +
                         formatNumber(MAX_SCRIPT_SECONDS));
         if (!events.empty() && frameForSeconds(*seconds) < events.back().frame)
             return fail("times must not go backwards");
@@ -76,7 +92,7 @@ std::optional<std::vector<ScriptEvent>> parseInputScript(const std::string& text
                 return fail("expected 'key down|up NAME'");
             const auto key = keyNames().find(words[4]);
             if (key == keyNames().end())
-                return fail("unknown key '" + words[4] + "' (left, right, up, down, a, z, x, s, back)");
+                return fail("unknown key " + quoteForMessage(words[4]) + " (left, right, up, down, a, z, x, s, back)");
             event.kind = words[3] == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
             event.key = key->second;
         } else if (verb == "touch") {
@@ -99,10 +115,10 @@ std::optional<std::vector<ScriptEvent>> parseInputScript(const std::string& text
             event.kind = ScriptEvent::Kind::Quit;
         } else {
             if (!isDevCommand(verb))
-                return fail("unknown input '" + verb +
-                            "' (key, touch, quit, or with --dev: " + listWorkingDevCommands() + ")");
+                return fail("unknown input " + quoteForMessage(verb) +
+                            " (key, touch, quit, or with --dev: " + listWorkingDevCommands() + ")");
             if (!allowDev)
-                return fail("developer command '" + verb + "' needs --dev");
+                return fail("developer command " + quoteForMessage(verb) + " needs --dev");
             event.kind = ScriptEvent::Kind::Dev;
             event.words.assign(words.begin() + 2, words.end());
             if (const std::string reason = checkDevCommand(event.words); !reason.empty())

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/base/Types.h"
@@ -10,6 +11,16 @@
 /// The latest time a script or the command line may name: a day of game time. Later is a typing
 /// error, and the frame counts stay far from overflowing.
 inline constexpr double MAX_SCRIPT_SECONDS = 86400.0;
+
+/// The longest script line read; a longer one is no input anyone wrote.
+inline constexpr size_t MAX_SCRIPT_LINE_BYTES = 4096;
+
+/// The most of a word from a script or the command line that a message shows.
+inline constexpr size_t MAX_QUOTED_BYTES = 80;
+
+/// Text in single quotes for a message; past MAX_QUOTED_BYTES it is cut on a character boundary
+/// and ends in "…".
+[[nodiscard]] std::string quoteForMessage(std::string_view text);
 
 /// One timed input of a script or a recording. `frame` counts 1/60 s frames since launch: the
 /// event is applied after that many frames have run.
@@ -26,7 +37,7 @@ struct ScriptEvent {
 };
 
 /// Reads a script. Blank lines and lines starting with '#' are skipped. Developer commands are
-/// accepted only with `allowDev`. On a bad line returns nothing and sets `error` to
+/// accepted only with `allowDev`; lines longer than MAX_SCRIPT_LINE_BYTES are refused. On a bad line returns nothing and sets `error` to
 /// "line N: reason".
 [[nodiscard]] std::optional<std::vector<ScriptEvent>> parseInputScript(const std::string& text, bool allowDev,
                                                                        std::string& error);

@@ -71,6 +71,26 @@ TEST(CommandLine, RejectsBadInputNamingTheOption)
     }
 }
 
+TEST(CommandLine, RecordingNeedsAWindow)
+{
+    std::string error;
+    EXPECT_FALSE(parse({"--record", "run.txt", "--headless"}, &error));
+    EXPECT_EQ(error, "--record needs a window and cannot be used with --headless");
+    EXPECT_TRUE(parse({"--record", "run.txt"}));
+}
+
+TEST(CommandLine, LongValuesAreEchoedShort)
+{
+    const std::string huge(100000, '7');
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--" + huge}, {"--seed", huge}, {"--at", huge}, {"--lang", huge}}) {
+        std::string error;
+        EXPECT_FALSE(parse(args, &error));
+        EXPECT_LT(error.size(), 200u) << args.front();
+        EXPECT_NE(error.find("7777…'"), std::string::npos) << error;
+    }
+}
+
 TEST(CommandLine, HelpListsTheOptions)
 {
     const std::string help = commandLineHelp();

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+
 #include "app/GameHost.h"
 #include "core/GameEnums.h"
 #include "core/GameRandom.h"
@@ -38,6 +40,11 @@ protected:
     {
         const fs::path scriptPath = m_dir / "script.txt";
         std::ofstream(scriptPath) << script;
+        return runScriptFile(scriptPath, dumpName, seed, seconds);
+    }
+
+    int runScriptFile(const fs::path& scriptPath, const std::string& dumpName, long seed = 99, double seconds = 0)
+    {
         CommandLineOptions options;
         options.headless = true;
         options.dev = true;
@@ -164,6 +171,29 @@ TEST_F(HeadlessRun, ABadScriptLineStopsTheRunBeforeItStarts)
 {
     EXPECT_EQ(run("at 1 key down left\nat 2 key down q\n", "never.json"), 2);
     EXPECT_FALSE(fs::exists(m_dir / "never.json"));
+}
+
+/// A directory used to run nothing and exit 0; a FIFO hung and a device filled the memory.
+TEST_F(HeadlessRun, AScriptThatIsNoRegularFileStopsTheRunNamingWhy)
+{
+    fs::create_directory(m_dir / "folder");
+    ASSERT_EQ(::mkfifo((m_dir / "fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", m_dir / "zero");
+    std::ofstream(m_dir / "huge") << "";
+    fs::resize_file(m_dir / "huge", (4 << 20) + 1);
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"folder", "is a directory, not a regular script file"},
+        {"fifo", "is a FIFO, not a regular script file"},
+        {"zero", "is a device, not a regular script file"},
+        {"huge", "is larger than the 4 MiB limit for script files (4194305 bytes)"},
+    };
+    for (const auto& [name, reason] : cases) {
+        const LogCapture log;
+        EXPECT_EQ(runScriptFile(m_dir / name, "never.json"), 2) << name;
+        ASSERT_FALSE(log.lines().empty()) << name;
+        EXPECT_EQ(log.lines().back().second, "script '" + (m_dir / name).string() + "': " + reason);
+        EXPECT_FALSE(fs::exists(m_dir / "never.json"));
+    }
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "app/InputRecorder.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -55,6 +58,24 @@ TEST(InputRecorder, WritesWhatThePlayerDidAsAScriptThatReadsBackFrameForFrame)
 
     std::filesystem::remove(path);
     eng::Director::reset();
+}
+
+/// Opening a FIFO for writing waits for a reader, so a session would end in a hang.
+TEST(InputRecorder, RecordsOnlyToANewOrRegularFile)
+{
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tb-record-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "folder");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::ofstream(dir / "old.txt") << "at 0 quit\n";
+    std::string reason;
+    EXPECT_TRUE(InputRecorder::canRecordTo((dir / "new.txt").string(), reason));
+    EXPECT_TRUE(InputRecorder::canRecordTo((dir / "old.txt").string(), reason));
+    EXPECT_FALSE(InputRecorder::canRecordTo((dir / "folder").string(), reason));
+    EXPECT_EQ(reason, "it is a directory");
+    EXPECT_FALSE(InputRecorder::canRecordTo((dir / "fifo").string(), reason));
+    EXPECT_EQ(reason, "it is not a regular file");
+    fs::remove_all(dir);
 }
 
 } // namespace

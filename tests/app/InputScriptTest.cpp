@@ -58,6 +58,34 @@ TEST(InputScript, BadLinesNameTheirNumberAndReason)
     }
 }
 
+TEST(InputScript, LongLinesAreRefusedAndLongWordsEchoedShort)
+{
+    std::string error;
+    const std::string longLine = "at 1 quit" + std::string(MAX_SCRIPT_LINE_BYTES, ' ') + "\n";
+    EXPECT_FALSE(parseInputScript("at 0 quit\n" + longLine, false, error));
+    EXPECT_EQ(error, "line 2: the line is 4105 bytes long; at most 4096 are read");
+
+    const std::string longKey(3000, 'q');
+    EXPECT_FALSE(parseInputScript("at 1 key down " + longKey, false, error));
+    EXPECT_EQ(error.rfind("line 1: unknown key '" + std::string(MAX_QUOTED_BYTES, 'q') + "…' (left", 0), 0u)
+        << error;
+}
+
+TEST(InputScript, QuotedWordsAreCutOnACharacterBoundary)
+{
+    const std::string hangul = "\xED\x95\x9C"; // one character, three bytes
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {"", "''"},
+        {std::string(80, 'x'), "'" + std::string(80, 'x') + "'"},
+        {std::string(81, 'x'), "'" + std::string(80, 'x') + "…'"},
+        // 79 letters and a character that would end past byte 80: the character is left out.
+        {std::string(79, 'x') + hangul, "'" + std::string(79, 'x') + "…'"},
+        {std::string(77, 'x') + hangul + "y", "'" + std::string(77, 'x') + hangul + "…'"},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(quoteForMessage(text), expected) << text.size();
+}
+
 TEST(InputScript, DeveloperCommandsAreCheckedForShapeAndRange)
 {
     // The reason a line is refused, or "" for a line that reads.

@@ -48,6 +48,16 @@ TEST(TmxJsonTest, DumpKeepsItsFieldOrderAndTypes)
               R"("properties":{"count":3,"on":true,"ratio":0.25,"text":"a\\b"}}]}]})");
 }
 
+TEST(TmxJsonTest, NamesThatAreNotUtf8StillGiveValidJson)
+{
+    TmxMapData map;
+    TmxObjectGroup group;
+    group.name = "Caf\xE9";
+    map.objectGroups.push_back(group);
+    EXPECT_NE(dumpTmxAsJson(map).find("\"objectGroups\":[{\"name\":\"Caf\xEF\xBF\xBD\",\"objects\":[]}]"),
+              std::string::npos);
+}
+
 TEST(TmxJsonTest, EmptyMapIsStillOneObject)
 {
     EXPECT_EQ(dumpTmxAsJson(TmxMapData{}),
@@ -71,6 +81,13 @@ TEST(TmxJsonTest, RunDumpPrintsTheMapOrFailsWithOneLine)
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_THAT(log.lines()[0].second, HasSubstr("bad_zlib.tmx"));
+
+    log.clear();
+    testing::internal::CaptureStdout();
+    EXPECT_EQ(runDumpTmx(fixtures + "/tmx/features"), 1);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0].second, HasSubstr("tmx/features: is a directory, not a regular map file"));
 }
 
 } // namespace

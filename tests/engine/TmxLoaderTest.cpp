@@ -1,5 +1,6 @@
 #include "engine/tmx/TmxLoader.h"
 #include "engine/LogCapture.h"
+#include "engine/TempDir.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/tmx/TmxGid.h"
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace eng;
@@ -388,7 +390,7 @@ TEST_F(TmxLoaderTest, ImagesWithoutASizeAreMeasuredFromTheirPng)
 
 struct MalformedCase {
     const char* file;
-    const char* reason; ///< part of the log line
+    std::string reason; ///< part of the log line
 };
 
 std::ostream& operator<<(std::ostream& os, const MalformedCase& c)
@@ -449,12 +451,143 @@ INSTANTIATE_TEST_SUITE_P(
             "given and its own cannot be read: file not found"},
         MalformedCase{
             "image_without_size_not_png.tmx",
-            "image 'tmx/tilesets/terrain.tsx' has no size given and its own cannot be read: not a PNG"}),
+            "image 'tmx/tilesets/terrain.tsx' has no size given and its own cannot be read: not a PNG"},
+        MalformedCase{"tileset_climbs_out.tmx",
+                      "tileset_climbs_out.tmx:3: path '../../../terrain.tsx' climbs out of the asset root"},
+        MalformedCase{"tileset_absolute.tmx",
+                      "path '/usr/share/terrain.tsx' is an absolute path, outside the asset root"},
+        MalformedCase{"template_climbs_out.tmx", "path '../../../chest.tx' climbs out of the asset root"},
+        MalformedCase{"image_climbs_out.tmx", "path '../../../terrain.png' climbs out of the asset root"},
+        MalformedCase{"long_tileset_path.tmx",
+                      "path 'a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/a/...' is longer than 4096 bytes"},
+        MalformedCase{"long_root_name.tmx", "root element is <" + std::string(40, 'm') + "...>, expected <map>"}),
     [](const auto& info) {
         std::string name = info.param.file;
         name = name.substr(0, name.find('.'));
         return name;
     });
+
+/// A 1 x 1 map whose only outside file is `reference`, named as a tileset, a template or an image.
+std::string mapNaming(const std::string& how, const std::string& reference)
+{
+    std::string body;
+    if (how == "tileset")
+        body = "<tileset firstgid=\"1\" source=\"" + reference + "\"/>";
+    else if (how == "template")
+        body = "<objectgroup id=\"1\" name=\"Objects\"><object id=\"1\" template=\"" + reference +
+               "\"/></objectgroup>";
+    else
+        body = "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" tileheight=\"16\"><image source=\"" +
+               reference + (how == "image" ? "\" width=\"16\" height=\"16\"/>" : "\"/>") + "</tileset>";
+    return "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">" +
+           body + "</map>";
+}
+
+void writeText(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+struct BadFileCase {
+    const char* file;   ///< in the test's directory
+    const char* namedAs; ///< tileset, template, image (size given) or sizeless image
+    std::string reason;
+};
+
+std::ostream& operator<<(std::ostream& os, const BadFileCase& c) { return os << c.namedAs << " " << c.file; }
+
+/// Files that are no regular file, or too large for their kind, are refused without being read:
+/// before the fix a FIFO hung the load and a device filled the memory.
+TEST(TmxLoaderFileTest, OnlyRegularFilesWithinTheLimitAreRead)
+{
+    namespace fs = std::filesystem;
+    const TempDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("fifo").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", dir.file("zero"));
+    fs::create_directory(dir.file("directory"));
+    for (const auto& [name, bytes] : {std::pair{"huge.tsx", FileUtils::MaxMapTextBytes + 1},
+                                      std::pair{"huge.png", FileUtils::MaxImageBytes + 1}}) {
+        writeText(dir.file(name), "");
+        fs::resize_file(dir.file(name), bytes); // sparse: nothing is written
+    }
+
+    const std::vector<BadFileCase> cases = {
+        {"fifo", "tileset", "is a FIFO, not a regular tileset file"},
+        {"zero", "tileset", "is a device, not a regular tileset file"},
+        {"directory", "tileset", "is a directory, not a regular tileset file"},
+        {"huge.tsx", "tileset", "is larger than the 8 MiB limit for tileset files (8388609 bytes)"},
+        {"fifo", "template", "is a FIFO, not a regular template file"},
+        {"zero", "template", "is a device, not a regular template file"},
+        {"fifo", "image", "image '" + dir.file("fifo") + "' is a FIFO, not a regular image file"},
+        {"zero", "sizeless image", "image '" + dir.file("zero") + "' is a device, not a regular image file"},
+        {"huge.png", "image", "is larger than the 64 MiB limit for image files (67108865 bytes)"},
+    };
+    for (const BadFileCase& c : cases) {
+        const std::string map = dir.file("map.tmx");
+        writeText(map, mapNaming(c.namedAs, dir.file(c.file)));
+        LogCapture log;
+        EXPECT_FALSE(TmxLoader::load(map, TmxFileScope::Anywhere)) << c;
+        ASSERT_EQ(log.lines().size(), 1u) << c;
+        EXPECT_THAT(log.lines()[0].second, HasSubstr(dir.file(c.file))) << c;
+        EXPECT_THAT(log.lines()[0].second, HasSubstr(c.reason)) << c;
+    }
+
+    LogCapture log;
+    EXPECT_FALSE(TmxLoader::load(dir.file("fifo"), TmxFileScope::Anywhere));
+    EXPECT_FALSE(TmxLoader::load(dir.file("directory"), TmxFileScope::Anywhere));
+    ASSERT_EQ(log.lines().size(), 2u);
+    EXPECT_THAT(log.lines()[0].second, HasSubstr(dir.file("fifo") + ": is a FIFO, not a regular map file"));
+    EXPECT_THAT(log.lines()[1].second, HasSubstr(dir.file("directory") + ": is a directory, not a regular map file"));
+}
+
+/// A map the game loads may name files only inside the asset root, also through symlinks; the
+/// user's own map (--dump-tmx) is followed wherever it points, as the editor does.
+TEST(TmxLoaderFileTest, GameMapsStayInsideTheAssetRootAndUserMapsMayNot)
+{
+    namespace fs = std::filesystem;
+    const TempDir dir;
+    const std::string root = dir.file("assets");
+    fs::create_directories(root + "/maps");
+    fs::create_directories(root + "/real");
+    fs::create_directories(dir.file("outside"));
+    fs::copy_file(std::string(TB_TEST_FIXTURES) + "/tmx/tilesets/terrain.tsx", dir.file("outside/t.tsx"));
+    fs::copy_file(std::string(TB_TEST_FIXTURES) + "/tmx/tilesets/terrain.tsx", root + "/real/t.tsx");
+    fs::create_directory_symlink(dir.file("outside"), root + "/away");
+    fs::create_directory_symlink(root + "/real", root + "/near");
+    ASSERT_EQ(::mkfifo((root + "/real/fifo.tsx").c_str(), 0600), 0);
+    writeText(root + "/maps/away.tmx", mapNaming("tileset", "../away/t.tsx"));
+    writeText(root + "/maps/near.tmx", mapNaming("tileset", "../near/t.tsx"));
+    writeText(root + "/maps/fifo.tmx", mapNaming("tileset", "../real/fifo.tsx"));
+    writeText(root + "/maps/up.tmx", mapNaming("tileset", "../../outside/t.tsx"));
+
+    const std::string previousRoot = FileUtils::getAssetRoot();
+    FileUtils::setAssetRoot(root);
+    LogCapture log;
+    const std::optional<TmxMapData> near = TmxLoader::load("maps/near.tmx");
+    ASSERT_TRUE(near) << "a symlink that stays inside the root is followed";
+    EXPECT_EQ(near->tilesets.at(0).name, "terrain");
+    EXPECT_TRUE(log.lines().empty());
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"maps/away.tmx", "path '../away/t.tsx' leads outside the asset root through a symlink"},
+        {"maps/up.tmx", "path '../../outside/t.tsx' climbs out of the asset root"},
+        {"maps/fifo.tmx", "real/fifo.tsx: is a FIFO, not a regular tileset file"},
+        {"away/t.tsx", "away/t.tsx: the path leads outside the asset root through a symlink"},
+        {root + "/maps/near.tmx", "the path is an absolute path, outside the asset root"},
+    };
+    for (const auto& [map, reason] : refused) {
+        log.clear();
+        EXPECT_FALSE(TmxLoader::load(map)) << map;
+        ASSERT_EQ(log.lines().size(), 1u) << map;
+        EXPECT_THAT(log.lines()[0].second, HasSubstr(reason)) << map;
+    }
+
+    FileUtils::setAssetRoot("");
+    log.clear();
+    for (const char* map : {"/maps/away.tmx", "/maps/up.tmx"}) {
+        const std::optional<TmxMapData> own = TmxLoader::load(root + map, TmxFileScope::Anywhere);
+        ASSERT_TRUE(own) << map;
+        EXPECT_EQ(own->tilesets.at(0).name, "terrain");
+    }
+    EXPECT_TRUE(log.lines().empty());
+    FileUtils::setAssetRoot(previousRoot);
+}
 
 /// Every one-byte change of a good map either loads or fails with one error line; under the
 /// sanitizers this also shows that no change makes the loader read out of bounds.
@@ -469,13 +602,14 @@ TEST_F(TmxLoaderTest, CorruptedBytesNeverCrashAndAlwaysLogOnce)
     for (const char* name : {"encodings/zlib.tmx", "encodings/gzip.tmx", "encodings/zstd.tmx",
                              "encodings/base64.tmx", "features/infinite.tmx", "features/town.tmx"}) {
         const std::string path = (copy / name).string();
-        const std::string original = *FileUtils::readFile(path);
+        std::string reason;
+        const std::string original = *FileUtils::readFile(path, FileUtils::FileKind::Map, reason);
         for (size_t i = 0; i < original.size(); ++i) {
             std::string corrupted = original;
             corrupted[i] = static_cast<char>(corrupted[i] ^ 0x05);
             std::ofstream(path, std::ios::binary | std::ios::trunc) << corrupted;
             LogCapture log;
-            if (!TmxLoader::load(path)) {
+            if (!TmxLoader::load(path, TmxFileScope::Anywhere)) {
                 ++failures;
                 ASSERT_EQ(log.lines().size(), 1u) << name << " byte " << i;
                 EXPECT_THAT(log.lines()[0].second, HasSubstr(path)) << name << " byte " << i;
