@@ -1,5 +1,7 @@
 #include "engine/tmx/TmxDocument.h"
 
+#include "engine/base/Utf8.h"
+
 #include "engine/platform/FileUtils.h"
 
 #include <algorithm>
@@ -45,12 +47,8 @@ bool parseBool(const char* text, bool& out)
 std::string TmxDocument::shorten(std::string_view text)
 {
     constexpr size_t shown = 40;
-    size_t cut = std::min(text.size(), shown);
-    // Never split a UTF-8 sequence: back off over its continuation bytes.
-    while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
-    std::string shortened(text.substr(0, cut));
-    if (cut < text.size())
+    std::string shortened(utf8Prefix(text, shown));
+    if (shortened.size() < text.size())
         shortened += "...";
     return shortened;
 }

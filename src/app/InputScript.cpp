@@ -1,5 +1,7 @@
 #include "app/InputScript.h"
 
+#include "engine/base/Utf8.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -45,13 +47,10 @@ std::vector<std::string> splitWords(const std::string& line)
 
 std::string quoteForMessage(std::string_view text)
 {
-    size_t cut = std::min(text.size(), MAX_QUOTED_BYTES);
-    // Back off over UTF-8 continuation bytes so a character is never split.
-    while (cut < text.size() && cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
-        --cut;
+    const std::string_view shown = eng::utf8Prefix(text, MAX_QUOTED_BYTES);
     std::string quoted(1, '\'');
-    quoted += text.substr(0, cut);
-    quoted += cut < text.size() ? "…'" : "'";
+    quoted += shown;
+    quoted += shown.size() < text.size() ? "…'" : "'";
     return quoted;
 }
 
