@@ -66,7 +66,10 @@ constexpr float STAT_ROW_PITCH = 26.f;
 const eng::Vec2 FIRST_STAT_PICTURE(12.f, 38.f);
 constexpr float STAT_LABEL_OFFSET = 17.f;
 
-bool isMonsterType(DetailsType type) { return type == DetailsEquipedTotem || type == DetailsTotem; }
+bool isMonsterType(DetailsType type)
+{
+    return type == DetailsEquipedTotem || type == DetailsTotem;
+}
 
 void addIfMade(eng::Node* parent, eng::Node* child)
 {
@@ -76,7 +79,8 @@ void addIfMade(eng::Node* parent, eng::Node* child)
 
 std::string statValues(const TStat& stat, int index)
 {
-    const int values[] = {stat.strength, stat.vitality, stat.mana, stat.defence, stat.fire, stat.water, stat.wind};
+    const int values[] = {stat.strength, stat.vitality, stat.mana, stat.defence,
+                          stat.fire,     stat.water,    stat.wind};
     return std::to_string(values[index]);
 }
 
@@ -96,16 +100,21 @@ void CMenuManager::initDetails()
         panel->addChild(w.thumbnail);
     }
     w.nameLabel = makeMenuLabel(" ", 14.f, VALUE_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(60.f, 125.f));
-    w.classLabel = makeMenuLabel(" ", SMALL_TEXT, VALUE_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(60.f, 105.f));
+    w.classLabel =
+        makeMenuLabel(" ", SMALL_TEXT, VALUE_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(60.f, 105.f));
     addIfMade(panel, w.nameLabel);
     addIfMade(panel, w.classLabel);
 
     w.levelBlock = eng::Node::create();
     panel->addChild(w.levelBlock);
-    w.levelKeyLabel = makeMenuLabel(" ", SMALL_TEXT, KEY_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(60.f, 105.f));
-    w.levelLabel = makeMenuLabel(" ", SMALL_TEXT, VALUE_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(87.f, 105.f));
-    w.expKeyLabel = makeMenuLabel(" ", SMALL_TEXT, KEY_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(110.f, 105.f));
-    w.expLabel = makeMenuLabel(" ", SMALL_TEXT, VALUE_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(150.f, 105.f));
+    w.levelKeyLabel =
+        makeMenuLabel(" ", SMALL_TEXT, KEY_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(60.f, 105.f));
+    w.levelLabel =
+        makeMenuLabel(" ", SMALL_TEXT, VALUE_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(87.f, 105.f));
+    w.expKeyLabel =
+        makeMenuLabel(" ", SMALL_TEXT, KEY_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(110.f, 105.f));
+    w.expLabel =
+        makeMenuLabel(" ", SMALL_TEXT, VALUE_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(150.f, 105.f));
     for (eng::Label* label : {w.levelKeyLabel, w.levelLabel, w.expKeyLabel, w.expLabel})
         addIfMade(w.levelBlock, label);
 
@@ -113,27 +122,30 @@ void CMenuManager::initDetails()
     w.statBlock->setPosition(5.f, 31.f);
     panel->addChild(w.statBlock);
     for (int i = 0; i < static_cast<int>(std::size(STAT_PICTURES)); ++i) {
-        const eng::Vec2 centre(FIRST_STAT_PICTURE.x + STAT_COLUMN_PITCH * static_cast<float>(i % STATS_PER_ROW),
+        const eng::Vec2 centre(FIRST_STAT_PICTURE.x +
+                                   STAT_COLUMN_PITCH * static_cast<float>(i % STATS_PER_ROW),
                                FIRST_STAT_PICTURE.y - STAT_ROW_PITCH * static_cast<float>(i / STATS_PER_ROW));
         if (eng::Sprite* picture = eng::Sprite::create(STAT_PICTURES[i])) {
             picture->setPosition(centre);
             w.statBlock->addChild(picture);
         }
-        w.statLabels[static_cast<size_t>(i)] = makeMenuLabel(" ", 12.f, VALUE_FONT_COLOR, eng::Vec2(0.f, 0.5f),
-                                                             centre + eng::Vec2(STAT_LABEL_OFFSET, 0.f));
+        w.statLabels[static_cast<size_t>(i)] = makeMenuLabel(
+            " ", 12.f, VALUE_FONT_COLOR, eng::Vec2(0.f, 0.5f), centre + eng::Vec2(STAT_LABEL_OFFSET, 0.f));
         addIfMade(w.statBlock, w.statLabels[static_cast<size_t>(i)]);
     }
-    w.andStatLabel = makeMenuLabel(" ", SMALL_TEXT, VALUE_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(55.f, 55.f));
+    w.andStatLabel =
+        makeMenuLabel(" ", SMALL_TEXT, VALUE_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(55.f, 55.f));
     addIfMade(w.statBlock, w.andStatLabel);
 
     eng::Menu* buttons = eng::Menu::create();
     buttons->setPosition(0.f, 0.f);
     panel->addChild(buttons);
     for (int i = 0; i < BUTTON_COUNT; ++i) {
-        MenuItemImageFont* button = MenuItemImageFont::create(BUTTON_IMAGE, BUTTON_IMAGE,
-                                                              [this](eng::MenuItem* sender) { menuCallback(sender); });
+        MenuItemImageFont* button = MenuItemImageFont::create(
+            BUTTON_IMAGE, BUTTON_IMAGE, [this](eng::MenuItem* sender) { menuCallback(sender); });
         if (!button) {
-            eng::Log::error(std::string("CMenuManager: a details button could not be built from ") + BUTTON_IMAGE);
+            eng::Log::error(std::string("CMenuManager: a details button could not be built from ") +
+                            BUTTON_IMAGE);
             continue;
         }
         button->setTag(FIRST_UNUSED_BUTTON_TAG + i);
@@ -142,8 +154,8 @@ void CMenuManager::initDetails()
         buttons->addChild(button);
         w.buttons[static_cast<size_t>(i)] = button;
     }
-    if (!w.thumbnail || !w.nameLabel || !w.classLabel || !w.levelKeyLabel || !w.levelLabel || !w.expKeyLabel ||
-        !w.expLabel) {
+    if (!w.thumbnail || !w.nameLabel || !w.classLabel || !w.levelKeyLabel || !w.levelLabel ||
+        !w.expKeyLabel || !w.expLabel) {
         eng::Log::error("CMenuManager: the details panel could not be built; it stays empty");
         w.thumbnail = nullptr;
         return;
@@ -281,7 +293,8 @@ void CMenuManager::bindItemDetails()
     w.nameLabel->setString(CItemManager::getNameWithVar(&m_detailsItem));
     w.nameLabel->setVisible(true);
     if (isEquipableItemType(item->type)) {
-        std::string text = CSettings::Loc("classRequired: ", "필요 클래스: ") + std::to_string(item->lvRequired);
+        std::string text =
+            CSettings::Loc("classRequired: ", "필요 클래스: ") + std::to_string(item->lvRequired);
         if (CItemManager::isEvolutionable(item->itemID))
             text += CSettings::Loc("         (Evolvable)", "         (진화 가능)");
         const CUserDataManager* userData = m_scene->getUserDataManager();
@@ -304,7 +317,8 @@ void CMenuManager::updateStatOfDetails()
             setDetailStatsToUnchecked();
         return;
     }
-    if (m_detailsType <= DetailsSellItem && isEquipableItemType(CItemManager::getItemType(m_detailsItem.itemID))) {
+    if (m_detailsType <= DetailsSellItem &&
+        isEquipableItemType(CItemManager::getItemType(m_detailsItem.itemID))) {
         m_details.statBlock->setVisible(true);
         setDetailStats(CItemManager::getStatWithEnchant(&m_detailsItem));
     }
@@ -331,8 +345,8 @@ void CMenuManager::setDetailStatsToUnchecked()
 void CMenuManager::hideDetailContents()
 {
     TDetailsWidgets& w = m_details;
-    for (eng::Node* node : std::initializer_list<eng::Node*>{w.thumbnail, w.nameLabel, w.classLabel, w.levelBlock,
-                                                             w.statBlock})
+    for (eng::Node* node :
+         std::initializer_list<eng::Node*>{w.thumbnail, w.nameLabel, w.classLabel, w.levelBlock, w.statBlock})
         if (node)
             node->setVisible(false);
     for (MenuItemImageFont* button : w.buttons)
@@ -360,15 +374,20 @@ std::vector<int> CMenuManager::getDetailsActions() const
             return usable ? std::vector<int>{ActionUse} : std::vector<int>{};
         return usable ? std::vector<int>{ActionUse, ActionAbandon} : std::vector<int>{ActionAbandon};
     }
-    case DetailsEquipedItem: return getEquipedItemActions();
-    case DetailsShopItem: return {ActionBuy};
-    case DetailsSellItem: return {ActionSell};
+    case DetailsEquipedItem:
+        return getEquipedItemActions();
+    case DetailsShopItem:
+        return {ActionBuy};
+    case DetailsSellItem:
+        return {ActionSell};
     case DetailsTotem:
         if (userData->isEquipedMonster(m_detailsMonster))
             return {ActionTotemUnequip};
         return m_detailsMonster.isValid() ? std::vector<int>{ActionTotemEquip} : std::vector<int>{};
-    case DetailsEquipedTotem: return {ActionTotemUnequip};
-    default: return {};
+    case DetailsEquipedTotem:
+        return {ActionTotemUnequip};
+    default:
+        return {};
     }
 }
 
@@ -418,8 +437,12 @@ bool CMenuManager::onDetailsButton(int tag)
     const TItemData* item = CItemManager::getItemData(m_detailsItem.itemID);
     const bool equipable = item && isEquipableItemType(item->type);
     switch (tag) {
-    case ActionEquip: equipDetailsItem(); break;
-    case ActionUnequip: unequipDetailsItem(); break;
+    case ActionEquip:
+        equipDetailsItem();
+        break;
+    case ActionUnequip:
+        unequipDetailsItem();
+        break;
     case ActionEnchant:
         // Every piece of equipment can be enchanted; the catalog has no kind that refuses it.
         if (equipable)
@@ -433,10 +456,18 @@ bool CMenuManager::onDetailsButton(int tag)
         else
             CPopupManager::showEvolutionItem(m_detailsItem);
         break;
-    case ActionAbandon: CPopupManager::showAbandonItem(); break;
-    case ActionBuy: CPopupManager::showBuyItem(m_detailsItem); break;
-    case ActionSell: sellDetailsItem(); break;
-    case ActionUse: tryToUseItem(); break;
+    case ActionAbandon:
+        CPopupManager::showAbandonItem();
+        break;
+    case ActionBuy:
+        CPopupManager::showBuyItem(m_detailsItem);
+        break;
+    case ActionSell:
+        sellDetailsItem();
+        break;
+    case ActionUse:
+        tryToUseItem();
+        break;
     case ActionTotemEquip: {
         const TMobData* mob = CMobDataManager::getMobData(m_detailsMonster.mobID);
         if (mob && mob->isEquipable)
@@ -445,8 +476,11 @@ bool CMenuManager::onDetailsButton(int tag)
             CPopupManager::showInfoOfNotEquipableMonster();
         break;
     }
-    case ActionTotemUnequip: unequipDetailsMonster(); break;
-    default: break;
+    case ActionTotemUnequip:
+        unequipDetailsMonster();
+        break;
+    default:
+        break;
     }
     return true;
 }

@@ -57,7 +57,8 @@ const TEquipSlotPlace EQUIP_SLOT_PLACES[] = {
 };
 
 /// By `MonsterSlot`.
-const eng::Vec2 MONSTER_SLOT_PLACES[] = {{60.f, 95.f}, {150.f, 95.f}, {205.f, 95.f}, {60.f, 40.f}, {115.f, 40.f}};
+const eng::Vec2 MONSTER_SLOT_PLACES[] = {
+    {60.f, 95.f}, {150.f, 95.f}, {205.f, 95.f}, {60.f, 40.f}, {115.f, 40.f}};
 
 const eng::Color4B SLOT_BOX_COLOR{166, 166, 166, 255};
 constexpr float SLOT_BOX_HEIGHT = 52.f;
@@ -71,8 +72,14 @@ const TSlotBox MONSTER_SLOT_BOXES[] = {
     {{6.f, 14.f, 135.f, SLOT_BOX_HEIGHT}, "P\ne\nt"},
 };
 
-bool isItemType(DetailsType type) { return type <= DetailsSellItem; }
-bool isMonsterType(DetailsType type) { return type == DetailsEquipedTotem || type == DetailsTotem; }
+bool isItemType(DetailsType type)
+{
+    return type <= DetailsSellItem;
+}
+bool isMonsterType(DetailsType type)
+{
+    return type == DetailsEquipedTotem || type == DetailsTotem;
+}
 
 void addIfMade(eng::Node* parent, eng::Node* child)
 {
@@ -91,12 +98,18 @@ ThumbnailSprite* makeThumbnail(CMenuManager* manager, DetailsType type, const en
     return thumbnail;
 }
 
-void setThumbnailRecord(ThumbnailSprite* thumbnail, const TsdItemData* item) { thumbnail->setSdItemData(item); }
+void setThumbnailRecord(ThumbnailSprite* thumbnail, const TsdItemData* item)
+{
+    thumbnail->setSdItemData(item);
+}
 void setThumbnailRecord(ThumbnailSprite* thumbnail, const TsdMonsterData* totem)
 {
     thumbnail->setSdMonsterData(totem);
 }
-bool isEquiped(const CUserDataManager& userData, const TsdItemData& item) { return userData.isEquipedItem(item); }
+bool isEquiped(const CUserDataManager& userData, const TsdItemData& item)
+{
+    return userData.isEquipedItem(item);
+}
 bool isEquiped(const CUserDataManager& userData, const TsdMonsterData& totem)
 {
     return userData.isEquipedMonster(totem);
@@ -154,7 +167,8 @@ void CMenuManager::initItemPages()
         m_equipItemThumbnails[place.slot] = thumbnail;
     }
     initInventoryPage(m_itemPage, listPanel, DetailsInventoryItem, ITEM_PAGE_FIRST_TAG);
-    m_itemCountLabel = makeMenuLabel(" ", 12.f, VALUE_FONT_COLOR, eng::Vec2(1.f, 0.5f), eng::Vec2(270.f, 15.f));
+    m_itemCountLabel =
+        makeMenuLabel(" ", 12.f, VALUE_FONT_COLOR, eng::Vec2(1.f, 0.5f), eng::Vec2(270.f, 15.f));
     addIfMade(listPanel, m_itemCountLabel);
 
     const TItemData* gold = CItemManager::getItemData(ItemGold);
@@ -205,7 +219,8 @@ void CMenuManager::initMonsterSlotBox(eng::LayerColor* panel, const eng::Rect& b
                                    eng::Vec2(10.f, box.size.height - 5.f)));
 }
 
-void CMenuManager::initInventoryPage(TInventoryPage& page, eng::LayerColor* panel, DetailsType type, int firstTag)
+void CMenuManager::initInventoryPage(TInventoryPage& page, eng::LayerColor* panel, DetailsType type,
+                                     int firstTag)
 {
     for (int i = 0; i < PER_PAGE; ++i) {
         const eng::Vec2 centre(FIRST_THUMBNAIL.x + THUMBNAIL_PITCH * static_cast<float>(i % COLUMNS),
@@ -288,7 +303,8 @@ void CMenuManager::bindItemInventoryContents()
         return total;
     });
     if (m_itemCountLabel)
-        m_itemCountLabel->setString(std::to_string(userData->getItemCount()) + "/" + std::to_string(MAX_ITEM_COUNT));
+        m_itemCountLabel->setString(std::to_string(userData->getItemCount()) + "/" +
+                                    std::to_string(MAX_ITEM_COUNT));
 }
 
 void CMenuManager::bindTotemEtcContents()
@@ -358,10 +374,22 @@ void CMenuManager::checkAndAdjustPage(TInventoryPage& page)
     page.page = std::max(std::min(page.page, page.lastPage), 0);
 }
 
-void CMenuManager::goLeftPageOfItemInventory() { turnItemPage(-1); }
-void CMenuManager::goRightPageOfItemInventory() { turnItemPage(1); }
-void CMenuManager::goLeftPageOfTotemInventory() { turnTotemPage(-1); }
-void CMenuManager::goRightPageOfTotemInventory() { turnTotemPage(1); }
+void CMenuManager::goLeftPageOfItemInventory()
+{
+    turnItemPage(-1);
+}
+void CMenuManager::goRightPageOfItemInventory()
+{
+    turnItemPage(1);
+}
+void CMenuManager::goLeftPageOfTotemInventory()
+{
+    turnTotemPage(-1);
+}
+void CMenuManager::goRightPageOfTotemInventory()
+{
+    turnTotemPage(1);
+}
 
 void CMenuManager::turnItemPage(int delta)
 {
@@ -430,7 +458,8 @@ void CMenuManager::setItemPageByItemUid(int uid)
     whole.count = std::numeric_limits<int>::max();
     int total = 0;
     const std::vector<TsdItemData> items = userData->getItems(whole, total);
-    const auto found = std::find_if(items.begin(), items.end(), [uid](const TsdItemData& item) { return item.uid == uid; });
+    const auto found =
+        std::find_if(items.begin(), items.end(), [uid](const TsdItemData& item) { return item.uid == uid; });
     if (found != items.end())
         m_itemPage.page = static_cast<int>(found - items.begin()) / PER_PAGE;
 }
@@ -468,7 +497,8 @@ void CMenuManager::setDetailsTypeToItemThumbnailsAll(DetailsType type)
 
 ThumbnailSprite* CMenuManager::getEquipItemThumbnail(ItemSlot slot) const
 {
-    return slot >= ItemSlotWeapon && slot < ItemSlotNone ? m_equipItemThumbnails[static_cast<size_t>(slot)] : nullptr;
+    return slot >= ItemSlotWeapon && slot < ItemSlotNone ? m_equipItemThumbnails[static_cast<size_t>(slot)]
+                                                         : nullptr;
 }
 
 ThumbnailSprite* CMenuManager::getEquipTotemThumbnail(MonsterSlot slot) const

@@ -14,8 +14,8 @@ bool showWholePicture(eng::Sprite* sprite, const char* path)
 
 void playMenuButtonSound() { eng::AudioEngine::getShared()->playEffect(SOUND_BUTTON, false, 1.f, 0.f, 1.f); }
 
-eng::Label* makeMenuLabel(const std::string& text, float size, const eng::Color3B& color, const eng::Vec2& anchor,
-                          const eng::Vec2& position)
+eng::Label* makeMenuLabel(const std::string& text, float size, const eng::Color3B& color,
+                          const eng::Vec2& anchor, const eng::Vec2& position)
 {
     eng::Label* label = eng::Label::createWithTTF(text, FONT_REGULAR, size);
     if (!label)

@@ -12,5 +12,5 @@ namespace eng {
 class Label;
 }
 /// A menu text in the regular font, of one colour, anchored and placed; null when the font fails.
-eng::Label* makeMenuLabel(const std::string& text, float size, const eng::Color3B& color, const eng::Vec2& anchor,
-                          const eng::Vec2& position);
+eng::Label* makeMenuLabel(const std::string& text, float size, const eng::Color3B& color,
+                          const eng::Vec2& anchor, const eng::Vec2& position);
