@@ -143,6 +143,9 @@ void CMenuManager::initContents()
     m_menuRoot->addChild(m_contentsArea);
     for (int panel = 0; panel < PANEL_COUNT; ++panel)
         initPanel(static_cast<MenuPanel>(panel));
+    initItemPages();
+    initTotemPages();
+    initDetails();
 }
 
 void CMenuManager::initPanel(MenuPanel panel)
@@ -234,7 +237,13 @@ void CMenuManager::selectMenuCategory(MenuTag tag)
             m_tabs[tag]->select();
         for (MenuPanel panel : view.panels)
             showPanel(panel);
-        return;
+        setDetailsTypeToItemThumbnailsAll(view.shopTabs ? DetailsSellItem : DetailsInventoryItem);
+        break;
+    }
+    switch (tag) {
+    case CategoryItem: bindItemContetns(); break;
+    case CategoryTotem: bindTotemContetns(); break;
+    default: break;
     }
 }
 

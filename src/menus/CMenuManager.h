@@ -1,8 +1,10 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "catalogs/TItemData.h"
+#include "core/TStat.h"
 #include "menus/DetailsType.h"
 #include "playerdata/TGetItemInfo.h"
 #include "playerdata/TGetMonsterInfo.h"
@@ -12,10 +14,13 @@
 class ICallToScene;
 class LabelWithBackLayer;
 class MenuCategorySprite;
+class MenuItemImageFont;
 class ThumbnailSprite;
 namespace eng {
+class Label;
 class LayerColor;
 class MenuItem;
+class MenuItemImage;
 class Node;
 } // namespace eng
 
@@ -74,22 +79,91 @@ public:
     /// The goods the merchant offers.
     void setShopBuyItems(const std::vector<TsdItemData>& items);
     [[nodiscard]] const std::vector<TsdItemData>& getShopBuyItems() const { return m_shopItems; }
-    void abandonItem();
+
+    // --- item and totem pages
+    /// One page of an owned list: fifteen thumbnails, the arrows, the page number, Sort and Filter.
+    struct TInventoryPage {
+        std::array<ThumbnailSprite*, 15> thumbnails{};
+        eng::Label* pageLabel = nullptr;
+        MenuItemImageFont* sortButton = nullptr;
+        MenuItemImageFont* filterButton = nullptr;
+        eng::MenuItemImage* leftButton = nullptr;
+        eng::MenuItemImage* rightButton = nullptr;
+        int page = 0;
+        int lastPage = 0;
+    };
+    /// The gold, the equipment and the current page of the item list.
+    void bindItemContetns();
+    /// The totem summary, the monster slots and the current page of the totem list.
+    void bindTotemContetns();
+    /// The index of the last page for `count` entries, `perPage` to a page (0 for none).
+    [[nodiscard]] static int getPageByIdx(int count, int perPage);
+    void goLeftPageOfItemInventory();
+    void goRightPageOfItemInventory();
+    void goLeftPageOfTotemInventory();
+    void goRightPageOfTotemInventory();
+    // Sort and filter choices go back to the first page and clear the selection.
     void onChangeSortOfItemInventory(int order);
     void onChangeFilterOfItemInventory(ItemType type);
     void onChangeSortOfTotemInventory(int order);
     void onChangeFilterOfTotemInventory(int episode);
+    /// The page of the filtered, sorted item list that holds the uid (the first page when none).
+    void setItemPageByItemUid(int uid);
+    /// The marks of every item thumbnail of the menu (lists, slots, shop), all but `keep`.
+    void deselectItemThumbnailAll() { deselectItemThumbnailExcept(nullptr); }
+    void deselectItemThumbnailExcept(const ThumbnailSprite* keep);
+    /// The marks of every totem and monster slot thumbnail, all but `keep`.
+    void deselectTotemThumbnailAll() { deselectTotemThumbnailExcept(nullptr); }
+    void deselectTotemThumbnailExcept(const ThumbnailSprite* keep);
+    /// The fifteen item list thumbnails act as the user's inventory or as the goods to sell.
+    void setDetailsTypeToItemThumbnailsAll(DetailsType type);
     [[nodiscard]] const TGetItemInfo& getItemListRequest() const { return m_itemListRequest; }
     [[nodiscard]] const TGetMonsterInfo& getTotemListRequest() const { return m_totemListRequest; }
+    [[nodiscard]] const TInventoryPage& getItemPage() const { return m_itemPage; }
+    [[nodiscard]] const TInventoryPage& getTotemPage() const { return m_totemPage; }
+    [[nodiscard]] ThumbnailSprite* getEquipItemThumbnail(ItemSlot slot) const;
+    [[nodiscard]] ThumbnailSprite* getEquipTotemThumbnail(MonsterSlot slot) const;
+    [[nodiscard]] const eng::Label* getItemCountLabel() const { return m_itemCountLabel; }
+    [[nodiscard]] const eng::Label* getGoldLabel() const { return m_goldLabel; }
+    [[nodiscard]] const eng::Label* getTotalLevelLabel() const { return m_totalLevelLabel; }
+    [[nodiscard]] const eng::Label* getBonusLabel() const { return m_bonusLabel; }
 
+    // --- details panel
+    /// The widgets of the details panel.
+    struct TDetailsWidgets {
+        ThumbnailSprite* thumbnail = nullptr;
+        eng::Label* nameLabel = nullptr;
+        eng::Label* classLabel = nullptr;
+        eng::Node* levelBlock = nullptr;
+        eng::Label* levelKeyLabel = nullptr;
+        eng::Label* levelLabel = nullptr;
+        eng::Label* expKeyLabel = nullptr;
+        eng::Label* expLabel = nullptr;
+        eng::Node* statBlock = nullptr;
+        /// strength, vitality, mana, defence, fire, water, wind
+        std::array<eng::Label*, 7> statLabels{};
+        eng::Label* andStatLabel = nullptr;
+        std::array<MenuItemImageFont*, 3> buttons{};
+    };
     /// A touched thumbnail becomes the record of the details; touched again, it clears them.
     void selectDetails(const ThumbnailSprite* thumbnail);
-    /// Empties the shown records; the type of the last selection stays.
+    /// Selects the item (or totem) list thumbnail of this page holding the uid (or kind), as a touch
+    /// would; nothing when the page has none.
+    void selectDetailsByItemUid(int uid);
+    void selectDetailsByMonsterId(MobID mob);
+    /// Clears every mark and empties the shown records; the type of the last selection stays.
     void deselectDetails();
+    /// Shows the selected record: picture, name, requirement or level, stats and actions.
+    void bindDetailsContents();
+    /// Called when the abandon question is confirmed: the shown item goes to the ground at the hero.
+    void abandonItem();
+    /// The return stone asks to be used; other items do nothing.
+    void tryToUseItem();
     [[nodiscard]] DetailsType getDetailsType() const { return m_detailsType; }
     [[nodiscard]] const TsdItemData& getSdItemDataOfDetails() const { return m_detailsItem; }
     /// The totem shown in the details panel; the empty record when none.
     [[nodiscard]] TsdMonsterData getSdMonsterDataOfDetails() const { return m_detailsMonster; }
+    [[nodiscard]] const TDetailsWidgets& getDetailsWidgets() const { return m_details; }
 
     [[nodiscard]] eng::Node* getMenuRoot() const { return m_menuRoot; }
     [[nodiscard]] eng::LayerColor* getContentsArea() const { return m_contentsArea; }
@@ -112,8 +186,58 @@ private:
     void deselectMenuCategoryAll();
     void selectMenuCategory(MenuTag tag);
     void showPanel(MenuPanel panel);
+
+    // --- item and totem pages
+    void initItemPages();
+    void initTotemPages();
+    /// The fifteen thumbnails, the arrows, Sort, Filter and the page label of a list panel; the
+    /// buttons carry the tags left, right, filter, sort from `firstTag` on.
+    void initInventoryPage(TInventoryPage& page, eng::LayerColor* panel, DetailsType type, int firstTag);
+    /// One monster slot group: a grey box with its caption written down its left side.
+    void initMonsterSlotBox(eng::LayerColor* panel, const eng::Rect& box, const char* caption);
+    void bindItemEtcContents();
+    void bindEquipItemContents();
+    void bindItemInventoryContents();
+    void bindTotemEtcContents();
+    void bindEquipTotemContents();
+    void bindTotemInventoryContents();
+    /// Fills a list page through `fillPage` (which returns the list's length), clamps a page left
+    /// past the end of a shorter list, and writes the page number, Sort and Filter.
+    void bindListPage(TInventoryPage& page, const std::function<int()>& fillPage);
+    static void checkAndAdjustPage(TInventoryPage& page);
+    void checkAndAdjustPageOfItemInventory() { checkAndAdjustPage(m_itemPage); }
+    void checkAndAdjustPageOfTotemInventory() { checkAndAdjustPage(m_totemPage); }
+    /// Turns a page of the item (or totem) list; a change rebinds it and drops a selection made in it.
+    void turnItemPage(int delta);
+    void turnTotemPage(int delta);
+    /// Every thumbnail of the menu, the details one included.
+    [[nodiscard]] std::vector<ThumbnailSprite*> getAllThumbnails() const;
+
+    // --- details panel
+    void initDetails();
+    /// Acts on a details action button (tags 19 to 28); false for any other tag.
+    bool onDetailsButton(int tag);
     void setDetailsBySdItemData(const TsdItemData& item, DetailsType type);
     void setDetailsBySdMonsterData(const TsdMonsterData& monster, DetailsType type);
+    void setDetailsToEmpty();
+    void bindMonsterDetails();
+    void bindItemDetails();
+    void updateDetailsButtons();
+    void updateStatOfDetails();
+    void setDetailStats(const TStat& stat);
+    void setDetailStatsToUnchecked();
+    void hideDetailContents();
+    /// Shows the first `count` (1 to 3) buttons in a centred row; any other count changes nothing.
+    void showAndRepositionOfButtonsOfDetails(int count);
+    /// The action tags the shown record offers, left to right.
+    [[nodiscard]] std::vector<int> getDetailsActions() const;
+    [[nodiscard]] std::vector<int> getEquipedItemActions() const;
+    /// Gives a button an action's tag and caption.
+    static void setDetailButtonTo(MenuItemImageFont* button, int actionTag);
+    void equipDetailsItem();
+    void unequipDetailsItem();
+    void unequipDetailsMonster();
+    void sellDetailsItem();
 
     ICallToScene* m_scene = nullptr;
     MenuTag m_menuCategory = CategoryStat;
@@ -126,9 +250,25 @@ private:
     std::array<eng::LayerColor*, PANEL_COUNT> m_panels{};
     std::array<LabelWithBackLayer*, PANEL_COUNT> m_panelTitles{};
     std::vector<TsdItemData> m_shopItems;
+
+    // --- item and totem pages
     TGetItemInfo m_itemListRequest{TGetItemInfo::SORT_BY_ORDER, ItemTypeNone, 0, ITEMS_PER_PAGE};
     TGetMonsterInfo m_totemListRequest{0, TGetMonsterInfo::ALL_EPISODES, 0, ITEMS_PER_PAGE};
+    TInventoryPage m_itemPage;
+    TInventoryPage m_totemPage;
+    /// By `ItemSlot` and by `MonsterSlot`.
+    std::array<ThumbnailSprite*, 8> m_equipItemThumbnails{};
+    std::array<ThumbnailSprite*, 5> m_equipTotemThumbnails{};
+    eng::Label* m_itemCountLabel = nullptr;
+    eng::Label* m_goldLabel = nullptr;
+    eng::Label* m_totalLevelKeyLabel = nullptr;
+    eng::Label* m_totalLevelLabel = nullptr;
+    eng::Label* m_bonusKeyLabel = nullptr;
+    eng::Label* m_bonusLabel = nullptr;
+
+    // --- details panel
     DetailsType m_detailsType = DetailsNone;
     TsdItemData m_detailsItem;
     TsdMonsterData m_detailsMonster;
+    TDetailsWidgets m_details;
 };

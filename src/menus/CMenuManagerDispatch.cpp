@@ -1,20 +1,17 @@
 #include "menus/CMenuManager.h"
 
 #include "engine/scene/MenuItem.h"
+#include "menus/CPopupManager.h"
 #include "menus/MenuHelpers.h"
-#include "menus/ThumbnailSprite.h"
 #include "playerdata/CSettings.h"
 
-// The buttons of the pages, the list requests their dialogs change and the record the details
-// panel shows.
+// The buttons of the pages.
 
 namespace {
 
 /// Button tags of the settings page.
 constexpr int JOYSTICK_DIRECTION_BUTTON_TAG = 44;
 constexpr int TECH_STRING_BUTTON_TAG = 45;
-
-bool isMonsterType(DetailsType type) { return type == DetailsEquipedTotem || type == DetailsTotem; }
 
 } // namespace
 
@@ -23,7 +20,18 @@ void CMenuManager::menuCallback(eng::MenuItem* sender)
     playMenuButtonSound();
     if (!sender)
         return;
-    switch (sender->getTag()) {
+    const int tag = sender->getTag();
+    if (onDetailsButton(tag))
+        return;
+    switch (tag) {
+    case 6: goLeftPageOfItemInventory(); break;
+    case 7: goRightPageOfItemInventory(); break;
+    case 8: CPopupManager::showSelectTypeOfFilterItemInventory(); break;
+    case 9: CPopupManager::showSelectTypeOfSortItemInventory(); break;
+    case 10: goLeftPageOfTotemInventory(); break;
+    case 11: goRightPageOfTotemInventory(); break;
+    case 12: CPopupManager::showSelectTypeOfFilterTotemInventory(); break;
+    case 13: CPopupManager::showSelectTypeOfSortTotemInventory(); break;
     case JOYSTICK_DIRECTION_BUTTON_TAG:
         CSettings::setIsShowJoystickDirection(!CSettings::getIsShowJoystickDirection());
         refresh();
@@ -37,67 +45,3 @@ void CMenuManager::menuCallback(eng::MenuItem* sender)
 }
 
 void CMenuManager::setShopBuyItems(const std::vector<TsdItemData>& items) { m_shopItems = items; }
-
-void CMenuManager::abandonItem() {}
-
-void CMenuManager::onChangeSortOfItemInventory(int order)
-{
-    m_itemListRequest.sortType = order;
-    deselectDetails();
-}
-
-void CMenuManager::onChangeFilterOfItemInventory(ItemType type)
-{
-    m_itemListRequest.itemType = type;
-    deselectDetails();
-}
-
-void CMenuManager::onChangeSortOfTotemInventory(int order)
-{
-    m_totemListRequest.sortType = order;
-    deselectDetails();
-}
-
-void CMenuManager::onChangeFilterOfTotemInventory(int episode)
-{
-    m_totemListRequest.episode = episode;
-    deselectDetails();
-}
-
-void CMenuManager::selectDetails(const ThumbnailSprite* thumbnail)
-{
-    if (!thumbnail || thumbnail->getDetailsType() > DetailsTotem)
-        return;
-    const DetailsType type = thumbnail->getDetailsType();
-    if (isMonsterType(type)) {
-        const TsdMonsterData& monster = thumbnail->getSdMonsterData();
-        if (monster.mobID == m_detailsMonster.mobID && type == m_detailsType)
-            deselectDetails();
-        else
-            setDetailsBySdMonsterData(monster, type);
-        return;
-    }
-    const TsdItemData& item = thumbnail->getSdItemData();
-    if (item.uid == m_detailsItem.uid && type == m_detailsType)
-        deselectDetails();
-    else
-        setDetailsBySdItemData(item, type);
-}
-
-void CMenuManager::deselectDetails()
-{
-    m_detailsItem = TsdItemData();
-    m_detailsMonster = TsdMonsterData();
-}
-
-void CMenuManager::setDetailsBySdItemData(const TsdItemData& item, DetailsType type)
-{
-    m_detailsItem = item;
-    m_detailsType = type;
-}
-
-void CMenuManager::setDetailsBySdMonsterData(const TsdMonsterData& monster, DetailsType type)
-{
-    m_detailsMonster = monster;
-    m_detailsType = type;
-}

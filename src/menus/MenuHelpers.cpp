@@ -2,6 +2,7 @@
 
 #include "app/AppConstants.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/scene/Label.h"
 
 bool showWholePicture(eng::Sprite* sprite, const char* path)
 {
@@ -12,3 +13,15 @@ bool showWholePicture(eng::Sprite* sprite, const char* path)
 }
 
 void playMenuButtonSound() { eng::AudioEngine::getShared()->playEffect(SOUND_BUTTON, false, 1.f, 0.f, 1.f); }
+
+eng::Label* makeMenuLabel(const std::string& text, float size, const eng::Color3B& color,
+                          const eng::Vec2& anchor, const eng::Vec2& position)
+{
+    eng::Label* label = eng::Label::createWithTTF(text, FONT_REGULAR, size);
+    if (!label)
+        return nullptr;
+    label->setTextColor(eng::Color4B{color.r, color.g, color.b, 255});
+    label->setAnchorPoint(anchor);
+    label->setPosition(position);
+    return label;
+}

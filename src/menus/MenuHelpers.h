@@ -1,7 +1,16 @@
 #pragma once
+#include <string>
+
 #include "engine/scene/Sprite.h"
 
 /// Switches a sprite to another picture and to that picture's whole size; false when it cannot load.
 bool showWholePicture(eng::Sprite* sprite, const char* path);
 /// The sound of every menu button, played once.
 void playMenuButtonSound();
+
+namespace eng {
+class Label;
+}
+/// A menu text in the regular font, of one colour, anchored and placed; null when the font fails.
+eng::Label* makeMenuLabel(const std::string& text, float size, const eng::Color3B& color,
+                          const eng::Vec2& anchor, const eng::Vec2& position);

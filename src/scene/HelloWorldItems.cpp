@@ -170,13 +170,18 @@ void HelloWorld::onUseItem(ItemID item)
 
 void HelloWorld::onBuyItem(const TsdItemData* item)
 {
-    if (m_userDataManager.onBuyItem(item))
-        CPopupManager::showInfoOfBuyedItem();
+    if (!m_userDataManager.onBuyItem(item))
+        return;
+    m_menuManager.bindItemContetns();
+    m_menuManager.deselectDetails();
+    CPopupManager::showInfoOfBuyedItem();
 }
 
 void HelloWorld::onSellItem(const TsdItemData* item)
 {
     m_userDataManager.onSellItem(item);
+    m_menuManager.bindItemContetns();
+    m_menuManager.deselectDetails();
     CPopupManager::showInfoOfSelledItem();
 }
 
@@ -185,6 +190,10 @@ void HelloWorld::onSellItem(const TsdItemData* item)
 void HelloWorld::onEquipMonster(MonsterSlot slot, const TsdMonsterData& monster)
 {
     m_userDataManager.equipMonster(slot, monster);
+    if (m_menuManager.isShowMenu()) {
+        m_menuManager.bindTotemContetns();
+        m_menuManager.bindDetailsContents();
+    }
     onChangedMonsterEquiped();
 }
 
@@ -212,6 +221,10 @@ void HelloWorld::onChangedMonsterEquiped()
 
 void HelloWorld::onChangedItemData(int uid)
 {
+    m_menuManager.setItemPageByItemUid(uid);
+    m_menuManager.bindItemContetns();
+    m_menuManager.deselectDetails();
+    m_menuManager.selectDetailsByItemUid(uid);
     const TsdItemData* item = m_userDataManager.getSdItemDataByUid(uid);
     if (!item)
         return;

@@ -16,8 +16,9 @@ constexpr ItemID SWORD = static_cast<ItemID>(2);
 constexpr ItemID SAPPHIRE_RING = static_cast<ItemID>(26); ///< water
 constexpr ItemID RETURN_STONE = ItemReturnStone;
 constexpr MobID GOBLIN_CHIEFTAIN = static_cast<MobID>(2); ///< fire
-const eng::Vec2 THUMBNAIL_IN_CONTENTS(300, 100);
-const eng::Vec2 THUMBNAIL_ON_SCREEN(364, 150);
+/// Over the summary panels, clear of every thumbnail and button of the pages.
+const eng::Vec2 THUMBNAIL_IN_CONTENTS(520, 270);
+const eng::Vec2 THUMBNAIL_ON_SCREEN(584, 320);
 
 /// One thumbnail of the real game's menu, in its content area.
 class Thumbnail : public GameHarness {
