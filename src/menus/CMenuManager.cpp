@@ -143,6 +143,7 @@ void CMenuManager::initContents()
     m_menuRoot->addChild(m_contentsArea);
     for (int panel = 0; panel < PANEL_COUNT; ++panel)
         initPanel(static_cast<MenuPanel>(panel));
+    initStatSettingsAndShopPages();
 }
 
 void CMenuManager::initPanel(MenuPanel panel)
@@ -234,6 +235,12 @@ void CMenuManager::selectMenuCategory(MenuTag tag)
             m_tabs[tag]->select();
         for (MenuPanel panel : view.panels)
             showPanel(panel);
+        switch (tag) {
+        case CategoryStat: bindStatContents(); break;
+        case CategorySettings: bindSettingsContents(); break;
+        case CategoryShop: bindShopContents(); break;
+        default: break;
+        }
         return;
     }
 }

@@ -1,6 +1,7 @@
 #include "menus/CMenuManager.h"
 
 #include "engine/scene/MenuItem.h"
+#include "menus/CPopupManager.h"
 #include "menus/MenuHelpers.h"
 #include "menus/ThumbnailSprite.h"
 #include "playerdata/CSettings.h"
@@ -9,10 +10,6 @@
 // panel shows.
 
 namespace {
-
-/// Button tags of the settings page.
-constexpr int JOYSTICK_DIRECTION_BUTTON_TAG = 44;
-constexpr int TECH_STRING_BUTTON_TAG = 45;
 
 bool isMonsterType(DetailsType type) { return type == DetailsEquipedTotem || type == DetailsTotem; }
 
@@ -24,6 +21,10 @@ void CMenuManager::menuCallback(eng::MenuItem* sender)
     if (!sender)
         return;
     switch (sender->getTag()) {
+    case SHOP_LEFT_ARROW_TAG: goLeftPageOfItemBuy(); break;
+    case SHOP_RIGHT_ARROW_TAG: goRightPageOfItemBuy(); break;
+    case VOLUME_BUTTON_TAG: CPopupManager::showChangeVolumeOfSettings(); break;
+    case LANGUAGE_BUTTON_TAG: CPopupManager::showChangeLanguageOfSettings(); break;
     case JOYSTICK_DIRECTION_BUTTON_TAG:
         CSettings::setIsShowJoystickDirection(!CSettings::getIsShowJoystickDirection());
         refresh();
@@ -35,8 +36,6 @@ void CMenuManager::menuCallback(eng::MenuItem* sender)
     default: break;
     }
 }
-
-void CMenuManager::setShopBuyItems(const std::vector<TsdItemData>& items) { m_shopItems = items; }
 
 void CMenuManager::abandonItem() {}
 
