@@ -278,6 +278,9 @@ void CMenuManager::initShopPage()
         arrows->addChild(arrow);
     }
     m_shopPageLabel = addRowLabel(panel, SHOP_PAGE_LABEL, VALUE_FONT_COLOR);
+    // Centred between the two arrows, which stand 30 points either side of it.
+    if (m_shopPageLabel)
+        m_shopPageLabel->setAnchorPoint(eng::Vec2(0.5f, 0.5f));
 }
 
 // --- the Stat page ----------------------------------------------------------------------------
