@@ -158,7 +158,10 @@ int TStat::*mainFieldOf(Attribute attribute)
     return &TStat::strength;
 }
 
-std::string showOrHide(bool shown) { return shown ? CSettings::Loc("Show", "보임") : CSettings::Loc("Hide", "숨김"); }
+std::string showOrHide(bool shown)
+{
+    return shown ? CSettings::Loc("Show", "보임") : CSettings::Loc("Hide", "숨김");
+}
 
 /// What the button of a settings row says now.
 std::string settingsButtonText(int tag)
@@ -215,8 +218,8 @@ void CMenuManager::initSettingsPage()
         const TSettingsRow& place = SETTINGS_ROWS[row];
         m_settingsCaptionLabels[row] =
             addRowLabel(panel, eng::Vec2(SETTINGS_CAPTION_X, place.caption.y), KEY_FONT_COLOR);
-        MenuItemImageFont* button =
-            MenuItemImageFont::create(BUTTON_IMAGE, BUTTON_IMAGE, [this](eng::MenuItem* sender) { menuCallback(sender); });
+        MenuItemImageFont* button = MenuItemImageFont::create(
+            BUTTON_IMAGE, BUTTON_IMAGE, [this](eng::MenuItem* sender) { menuCallback(sender); });
         if (!button) {
             eng::Log::error(std::string("CMenuManager: the settings button ") + std::to_string(place.buttonTag) +
                             " could not be built from " + BUTTON_IMAGE);

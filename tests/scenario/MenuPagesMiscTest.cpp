@@ -234,7 +234,7 @@ TEST_F(MenuPagesScene, TheSettingsRowsShowTheirCaptionsSamplesAndHelp)
 
     const eng::Sprite* help = nullptr;
     for (const eng::Node* child : panel(P::Help)->getChildren())
-        if (auto* sprite = dynamic_cast<const eng::Sprite*>(child); sprite && !dynamic_cast<const eng::LayerColor*>(child))
+        if (auto* sprite = dynamic_cast<const eng::Sprite*>(child))
             help = sprite;
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(help->getTexture()->getPath(), "Images/help.png");
