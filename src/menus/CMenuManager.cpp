@@ -146,6 +146,7 @@ void CMenuManager::initContents()
     initItemPages();
     initTotemPages();
     initDetails();
+    initStatSettingsAndShopPages();
 }
 
 void CMenuManager::initPanel(MenuPanel panel)
@@ -241,8 +242,11 @@ void CMenuManager::selectMenuCategory(MenuTag tag)
         break;
     }
     switch (tag) {
+    case CategoryStat: bindStatContents(); break;
     case CategoryItem: bindItemContetns(); break;
     case CategoryTotem: bindTotemContetns(); break;
+    case CategorySettings: bindSettingsContents(); break;
+    case CategoryShop: bindShopContents(); break;
     default: break;
     }
 }

@@ -16,6 +16,7 @@ class LabelWithBackLayer;
 class MenuCategorySprite;
 class MenuItemImageFont;
 class ThumbnailSprite;
+class MenuItemImageFont;
 namespace eng {
 class Label;
 class LayerColor;
@@ -271,4 +272,60 @@ private:
     TsdItemData m_detailsItem;
     TsdMonsterData m_detailsMonster;
     TDetailsWidgets m_details;
+
+    // --- stat, settings, help and shop pages
+public:
+    /// Tags of the buttons of these pages, as `menuCallback` reads them.
+    static constexpr int SHOP_LEFT_ARROW_TAG = 14;
+    static constexpr int SHOP_RIGHT_ARROW_TAG = 15;
+    static constexpr int VOLUME_BUTTON_TAG = 42;
+    static constexpr int LANGUAGE_BUTTON_TAG = 43;
+    static constexpr int JOYSTICK_DIRECTION_BUTTON_TAG = 44;
+    static constexpr int TECH_STRING_BUTTON_TAG = 45;
+    static constexpr int SHOP_ITEMS_PER_PAGE = 6;
+
+    /// The hero's total stats, then his class, experience and vitals.
+    void bindStatContents();
+    void bindFinalStatContents();
+    void bindEtcStatContents();
+    /// Every text of the settings and help panels from the current settings.
+    void bindSettingsContents();
+    /// The shop's first page of goods.
+    void bindShopContents();
+    /// The goods of the current page, each under a negative uid so it never meets an owned item.
+    void bindShopBuyContents();
+    void goLeftPageOfItemBuy();
+    void goRightPageOfItemBuy();
+    /// Keeps the shop page within 0 … the last page.
+    void checkAndAdjustPageOfItemBuy();
+    void deselectItemBuyThumbnailAll();
+    void deselectItemBuyThumbnailExcept(const ThumbnailSprite* keep);
+    [[nodiscard]] int getShopPage() const { return m_shopPage; }
+    [[nodiscard]] int getShopLastPage() const { return m_shopLastPage; }
+
+private:
+    static constexpr int STAT_ROW_COUNT = 7;
+    static constexpr int INFO_ROW_COUNT = 4;
+    static constexpr int SETTINGS_ROW_COUNT = 4;
+
+    /// The rows, buttons and pictures inside the stat, settings, help and shop panels.
+    void initStatSettingsAndShopPages();
+    void initStatPage();
+    void initSettingsPage();
+    void initHelpPage();
+    void initShopPage();
+    /// One step left (−1) or right (+1) through the goods; a real change rebinds the list.
+    void turnPageOfItemBuy(int step);
+
+    std::array<eng::Label*, STAT_ROW_COUNT> m_statCaptionLabels{};
+    std::array<eng::Label*, STAT_ROW_COUNT> m_statValueLabels{};
+    eng::Label* m_statAndLabel = nullptr;
+    std::array<eng::Label*, INFO_ROW_COUNT> m_infoCaptionLabels{};
+    std::array<eng::Label*, INFO_ROW_COUNT> m_infoValueLabels{};
+    std::array<eng::Label*, SETTINGS_ROW_COUNT> m_settingsCaptionLabels{};
+    std::array<MenuItemImageFont*, SETTINGS_ROW_COUNT> m_settingsButtons{};
+    std::array<ThumbnailSprite*, SHOP_ITEMS_PER_PAGE> m_shopThumbnails{};
+    eng::Label* m_shopPageLabel = nullptr;
+    int m_shopPage = 0;
+    int m_shopLastPage = 0;
 };

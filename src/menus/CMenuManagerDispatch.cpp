@@ -7,14 +7,6 @@
 
 // The buttons of the pages.
 
-namespace {
-
-/// Button tags of the settings page.
-constexpr int JOYSTICK_DIRECTION_BUTTON_TAG = 44;
-constexpr int TECH_STRING_BUTTON_TAG = 45;
-
-} // namespace
-
 void CMenuManager::menuCallback(eng::MenuItem* sender)
 {
     playMenuButtonSound();
@@ -32,6 +24,10 @@ void CMenuManager::menuCallback(eng::MenuItem* sender)
     case 11: goRightPageOfTotemInventory(); break;
     case 12: CPopupManager::showSelectTypeOfFilterTotemInventory(); break;
     case 13: CPopupManager::showSelectTypeOfSortTotemInventory(); break;
+    case SHOP_LEFT_ARROW_TAG: goLeftPageOfItemBuy(); break;
+    case SHOP_RIGHT_ARROW_TAG: goRightPageOfItemBuy(); break;
+    case VOLUME_BUTTON_TAG: CPopupManager::showChangeVolumeOfSettings(); break;
+    case LANGUAGE_BUTTON_TAG: CPopupManager::showChangeLanguageOfSettings(); break;
     case JOYSTICK_DIRECTION_BUTTON_TAG:
         CSettings::setIsShowJoystickDirection(!CSettings::getIsShowJoystickDirection());
         refresh();
@@ -44,4 +40,3 @@ void CMenuManager::menuCallback(eng::MenuItem* sender)
     }
 }
 
-void CMenuManager::setShopBuyItems(const std::vector<TsdItemData>& items) { m_shopItems = items; }

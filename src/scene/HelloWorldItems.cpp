@@ -266,14 +266,18 @@ void HelloWorld::onSave()
 
 void HelloWorld::onChangeVolumeOfSettings(int volume)
 {
-    if (volume != NO_VOLUME)
-        CSettings::setVolume(volume);
+    if (volume == NO_VOLUME)
+        return;
+    CSettings::setVolume(volume);
+    m_menuManager.bindSettingsContents();
 }
 
 void HelloWorld::onChangeLanguageOfSettings(Language language)
 {
-    if (language != NO_LANGUAGE)
-        CSettings::setLanguage(language);
+    if (language == NO_LANGUAGE)
+        return;
+    CSettings::setLanguage(language);
+    m_menuManager.refresh();
 }
 
 int HelloWorld::getMonsterLv(MobID mob) { return m_userDataManager.getMonsterLv(mob); }
