@@ -189,7 +189,12 @@ std::string equipTotem(HelloWorld& game, const DevCall& call)
         game.getUserDataManager()->getSdMonsterDataByMobID(CMobDataManager::parseIntegerToMobID(call.integer(1)));
     if (!totem || !totem->isValid())
         return "totem " + call.word(1) + " is not collected";
-    game.onEquipMonster(static_cast<MonsterSlot>(call.integer(0)), *totem);
+    // As the totem page does: a worn totem comes off its slot before it goes on another.
+    CUserDataManager& userData = *game.getUserDataManager();
+    const TsdMonsterData chosen = *totem;
+    if (userData.isEquipedMonster(chosen))
+        userData.unequipMonster(chosen);
+    game.onEquipMonster(static_cast<MonsterSlot>(call.integer(0)), chosen);
     return "";
 }
 

@@ -83,6 +83,7 @@ TEST_F(DevCommands, EveryCommandEitherWorksOrSaysWhyNot)
     EXPECT_EQ(userData.getMonsterLv(static_cast<MobID>(1)), 7);
     EXPECT_EQ(run({"equiptotem", "0", "1"}), "");
     EXPECT_EQ(userData.getMobIdBySlot(MonsterSlotMain), 1);
+    EXPECT_EQ(userData.getMobIdBySlot(MonsterSlotSub1), NoMob) << "it left the slot a beginner's first totem takes";
     EXPECT_EQ(run({"save"}), "");
     EXPECT_EQ(eng::KeyValueStore::getShared()->getInteger("DATA_PTR", -1), 1);
     EXPECT_NE(run({"hp", "3", "1e400"}).find("'1e400' is not a whole number"), std::string::npos)
