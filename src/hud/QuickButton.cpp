@@ -22,7 +22,6 @@
 
 namespace {
 const char* const COUNTDOWN_KEY = "resurrectionPet";
-constexpr int DEAD_FADE_ACTION_TAG = 996;
 constexpr float PET_HP_RATIO_OF_EMPTIED_SLOT = 0.01f;
 constexpr float NOTICE_BLINK_SECONDS = 3.f;
 constexpr int NOTICE_BLINKS = 6;
@@ -423,9 +422,7 @@ void QuickButton::ReserrectPet(UnitSprite* unit)
         return;
     m_scene->resurrectUnitAtPosition(unit, hero->getCoordPosition());
     if (isExistMonster()) {
-        unit->stopActionByTag(DEAD_FADE_ACTION_TAG);
-        unit->setOpacity(255);
-        unit->setVisible(true);
+        unit->showAgainAfterDeath();
         return;
     }
     // The slot was emptied while the pet was dead: it stays dead, and its saved HP is a sliver.

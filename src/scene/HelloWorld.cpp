@@ -2,17 +2,12 @@
 
 #include "app/HostEntryPoints.h"
 #include "core/GameRandom.h"
-#include "core/TStat.h"
 #include "core/UnitTags.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
 #include "catalogs/CSkinManager.h"
 #include "effects/CEffectDataManager.h"
 #include "effects/ITickUpdatable.h"
-#include "engine/actions/CallFunc.h"
-#include "engine/actions/DelayTime.h"
-#include "engine/actions/MoveTo.h"
-#include "engine/actions/Sequence.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
@@ -22,7 +17,6 @@
 #include "menus/CPopupManager.h"
 #include "playerdata/CSettings.h"
 #include "units/UnitSprite.h"
-#include "world/TNpcObject.h"
 
 namespace {
 

@@ -20,7 +20,6 @@
 
 namespace {
 constexpr float BODY_FADE_SECONDS = 2.0f;
-constexpr int DEAD_FADE_ACTION_TAG = 996;
 constexpr float RESURRECTION_POPUP_DELAY = 2.0f;
 constexpr int PET_RESURRECTION_SECONDS = 60;
 constexpr int MIDDLE_BOSS_EXP_BONUS = 10;
@@ -132,9 +131,7 @@ void HelloWorld::onDiePet(UnitSprite* pet, QuickButton* button)
 {
     if (button)
         button->onDiePet(PET_RESURRECTION_SECONDS);
-    eng::Action* fade = eng::FadeOut::create(BODY_FADE_SECONDS);
-    fade->setTag(DEAD_FADE_ACTION_TAG);
-    pet->runAction(fade);
+    pet->fadeOutWhileDead(BODY_FADE_SECONDS);
 }
 
 void HelloWorld::onDieUser()
@@ -145,9 +142,7 @@ void HelloWorld::onDieUser()
             button->pauseScheculeResurrectionPet();
     m_userDataManager.onDieUser();
     delayAndPopupForResurrectionUser();
-    eng::Action* fade = eng::FadeOut::create(BODY_FADE_SECONDS);
-    fade->setTag(DEAD_FADE_ACTION_TAG);
-    m_userUnit->runAction(fade);
+    m_userUnit->fadeOutWhileDead(BODY_FADE_SECONDS);
 }
 
 void HelloWorld::delayAndPopupForResurrectionUser()
@@ -170,9 +165,7 @@ void HelloWorld::onResurrectionUser()
     for (QuickButton* button : {m_pet1Button, m_pet2Button})
         if (button)
             button->resumeScheculeResurrectionPet();
-    m_userUnit->stopActionByTag(DEAD_FADE_ACTION_TAG);
-    m_userUnit->setOpacity(255);
-    m_userUnit->setVisible(true);
+    m_userUnit->showAgainAfterDeath();
 }
 
 void HelloWorld::setUserHpMoreRecoverIfBeginnerWhenResurrect()

@@ -602,6 +602,20 @@ void UnitSprite::removeBufAll()
     });
 }
 
+void UnitSprite::fadeOutWhileDead(float seconds)
+{
+    eng::Action* fade = eng::FadeOut::create(seconds);
+    fade->setTag(DEAD_FADE_ACTION_TAG);
+    runAction(fade);
+}
+
+void UnitSprite::showAgainAfterDeath()
+{
+    stopActionByTag(DEAD_FADE_ACTION_TAG);
+    setOpacity(255);
+    setVisible(true);
+}
+
 void UnitSprite::removeSelf(bool animated)
 {
     if (!animated) {

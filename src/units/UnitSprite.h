@@ -28,6 +28,8 @@ public:
     /// Frame of every skin sheet; the sprite keeps this content size even without a picture.
     static constexpr float FRAME_SIZE = 128.f;
     static constexpr int HP_BAR_TAG = 997;
+    /// Action tag of the fade of a dead hero or pet, which a return stops.
+    static constexpr int DEAD_FADE_ACTION_TAG = 996;
 
     /// Null when the scene is null. Without the picture (art not generated yet) the unit is an
     /// empty 128 × 128 sprite, so the game logic runs headless all the same.
@@ -223,6 +225,10 @@ public:
     /// HP reached 0: hides the bar and markers, tells the scene, drops the attached effects.
     void onDie();
     void removeBufAll();
+    /// A dead hero or pet fades out but stays in the registry until he comes back.
+    void fadeOutWhileDead(float seconds);
+    /// Undoes that fade: fully shown again.
+    void showAgainAfterDeath();
     /// Leaves the scene graph: at once, or (animated) dying with a teleport flash and a 1 s
     /// fade. Whatever still points at the unit in this frame keeps a valid object: it is
     /// released at the end of the frame at the earliest.
