@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <filesystem>
+#include <iostream>
 
 #include "app/AppDelegate.h"
+#include "app/BotFactory.h"
 #include "app/DevCommands.h"
 #include "app/InputScript.h"
 #include "app/ScriptPlayer.h"
@@ -108,6 +110,15 @@ int runHeadless(const CommandLineOptions& options)
         }
         events = *parsed;
     }
+    std::unique_ptr<BotPlayer> bot;
+    if (options.bot) {
+        std::string error;
+        bot = makeBot(options, error);
+        if (!bot) {
+            eng::Log::error(error);
+            return 2;
+        }
+    }
 
     AppDelegate application;
     if (!application.applicationDidFinishLaunching())
@@ -137,7 +148,11 @@ int runHeadless(const CommandLineOptions& options)
     while (!director->isEnded() && director->getTotalFrames() < frameLimit) {
         if (scripted && !player.applyEventsAt(director->getTotalFrames()))
             break;
+        if (bot && !bot->playFrame(director->getTotalFrames()))
+            break;
         director->step();
+        if (bot)
+            bot->afterStep(director->getTotalFrames());
         if (offscreen && !screenshotTaken && director->getTotalFrames() >= screenshotFrame)
             screenshotTaken = offscreen->savePng(options.screenshotFile);
     }
@@ -151,6 +166,10 @@ int runHeadless(const CommandLineOptions& options)
             eng::Log::error("dump: the game scene was not running yet when the run ended");
             ok = false;
         }
+    }
+    if (bot) {
+        std::cout << bot->summary();
+        ok = bot->succeeded() && ok;
     }
     ok = flushSaveStore() && ok;
     // Tear the scenes down before exit so nothing is left waiting in the autorelease pool.
