@@ -12,6 +12,7 @@
 #include "app/StateDump.h"
 #include "core/GameRandom.h"
 #include "app/HostEntryPoints.h"
+#include "menus/CPopupManager.h"
 #include "scene/HelloWorld.h"
 #include "app/InputRecorder.h"
 #include "engine/audio/AudioEngine.h"
@@ -216,6 +217,8 @@ int runWindowed(const CommandLineOptions& options)
         application.applicationWillEnterForeground();
         eng::HostBridge::getInstance().notifyResume();
     };
+    // Closing the window is the player's quit: keep his progress.
+    host.onQuitRequested = [] { CPopupManager::quitFromWindow(); };
     const int exitCode = host.run();
 
     bool ok = flushSaveStore();

@@ -38,6 +38,7 @@ std::string CPopupManager::s_title;
 std::string CPopupManager::s_content;
 CPopupManager::Handler CPopupManager::s_handler = [](int) {};
 bool CPopupManager::s_saveTipPending = true;
+bool CPopupManager::s_windowCloseRefused = false;
 int CPopupManager::s_shieldTipCount = 0;
 int CPopupManager::s_absorptionTipCount = 0;
 
@@ -46,6 +47,7 @@ std::string CPopupManager::TDialogText::loc() const { return CSettings::Loc(engl
 void CPopupManager::init(ICallToScene* scene)
 {
     s_scene = scene;
+    s_windowCloseRefused = false;
     s_shown = false;
     s_title.clear();
     s_content.clear();

@@ -59,6 +59,9 @@ public:
     /// Back with nothing else open: quit? Really? Then save and end the game.
     static void showIsQuitGame();
     static void showIsReallyQuitGame();
+    /// The desktop window was closed: save and end. A save that fails is shown and the game
+    /// goes on; closing again while it is shown ends the game without saving.
+    static void quitFromWindow();
 
     // Saving: the question, and its answers once the store has committed or refused.
     static void showSave();
@@ -230,6 +233,7 @@ private:
     static Handler s_handler;
     /// The first save of a run tells where the hero will stand after loading.
     static bool s_saveTipPending;
+    static bool s_windowCloseRefused;
     /// Times the shield tip (a ranged Main totem) and the absorption tip were added this run.
     static int s_shieldTipCount;
     static int s_absorptionTipCount;

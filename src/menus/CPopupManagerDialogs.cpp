@@ -7,6 +7,7 @@
 #include "catalogs/CMobDataManager.h"
 #include "catalogs/TSkinData.h"
 #include "engine/base/Log.h"
+#include "engine/core/Director.h"
 #include "menus/CMenuManager.h"
 #include "menus/CPopupManager.h"
 #include "playerdata/CSettings.h"
@@ -294,6 +295,19 @@ void CPopupManager::showIsReallyQuitGame()
         resumeWorld();
         hideAdmob();
     });
+}
+
+void CPopupManager::quitFromWindow()
+{
+    CUserDataManager* userData = s_scene ? s_scene->getUserDataManager() : nullptr;
+    const bool refusedBefore = std::exchange(s_windowCloseRefused, false);
+    if (!userData || (refusedBefore && isShowPopup()) || userData->save()) {
+        eng::Director::getInstance()->end();
+        return;
+    }
+    hide();
+    showFailSave(lastStoreFailure());
+    s_windowCloseRefused = true;
 }
 
 // --- items ---------------------------------------------------------------------------------------

@@ -148,6 +148,30 @@ TEST_F(DialogScene, ADialogOverTheMenuLeavesThePauseAndTheBannerToTheMenu)
     EXPECT_TRUE(m_game->isShowMenu());
 }
 
+TEST_F(DialogScene, ClosingTheWindowSavesOrSaysWhyThenClosesOnTheSecondTry)
+{
+    auto* store = static_cast<eng::MemoryKeyValueStore*>(eng::KeyValueStore::getShared());
+    store->setFailNextFlush(true);
+    CPopupManager::quitFromWindow();
+    EXPECT_EQ(CPopupManager::getTitle(), "Save failed.");
+    EXPECT_FALSE(eng::Director::getInstance()->isEnded()) << "a close that cannot save plays on";
+
+    CPopupManager::pressButton(CPopupManager::FIRST_BUTTON_TAG);
+    CPopupManager::quitFromWindow();
+    EXPECT_TRUE(eng::Director::getInstance()->isEnded());
+    EXPECT_EQ(store->getInteger("DATA_PTR", -1), 1) << "once the dialog is gone, the next close saves again";
+}
+
+TEST_F(DialogScene, ClosingTheWindowTwiceWhileTheSaveFailureShowsEndsWithoutSaving)
+{
+    auto* store = static_cast<eng::MemoryKeyValueStore*>(eng::KeyValueStore::getShared());
+    store->setFailNextFlush(true);
+    CPopupManager::quitFromWindow();
+    ASSERT_EQ(CPopupManager::getTitle(), "Save failed.");
+    CPopupManager::quitFromWindow();
+    EXPECT_TRUE(eng::Director::getInstance()->isEnded());
+}
+
 TEST_F(DialogScene, BackClosesTheDialogThenTheMenuThenAsksToQuit)
 {
     m_game->showMenu();
