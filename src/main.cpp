@@ -23,7 +23,7 @@ int main(int argc, char** argv)
         return 0;
     }
     // Options the game reads but whose feature does not exist yet.
-    if (options->stressSeconds > 0 || options->bot) {
+    if (options->stressSeconds > 0 || (options->bot && options->botMode != "playthrough")) {
         std::cerr << "totembound: " << (options->bot ? "--bot" : "--stress") << " is not built yet\n";
         return 2;
     }
