@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "app/HostEntryPoints.h"
+#include "app/PlaythroughCombat.h"
 #include "app/PlaythroughGear.h"
 #include "app/PlaythroughRoute.h"
 #include "catalogs/CItemManager.h"
@@ -41,14 +42,19 @@ constexpr int CELL_TILES = 4;
 constexpr int SEEN_RADIUS_CELLS = 2;
 constexpr float REST_BELOW_HP = 0.4f;
 constexpr float REST_UNTIL_HP = 0.9f;
-constexpr double MAX_REST_SECONDS = 90;
 constexpr double SAVE_EVERY_SECONDS = 600;
 /// Enemies this close keep the bot from menus, saving and resting.
 constexpr int SAFE_DISTANCE_TILES = 6;
+/// Monsters the bot would not take on make it walk away once this close, tiles.
+constexpr int THREAT_DISTANCE_TILES = 5;
+/// Below this share of HP any monster that close is one to walk away from.
+constexpr float FLEE_BELOW_HP = 0.35f;
+/// Below this share of HP a monster too strong for the hero is one to walk away from.
+constexpr float FLEE_STRONG_BELOW_HP = 0.7f;
 
 /// In the order of PlaythroughBot::Activity.
-constexpr std::array<const char*, 10> ACTIVITY_NAMES{"dialogs", "menu", "dead", "resting", "picking up", "fighting",
-                                                     "saving", "travelling", "exploring", "idle"};
+constexpr std::array<const char*, 11> ACTIVITY_NAMES{"dialogs", "menu", "dead", "resting", "fleeing", "picking up",
+                                                     "fighting", "saving", "travelling", "exploring", "idle"};
 
 struct DialogAnswer {
     const char* titleEN;
@@ -63,31 +69,6 @@ constexpr DialogAnswer SPECIAL_ANSWERS[] = {
 constexpr int FIRST_BUTTON = CPopupManager::FIRST_BUTTON_TAG;
 
 int chebyshev(const RouteTile& a, const RouteTile& b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
-
-RouteTile stepOf(Direction direction)
-{
-    switch (direction) {
-    case West: return {-1, 0};
-    case East: return {1, 0};
-    case South: return {0, -1};
-    case North: return {0, 1};
-    default: return {0, 0};
-    }
-}
-
-/// Whether the hero, facing `facing`, would hit a unit `offset` tiles away with its normal blow.
-bool canHit(const UnitSprite& hero, Direction facing, const RouteTile& offset)
-{
-    const RouteTile ahead = stepOf(facing);
-    if (hero.isAttackTypeLong()) {
-        // An arrow flies straight ahead.
-        const int along = ahead.x ? offset.x * ahead.x : offset.y * ahead.y;
-        const int across = ahead.x ? offset.y : offset.x;
-        return across == 0 && along >= 1 && along <= SIGHT_TILES / 2;
-    }
-    const int half = hero.getShortAttackRange() / 2;
-    return std::abs(offset.x - ahead.x) <= half && std::abs(offset.y - ahead.y) <= half;
-}
 
 std::vector<UnitSprite*> visibleEnemies(HelloWorld& game, const RouteTile& heroTile)
 {
@@ -161,7 +142,19 @@ bool PlaythroughBot::playFrame(uint64_t frame)
         }
         return true;
     }
-    ++m_activityFrames[size_t(playField(*game))];
+    const Activity activity = playField(*game);
+    ++m_activityFrames[size_t(activity)];
+    if (getenv("BOT_TRACE") && frame % 30 == 0 && game->getUserUnit()) {
+        UnitSprite* h = game->getUserUnit();
+        std::string near;
+        for (UnitSprite* unit : visibleEnemies(*game, RouteTile::of(h->getCoordPosition())))
+            near += " " + std::to_string(unit->getMobData() ? int(unit->getMobData()->mobID) : 30) + "@" +
+                    std::to_string(int(unit->getCoordPosition().x - h->getCoordPosition().x) / 32) + "," +
+                    std::to_string(int(unit->getCoordPosition().y - h->getCoordPosition().y) / 32) + ":" + std::to_string(unit->getHp());
+        eng::Log::info("T " + std::to_string(frame) + " act " + std::to_string(int(activity)) + " hp " + std::to_string(h->getHp()) +
+                       " cmd " + std::to_string(int(h->getNowCommandData().command)) + " dir " + std::to_string(int(h->getDirection())) +
+                       " atk " + std::to_string(m_input.isAttacking()) + " walk " + std::to_string(int(m_input.getWalking())) + near);
+    }
     return true;
 }
 
@@ -185,8 +178,13 @@ void PlaythroughBot::noteProgress(HelloWorld& game, double seconds)
             m_wantSave = true;
         }
     const bool alive = game.getUserUnit() && game.getUserUnit()->isAlive();
-    if (m_wasAlive && !alive)
+    if (m_wasAlive && !alive) {
         ++m_deaths;
+        std::string near;
+        for (UnitSprite* unit : visibleEnemies(game, RouteTile::of(game.getUserUnit()->getCoordPosition())))
+            near += " " + mobName(unit->getMobData() ? unit->getMobData()->mobID : NoMob) + (unit->isMiddleBoss() ? "(mb)" : "") + std::to_string(unit->getHp());
+        eng::Log::info("bot: DEBUG died at lv " + std::to_string(userData.getClassLv()) + " near" + near);
+    }
     m_wasAlive = alive;
 }
 
@@ -211,6 +209,7 @@ void PlaythroughBot::answerDialog()
         tag = FIRST_BUTTON + int(m_slotToWear);
         m_slotToWear = NoMonsterSlot;
     }
+    eng::Log::info("bot: answer " + title + " with " + std::to_string(tag) + (caption ? " caption " + caption->getLabel()->getString() : ""));
     const eng::Node* button = buttons->getChildByTag(tag);
     if (button && button->isVisible()) {
         if (tag == FIRST_BUTTON && CPopupManager::getTitle().rfind("Do you want to save", 0) == 0)
@@ -241,17 +240,21 @@ PlaythroughBot::Activity PlaythroughBot::playField(HelloWorld& game)
         nearest = std::min(nearest, chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile));
     const bool safe = nearest > SAFE_DISTANCE_TILES;
 
+    // Low on HP the bot keeps away from monsters until it has rested back to nearly full.
     const float hpRatio = float(hero->getHp()) / float(std::max(1, hero->getMaxHp()));
-    if (safe && (hpRatio < REST_BELOW_HP || (m_restSince >= 0 && hpRatio < REST_UNTIL_HP)) &&
-        (m_restSince < 0 || m_seconds - m_restSince < MAX_REST_SECONDS)) {
-        if (m_restSince < 0)
-            m_restSince = m_seconds;
-        m_input.releaseAll();
-        return Activity::Rest;
+    if (hpRatio < FLEE_BELOW_HP)
+        m_recovering = true;
+    else if (hpRatio >= REST_UNTIL_HP)
+        m_recovering = false;
+    if (m_recovering) {
+        std::vector<RouteTile> near;
+        for (const UnitSprite* enemy : enemies)
+            if (chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile) <= SAFE_DISTANCE_TILES)
+                near.push_back(RouteTile::of(enemy->getCoordPosition()));
+        if (near.empty() || !flee(game, heroTile, near))
+            m_input.releaseAll();
+        return near.empty() ? Activity::Rest : Activity::Flee;
     }
-    if (hpRatio >= REST_UNTIL_HP || !safe)
-        m_restSince = -1;
-
     if (safe && startGearErrand(game)) {
         m_input.releaseAll();
         return Activity::Menu;
@@ -290,7 +293,7 @@ bool PlaythroughBot::startGearErrand(HelloWorld& game)
     if (totem && !m_refusedTotems.count(key) && userData.getGold() >= getPriceToEquipMonster(userData.getClassLv())) {
         m_refusedTotems.insert(key);
         m_slotToWear = totem->slot;
-        m_errand = PlaythroughMenuTask::equipTotem(totem->mob);
+        m_errand = PlaythroughMenuTask::equipTotem(totem->mob, totem->takeOffFirst);
         return true;
     }
     return false;
@@ -301,17 +304,34 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
     if (enemies.empty())
         return false;
     const RouteTile heroTile = RouteTile::of(hero.getCoordPosition());
+    const float hpRatio = float(hero.getHp()) / float(std::max(1, hero.getMaxHp()));
+    // Worn down by one too strong: walk away (the hero outpaces most monsters). A strong one is
+    // otherwise fought only when it comes close.
+    std::vector<RouteTile> threats;
+    std::vector<UnitSprite*> prey;
+    std::vector<UnitSprite*> strong;
+    for (UnitSprite* enemy : enemies) {
+        const RouteTile at = RouteTile::of(enemy->getCoordPosition());
+        const bool close = chebyshev(at, heroTile) <= THREAT_DISTANCE_TILES;
+        const bool beatable = PlaythroughCombat::isBeatable(hero, *enemy);
+        (beatable ? prey : strong).push_back(enemy);
+        if (close && !beatable && hpRatio < FLEE_STRONG_BELOW_HP)
+            threats.push_back(at);
+    }
+    if (!threats.empty() && flee(game, heroTile, threats))
+        return true;
+    prey.insert(prey.end(), strong.begin(), strong.end()); // the strong last: hit only when in reach
     const Direction facing = hero.getDirection();
     std::optional<Direction> turnTo;
-    for (const UnitSprite* enemy : enemies) {
+    for (const UnitSprite* enemy : prey) {
         const RouteTile at = RouteTile::of(enemy->getCoordPosition());
         const RouteTile offset{at.x - heroTile.x, at.y - heroTile.y};
-        if (canHit(hero, facing, offset)) {
+        if (PlaythroughCombat::canHit(hero, facing, offset)) {
             m_input.holdAttack(true);
             return true;
         }
         for (Direction d : {West, East, South, North})
-            if (!turnTo && canHit(hero, d, offset))
+            if (!turnTo && PlaythroughCombat::canHit(hero, d, offset))
                 turnTo = d;
     }
     if (turnTo) {
@@ -323,11 +343,14 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
         }
         return true;
     }
-    // Walk up to the nearest one the walls let the bot reach.
+    // Walk up to the nearest beatable one the walls let the bot reach.
     blockObstacles(game, -1);
     std::vector<RouteTile> targets;
-    for (const UnitSprite* enemy : enemies)
-        targets.push_back(RouteTile::of(enemy->getCoordPosition()));
+    for (const UnitSprite* enemy : prey)
+        if (std::find(strong.begin(), strong.end(), enemy) == strong.end())
+            targets.push_back(RouteTile::of(enemy->getCoordPosition()));
+    if (targets.empty())
+        return false;
     int steps = -1;
     const Direction step = m_planner.firstStepTowards(
         heroTile,
@@ -336,6 +359,24 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
         },
         steps);
     if (steps < 0 || steps > 2 * SIGHT_TILES)
+        return false;
+    walkTowards(step);
+    return true;
+}
+
+bool PlaythroughBot::flee(HelloWorld& game, const RouteTile& heroTile, const std::vector<RouteTile>& threats)
+{
+    blockObstacles(game, -1);
+    int steps = -1;
+    const Direction step = m_planner.firstStepTowards(
+        heroTile,
+        [&](const RouteTile& tile) {
+            return m_planner.isWalkable(tile) && std::all_of(threats.begin(), threats.end(), [&](const RouteTile& t) {
+                       return chebyshev(t, tile) >= SAFE_DISTANCE_TILES + 2;
+                   });
+        },
+        steps);
+    if (steps <= 0)
         return false;
     walkTowards(step);
     return true;

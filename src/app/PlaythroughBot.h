@@ -35,7 +35,7 @@ public:
 
 private:
     /// What the bot chose to do this frame, for the statistics.
-    enum class Activity { Dialog, Menu, Dead, Rest, Pickup, Fight, Save, Travel, Explore, Idle };
+    enum class Activity { Dialog, Menu, Dead, Rest, Flee, Pickup, Fight, Save, Travel, Explore, Idle };
 
     void noteProgress(HelloWorld& game, double seconds);
     void answerDialog();
@@ -43,6 +43,8 @@ private:
     /// Starts a menu errand if something better can be worn; false when nothing is to do.
     bool startGearErrand(HelloWorld& game);
     bool fight(HelloWorld& game, UnitSprite& hero, const std::vector<UnitSprite*>& enemies);
+    /// Walks away from `threats` towards a tile well clear of them; false when there is none.
+    bool flee(HelloWorld& game, const RouteTile& heroTile, const std::vector<RouteTile>& threats);
     bool pickUp(HelloWorld& game, const RouteTile& heroTile);
     bool travel(HelloWorld& game, const RouteTile& heroTile);
     bool explore(HelloWorld& game, const RouteTile& heroTile);
@@ -67,7 +69,7 @@ private:
     int m_tapCooldown = 0;
     int m_turnCooldown = 0;
     double m_lastSave = 0;
-    double m_restSince = -1;
+    bool m_recovering = false;
     bool m_wantSave = false;
     std::set<std::pair<int, long>> m_seen; ///< (world, cell) pairs looked at
     int m_world = -1;
@@ -80,5 +82,5 @@ private:
     bool m_wasAlive = true;
     int m_saves = 0;
     int m_equips = 0;
-    std::array<uint64_t, 10> m_activityFrames{};
+    std::array<uint64_t, 11> m_activityFrames{};
 };

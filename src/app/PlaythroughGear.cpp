@@ -6,6 +6,7 @@
 
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
+#include "catalogs/CSkinManager.h"
 #include "catalogs/TSkinData.h"
 #include "playerdata/CUserDataManager.h"
 
@@ -19,10 +20,14 @@ constexpr std::array<MonsterSlot, 5> SLOTS_IN_ORDER{MonsterSlotMain, MonsterSlot
 
 int totemStrength(const TsdMonsterData& totem) { return PlaythroughGear::statSum(CMobDataManager::getStatWithLevel(&totem)); }
 
-bool isMelee(MobID mob)
+/// A kind fit for the Main slot: it fights face to face, and its looks strike and walk no
+/// slower than the hero's own (a slow skin costs more blows than its fifth of stats gives).
+bool suitsMain(MobID mob)
 {
     const TMobData* data = CMobDataManager::getMobData(mob);
-    return data && data->skin && data->skin->attackType == ShortAttack;
+    const TSkinData* own = CSkinManager::getSkinData(SkinUser);
+    return data && data->skin && own && data->skin->attackType == ShortAttack &&
+           data->skin->attackDelay <= own->attackDelay && data->skin->moveDelay <= own->moveDelay;
 }
 
 bool isWorn(const CUserDataManager& userData, MobID mob)
@@ -86,12 +91,14 @@ std::optional<TotemChange> findTotemUpgrade(const CUserDataManager& userData)
         for (int kind = 0; kind < KINDS; ++kind) {
             const auto mob = static_cast<MobID>(kind);
             const TsdMonsterData* owned = userData.getSdMonsterDataByMobID(mob);
-            if (!owned || !owned->isValid() || isWorn(userData, mob) || (slot == MonsterSlotMain && !isMelee(mob)))
+            const bool worn = isWorn(userData, mob);
+            if (!owned || !owned->isValid() || userData.getMobIdBySlot(slot) == mob ||
+                (slot == MonsterSlotMain ? !suitsMain(mob) : worn))
                 continue;
             const int power = totemStrength(*owned);
             if (power > bestPower) {
                 bestPower = power;
-                best = {mob, slot};
+                best = {mob, slot, worn};
             }
         }
         if (best.mob != NoMob)

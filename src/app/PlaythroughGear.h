@@ -14,14 +14,16 @@ namespace PlaythroughGear {
 struct TotemChange {
     MobID mob = NoMob;
     MonsterSlot slot = NoMonsterSlot;
+    bool takeOffFirst = false; ///< the totem is worn in another slot now
 };
 
 /// The sum of an item's or a totem's stats, the bot's one measure of "better".
 [[nodiscard]] int statSum(const TStat& stat);
 /// The uid of an owned, unworn item stronger than what its slot holds, if any.
 [[nodiscard]] std::optional<int> findItemUpgrade(const CUserDataManager& userData);
-/// An owned, unworn totem to put into a slot (an empty one, or one it clearly beats), if any.
-/// The Main slot takes only melee kinds: the bot fights face to face.
+/// An owned totem to put into a slot (an empty one, or one it clearly beats), if any; totems
+/// worn elsewhere are candidates only for the Main slot, which takes only melee kinds as quick as
+/// the hero's own looks (Main gives the hero its looks, attack and pace).
 [[nodiscard]] std::optional<TotemChange> findTotemUpgrade(const CUserDataManager& userData);
 
 } // namespace PlaythroughGear

@@ -18,6 +18,7 @@ constexpr int FRAMES_BETWEEN_TAPS = 8;
 constexpr int MAX_ATTEMPTS = 40;
 constexpr int EQUIP_ITEM_TAG = 19;
 constexpr int EQUIP_TOTEM_TAG = 27;
+constexpr int UNEQUIP_TOTEM_TAG = 28;
 
 QuickButton* menuButtonOf(HelloWorld& game)
 {
@@ -33,49 +34,55 @@ PlaythroughMenuTask PlaythroughMenuTask::equipItem(int uid)
 {
     PlaythroughMenuTask task;
     task.m_uid = uid;
+    task.m_steps = {{Step::OpenMenu, 0}, {Step::OpenTab, 0}, {Step::FindThumbnail, 0},
+                    {Step::PressDetails, EQUIP_ITEM_TAG}, {Step::Close, 0}};
     return task;
 }
 
-PlaythroughMenuTask PlaythroughMenuTask::equipTotem(MobID mob)
+PlaythroughMenuTask PlaythroughMenuTask::equipTotem(MobID mob, bool takeOffFirst)
 {
     PlaythroughMenuTask task;
     task.m_item = false;
     task.m_mob = mob;
+    task.m_steps = {{Step::OpenMenu, 0}, {Step::OpenTab, 0}};
+    if (takeOffFirst)
+        task.m_steps.insert(task.m_steps.end(), {{Step::FindThumbnail, 0}, {Step::PressDetails, UNEQUIP_TOTEM_TAG}});
+    task.m_steps.insert(task.m_steps.end(),
+                        {{Step::FindThumbnail, 0}, {Step::PressDetails, EQUIP_TOTEM_TAG}, {Step::Close, 0}});
     return task;
 }
 
 bool PlaythroughMenuTask::play(HelloWorld& game, PlaythroughInput& input)
 {
-    if (m_step == Step::Done)
+    if (m_next >= m_steps.size())
         return false;
     if (m_wait > 0) {
         --m_wait;
         return true;
     }
     m_wait = FRAMES_BETWEEN_TAPS;
-    switch (playStep(game, input)) {
-    case Outcome::Next:
-        m_step = static_cast<Step>(static_cast<int>(m_step) + 1);
+    const auto [step, buttonTag] = m_steps[m_next];
+    Outcome outcome = playStep(game, input, step, buttonTag);
+    if (outcome == Outcome::Again && ++m_attempts > MAX_ATTEMPTS)
+        outcome = Outcome::Fail;
+    if (outcome == Outcome::Next) {
+        ++m_next;
         m_attempts = 0;
-        break;
-    case Outcome::Again:
-        if (++m_attempts > MAX_ATTEMPTS) {
-            m_failed = true;
-            m_step = Step::Close;
-        }
-        break;
-    case Outcome::Fail:
+    } else if (outcome == Outcome::Fail && step != Step::Close) {
         m_failed = true;
-        m_step = Step::Close;
-        break;
+        m_next = m_steps.size() - 1; // close the menu
+        m_attempts = 0;
+    } else if (outcome == Outcome::Fail) {
+        m_next = m_steps.size();
     }
-    return m_step != Step::Done;
+    return m_next < m_steps.size();
 }
 
-PlaythroughMenuTask::Outcome PlaythroughMenuTask::playStep(HelloWorld& game, PlaythroughInput& input)
+PlaythroughMenuTask::Outcome PlaythroughMenuTask::playStep(HelloWorld& game, PlaythroughInput& input, Step step,
+                                                           int buttonTag)
 {
     CMenuManager& menu = *game.getMenuManager();
-    switch (m_step) {
+    switch (step) {
     case Step::OpenMenu:
         if (game.isShowMenu())
             return Outcome::Next;
@@ -96,13 +103,10 @@ PlaythroughMenuTask::Outcome PlaythroughMenuTask::playStep(HelloWorld& game, Pla
     }
     case Step::FindThumbnail: return findThumbnail(game, input);
     case Step::PressDetails: {
-        if (CPopupManager::isShowPopup())
-            return Outcome::Next; // the dialog the button opened is answered elsewhere
-        const int wanted = m_item ? EQUIP_ITEM_TAG : EQUIP_TOTEM_TAG;
         for (const MenuItemImageFont* button : menu.getDetailsWidgets().buttons)
-            if (button && button->isVisible() && button->getTag() == wanted) {
+            if (button && button->isVisible() && button->getTag() == buttonTag) {
                 input.tap(*button);
-                return m_item ? Outcome::Next : Outcome::Again;
+                return Outcome::Next; // a dialog it opens is answered by the bot before the next step
             }
         return Outcome::Fail;
     }
@@ -114,7 +118,6 @@ PlaythroughMenuTask::Outcome PlaythroughMenuTask::playStep(HelloWorld& game, Pla
             return Outcome::Again;
         }
         return Outcome::Next;
-    case Step::Done: break;
     }
     return Outcome::Next;
 }

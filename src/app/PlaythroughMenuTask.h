@@ -1,4 +1,5 @@
 #pragma once
+#include <utility>
 #include <vector>
 
 #include "catalogs/TMobData.h"
@@ -13,8 +14,9 @@ class PlaythroughMenuTask {
 public:
     /// Wear the owned item `uid` (the Equip button of the item page).
     static PlaythroughMenuTask equipItem(int uid);
-    /// Wear the totem `mob` (the Equip button of the totem page; the slot dialog follows).
-    static PlaythroughMenuTask equipTotem(MobID mob);
+    /// Wear the totem `mob` (the Equip button of the totem page; the slot dialog follows). A
+    /// totem worn elsewhere is taken off first (its Un-equip button), as the page demands.
+    static PlaythroughMenuTask equipTotem(MobID mob, bool takeOffFirst);
 
     /// Does the next tap when its turn has come. Returns false once the errand is over.
     bool play(HelloWorld& game, PlaythroughInput& input);
@@ -22,17 +24,19 @@ public:
     [[nodiscard]] bool hasFailed() const { return m_failed; }
 
 private:
-    enum class Step { OpenMenu, OpenTab, FindThumbnail, PressDetails, Close, Done };
+    enum class Step { OpenMenu, OpenTab, FindThumbnail, PressDetails, Close };
 
     /// The result of one step: go on to the next, try again later, or give up.
     enum class Outcome { Next, Again, Fail };
-    Outcome playStep(HelloWorld& game, PlaythroughInput& input);
+    Outcome playStep(HelloWorld& game, PlaythroughInput& input, Step step, int buttonTag);
     Outcome findThumbnail(HelloWorld& game, PlaythroughInput& input);
 
     bool m_item = true;
     int m_uid = 0;
     MobID m_mob = NoMob;
-    Step m_step = Step::OpenMenu;
+    /// The steps in order, each with the details button it presses (PressDetails only).
+    std::vector<std::pair<Step, int>> m_steps;
+    size_t m_next = 0;
     int m_wait = 0;
     int m_attempts = 0;
     bool m_failed = false;
