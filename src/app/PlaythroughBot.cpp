@@ -144,17 +144,6 @@ bool PlaythroughBot::playFrame(uint64_t frame)
     }
     const Activity activity = playField(*game);
     ++m_activityFrames[size_t(activity)];
-    if (getenv("BOT_TRACE") && frame % 30 == 0 && game->getUserUnit()) {
-        UnitSprite* h = game->getUserUnit();
-        std::string near;
-        for (UnitSprite* unit : visibleEnemies(*game, RouteTile::of(h->getCoordPosition())))
-            near += " " + std::to_string(unit->getMobData() ? int(unit->getMobData()->mobID) : 30) + "@" +
-                    std::to_string(int(unit->getCoordPosition().x - h->getCoordPosition().x) / 32) + "," +
-                    std::to_string(int(unit->getCoordPosition().y - h->getCoordPosition().y) / 32) + ":" + std::to_string(unit->getHp());
-        eng::Log::info("T " + std::to_string(frame) + " act " + std::to_string(int(activity)) + " hp " + std::to_string(h->getHp()) +
-                       " cmd " + std::to_string(int(h->getNowCommandData().command)) + " dir " + std::to_string(int(h->getDirection())) +
-                       " atk " + std::to_string(m_input.isAttacking()) + " walk " + std::to_string(int(m_input.getWalking())) + near);
-    }
     return true;
 }
 
@@ -178,13 +167,8 @@ void PlaythroughBot::noteProgress(HelloWorld& game, double seconds)
             m_wantSave = true;
         }
     const bool alive = game.getUserUnit() && game.getUserUnit()->isAlive();
-    if (m_wasAlive && !alive) {
+    if (m_wasAlive && !alive)
         ++m_deaths;
-        std::string near;
-        for (UnitSprite* unit : visibleEnemies(game, RouteTile::of(game.getUserUnit()->getCoordPosition())))
-            near += " " + mobName(unit->getMobData() ? unit->getMobData()->mobID : NoMob) + (unit->isMiddleBoss() ? "(mb)" : "") + std::to_string(unit->getHp());
-        eng::Log::info("bot: DEBUG died at lv " + std::to_string(userData.getClassLv()) + " near" + near);
-    }
     m_wasAlive = alive;
 }
 
@@ -209,7 +193,6 @@ void PlaythroughBot::answerDialog()
         tag = FIRST_BUTTON + int(m_slotToWear);
         m_slotToWear = NoMonsterSlot;
     }
-    eng::Log::info("bot: answer " + title + " with " + std::to_string(tag) + (caption ? " caption " + caption->getLabel()->getString() : ""));
     const eng::Node* button = buttons->getChildByTag(tag);
     if (button && button->isVisible()) {
         if (tag == FIRST_BUTTON && CPopupManager::getTitle().rfind("Do you want to save", 0) == 0)
@@ -268,12 +251,13 @@ PlaythroughBot::Activity PlaythroughBot::playField(HelloWorld& game)
         m_lastSave = m_seconds;
         return Activity::Save;
     }
+    // A way on that is open and seen comes first: the monsters around it are no reason to stay.
+    if (travel(game, heroTile))
+        return Activity::Travel;
     if (fight(game, *hero, enemies))
         return Activity::Fight;
     if (pickUp(game, heroTile))
         return Activity::Pickup;
-    if (travel(game, heroTile))
-        return Activity::Travel;
     if (explore(game, heroTile))
         return Activity::Explore;
     m_input.releaseAll();
