@@ -15,15 +15,11 @@ constexpr int ARROW_REACH_TILES = 5;
 constexpr float HP_TO_SPEND = 0.7f;
 constexpr int DEFENCE = 6; ///< the defence field of a stat block
 
+/// One step in `direction`, in tiles.
 RouteTile stepOf(Direction direction)
 {
-    switch (direction) {
-    case West: return {-1, 0};
-    case East: return {1, 0};
-    case South: return {0, -1};
-    case North: return {0, 1};
-    default: return {0, 0};
-    }
+    const eng::Vec2 delta = getNextDeltaPositionByDirection(direction);
+    return RouteTile::of(delta + eng::Vec2(16.f, 16.f));
 }
 
 /// Damage per second that `attacker` deals to `target`, by its blow and its pace.
