@@ -139,7 +139,9 @@ int runHeadless(const CommandLineOptions& options)
 
     const bool scripted = !options.scriptFile.empty();
     const double seconds = options.seconds > 0 ? options.seconds : DEFAULT_HEADLESS_SECONDS;
-    uint64_t frameLimit = scripted && options.seconds <= 0 ? UINT64_MAX : frameForSeconds(seconds);
+    // A playthrough ends itself: in act 2, or at its own bound of game time.
+    const bool playsThrough = bot && options.botMode == "playthrough";
+    uint64_t frameLimit = (scripted || playsThrough) && options.seconds <= 0 ? UINT64_MAX : frameForSeconds(seconds);
     if (!options.screenshotFile.empty() && options.seconds <= 0 && !scripted)
         frameLimit = std::max<uint64_t>(frameForSeconds(options.screenshotAt), 1);
     ScriptPlayer player(

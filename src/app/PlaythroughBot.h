@@ -1,0 +1,86 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/BotPlayer.h"
+#include "app/PlaythroughInput.h"
+#include "app/PlaythroughMenuTask.h"
+#include "app/RoutePlanner.h"
+#include "playerdata/TsdMonsterData.h"
+
+class HelloWorld;
+class UnitSprite;
+
+/// Plays a new game into act 2 the way a player would (--bot playthrough): walks with the
+/// arrows, fights face to face, picks up what falls, wears better items and totems through the
+/// menu, saves now and then, and takes each warp once its class level lets it through. It reads
+/// the screen (units, walls, warps, its own stats) and acts only through keys and touches.
+class PlaythroughBot : public BotPlayer {
+public:
+    /// `maxSeconds` of game time bound the run when act 2 is not reached.
+    explicit PlaythroughBot(double maxSeconds);
+
+    bool playFrame(uint64_t frame) override;
+    [[nodiscard]] std::string summary() const override;
+    [[nodiscard]] bool succeeded() const override { return m_reachedAct2; }
+
+    [[nodiscard]] bool hasReachedAct2() const { return m_reachedAct2; }
+    /// The worlds entered, with the game time of each entry (the first is the start).
+    [[nodiscard]] const std::vector<std::pair<int, double>>& getRoute() const { return m_route; }
+
+private:
+    /// What the bot chose to do this frame, for the statistics.
+    enum class Activity { Dialog, Menu, Dead, Rest, Flee, Pickup, Fight, Save, Travel, Explore, Idle };
+
+    void noteProgress(HelloWorld& game, double seconds);
+    void answerDialog();
+    Activity playField(HelloWorld& game);
+    /// Starts a menu errand if something better can be worn; false when nothing is to do.
+    bool startGearErrand(HelloWorld& game);
+    bool fight(HelloWorld& game, UnitSprite& hero, const std::vector<UnitSprite*>& enemies);
+    /// Walks away from `threats` towards a tile well clear of them; false when there is none.
+    bool flee(HelloWorld& game, const RouteTile& heroTile, const std::vector<RouteTile>& threats);
+    bool pickUp(HelloWorld& game, const RouteTile& heroTile);
+    bool travel(HelloWorld& game, const RouteTile& heroTile);
+    bool explore(HelloWorld& game, const RouteTile& heroTile);
+    /// Blocks the tiles of units and of every warp but `goalWarp` for the next search.
+    void blockObstacles(HelloWorld& game, int goalWarpID);
+    /// The road index of the world the bot should be in: the first with a kind not yet collected,
+    /// one past the last when every kind is (the act warp then).
+    [[nodiscard]] int targetLegIndex(HelloWorld& game) const;
+    void markSeen(const RouteTile& heroTile, int world);
+    void walkTowards(Direction direction);
+
+    double m_maxSeconds;
+    uint64_t m_frame = 0;
+    double m_seconds = 0;
+    PlaythroughInput m_input;
+    RoutePlanner m_planner;
+    std::optional<PlaythroughMenuTask> m_errand;
+    std::set<int> m_refusedItems;
+    std::set<int> m_refusedTotems;
+    MonsterSlot m_slotToWear = NoMonsterSlot;
+    int m_dialogWait = 0;
+    int m_tapCooldown = 0;
+    int m_turnCooldown = 0;
+    double m_lastSave = 0;
+    bool m_recovering = false;
+    bool m_wantSave = false;
+    std::set<std::pair<int, long>> m_seen; ///< (world, cell) pairs looked at
+    int m_world = -1;
+    bool m_reachedAct2 = false;
+    std::vector<std::pair<int, double>> m_route;
+    std::vector<std::pair<int, double>> m_classLevels; ///< (level, time) of each level reached
+    std::vector<std::pair<int, double>> m_totems;      ///< (kind, time) of each totem collected
+    std::set<int> m_ownedTotems;
+    int m_deaths = 0;
+    bool m_wasAlive = true;
+    int m_saves = 0;
+    int m_equips = 0;
+    std::array<uint64_t, 11> m_activityFrames{};
+};

@@ -1,0 +1,110 @@
+#include "app/PlaythroughGear.h"
+
+#include <array>
+#include <limits>
+#include <numeric>
+
+#include "catalogs/CItemManager.h"
+#include "catalogs/CMobDataManager.h"
+#include "catalogs/CSkinManager.h"
+#include "catalogs/TSkinData.h"
+#include "playerdata/CUserDataManager.h"
+
+namespace {
+
+constexpr int KINDS = 30;
+/// A worn totem is replaced only by one this much stronger (percent), since each change costs gold.
+constexpr int REPLACE_MARGIN_PERCENT = 130;
+constexpr std::array<MonsterSlot, 5> SLOTS_IN_ORDER{MonsterSlotMain, MonsterSlotSub1, MonsterSlotSub2,
+                                                    MonsterSlotPet1, MonsterSlotPet2};
+
+int totemStrength(const TsdMonsterData& totem) { return PlaythroughGear::statSum(CMobDataManager::getStatWithLevel(&totem)); }
+
+/// A kind fit for the Main slot: it fights face to face, and its looks strike and walk no
+/// slower than the hero's own (a slow skin costs more blows than its fifth of stats gives).
+bool suitsMain(MobID mob)
+{
+    const TMobData* data = CMobDataManager::getMobData(mob);
+    const TSkinData* own = CSkinManager::getSkinData(SkinUser);
+    return data && data->skin && own && data->skin->attackType == ShortAttack &&
+           data->skin->attackDelay <= own->attackDelay && data->skin->moveDelay <= own->moveDelay;
+}
+
+bool isWorn(const CUserDataManager& userData, MobID mob)
+{
+    for (MonsterSlot slot : SLOTS_IN_ORDER)
+        if (userData.getMobIdBySlot(slot) == mob)
+            return true;
+    return false;
+}
+
+/// The strength of what a slot holds now; the weaker ring for either ring slot.
+int wornStrength(const CUserDataManager& userData, ItemSlot slot)
+{
+    auto strengthOf = [&](ItemSlot s) {
+        const TsdItemData* worn = userData.getSdItemDataBySlot(s);
+        return worn && worn->isValid() ? PlaythroughGear::statSum(CItemManager::getStatWithEnchant(worn)) : -1;
+    };
+    if (slot == ItemSlotRing || slot == ItemSlotRing2)
+        return std::min(strengthOf(ItemSlotRing), strengthOf(ItemSlotRing2));
+    return strengthOf(slot);
+}
+
+} // namespace
+
+namespace PlaythroughGear {
+
+int statSum(const TStat& stat)
+{
+    const auto fields = stat.toArray();
+    return std::accumulate(fields.begin(), fields.end(), 0);
+}
+
+std::optional<int> findItemUpgrade(const CUserDataManager& userData)
+{
+    int total = 0;
+    const std::vector<TsdItemData> items =
+        userData.getItems(TGetItemInfo{-1, ItemTypeNone, 0, std::numeric_limits<int>::max()}, total);
+    std::optional<int> best;
+    int bestGain = 0;
+    for (const TsdItemData& item : items) {
+        const TItemData* data = CItemManager::getItemData(item.itemID);
+        const ItemSlot slot = CItemManager::getItemSlot(item.itemID);
+        if (!data || slot == ItemSlotNone || userData.isEquipedItem(item) || data->lvRequired > userData.getClassLv())
+            continue;
+        const int gain = statSum(CItemManager::getStatWithEnchant(&item)) - wornStrength(userData, slot);
+        if (gain > bestGain) {
+            bestGain = gain;
+            best = item.uid;
+        }
+    }
+    return best;
+}
+
+std::optional<TotemChange> findTotemUpgrade(const CUserDataManager& userData)
+{
+    for (MonsterSlot slot : SLOTS_IN_ORDER) {
+        const TsdMonsterData* worn = userData.getSdMonsterDataBySlot(slot);
+        const int wornPower = worn && worn->isValid() ? totemStrength(*worn) : -1;
+        TotemChange best;
+        int bestPower = wornPower < 0 ? 0 : wornPower * REPLACE_MARGIN_PERCENT / 100;
+        for (int kind = 0; kind < KINDS; ++kind) {
+            const auto mob = static_cast<MobID>(kind);
+            const TsdMonsterData* owned = userData.getSdMonsterDataByMobID(mob);
+            const bool worn = isWorn(userData, mob);
+            if (!owned || !owned->isValid() || userData.getMobIdBySlot(slot) == mob ||
+                (slot == MonsterSlotMain ? !suitsMain(mob) : worn))
+                continue;
+            const int power = totemStrength(*owned);
+            if (power > bestPower) {
+                bestPower = power;
+                best = {mob, slot, worn};
+            }
+        }
+        if (best.mob != NoMob)
+            return best;
+    }
+    return std::nullopt;
+}
+
+} // namespace PlaythroughGear

@@ -1,0 +1,29 @@
+#pragma once
+#include <optional>
+
+#include "catalogs/TMobData.h"
+#include "playerdata/TsdMonsterData.h"
+
+class CUserDataManager;
+
+/// What the bot would wear: the strongest items its class level allows and its best totems.
+/// Reads the player's data only; the menu work that follows is the bot's.
+namespace PlaythroughGear {
+
+/// A worn-ness change worth a trip to the menu.
+struct TotemChange {
+    MobID mob = NoMob;
+    MonsterSlot slot = NoMonsterSlot;
+    bool takeOffFirst = false; ///< the totem is worn in another slot now
+};
+
+/// The sum of an item's or a totem's stats, the bot's one measure of "better".
+[[nodiscard]] int statSum(const TStat& stat);
+/// The uid of an owned, unworn item stronger than what its slot holds, if any.
+[[nodiscard]] std::optional<int> findItemUpgrade(const CUserDataManager& userData);
+/// An owned totem to put into a slot (an empty one, or one it clearly beats), if any; totems
+/// worn elsewhere are candidates only for the Main slot, which takes only melee kinds as quick as
+/// the hero's own looks (Main gives the hero its looks, attack and pace).
+[[nodiscard]] std::optional<TotemChange> findTotemUpgrade(const CUserDataManager& userData);
+
+} // namespace PlaythroughGear

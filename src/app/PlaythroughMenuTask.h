@@ -1,0 +1,43 @@
+#pragma once
+#include <utility>
+#include <vector>
+
+#include "catalogs/TMobData.h"
+
+class HelloWorld;
+class PlaythroughInput;
+
+/// One errand in the game menu, done with taps as a player does it: open the menu, pick the
+/// page, find the thumbnail (turning pages), press a details button, close the menu. The
+/// dialogs it opens are answered by the bot's dialog handling, not here.
+class PlaythroughMenuTask {
+public:
+    /// Wear the owned item `uid` (the Equip button of the item page).
+    static PlaythroughMenuTask equipItem(int uid);
+    /// Wear the totem `mob` (the Equip button of the totem page; the slot dialog follows). A
+    /// totem worn elsewhere is taken off first (its Un-equip button), as the page demands.
+    static PlaythroughMenuTask equipTotem(MobID mob, bool takeOffFirst);
+
+    /// Does the next tap when its turn has come. Returns false once the errand is over.
+    bool play(HelloWorld& game, PlaythroughInput& input);
+    /// Whether the errand went wrong on the way (no such thumbnail or button).
+    [[nodiscard]] bool hasFailed() const { return m_failed; }
+
+private:
+    enum class Step { OpenMenu, OpenTab, FindThumbnail, PressDetails, Close };
+
+    /// The result of one step: go on to the next, try again later, or give up.
+    enum class Outcome { Next, Again, Fail };
+    Outcome playStep(HelloWorld& game, PlaythroughInput& input, Step step, int buttonTag);
+    Outcome findThumbnail(HelloWorld& game, PlaythroughInput& input);
+
+    bool m_item = true;
+    int m_uid = 0;
+    MobID m_mob = NoMob;
+    /// The steps in order, each with the details button it presses (PressDetails only).
+    std::vector<std::pair<Step, int>> m_steps;
+    size_t m_next = 0;
+    int m_wait = 0;
+    int m_attempts = 0;
+    bool m_failed = false;
+};
