@@ -25,6 +25,8 @@ public:
     /// Replaces the system font directory and the fallbacks (absolute paths, tried in order);
     /// the cache is emptied so the next lookups use them.
     void setSystemFonts(std::string directory, std::vector<std::string> fallbacks);
+    [[nodiscard]] const std::string& getSystemDirectory() const { return m_systemDirectory; }
+    [[nodiscard]] const std::vector<std::string>& getFallbacks() const { return m_fallbacks; }
     void clear();
 
 private:
