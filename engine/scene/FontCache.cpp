@@ -103,15 +103,18 @@ _TTF_Font* FontCache::getFont(const std::string& path, int pointSize)
     }
     std::string tried;
     const std::string file = findFontFile(path, tried);
-    if (!file.empty())
+    std::string openError;
+    if (!file.empty()) {
         if (TTF_Font* font = TTF_OpenFont(file.c_str(), pointSize))
             return m_fonts[key] = font;
+        openError = TTF_GetError();
+    }
 
     const auto [standIn, standInPath] = openFallback(file, pointSize);
     if (m_reported.insert(path).second) {
         const std::string fileName = std::filesystem::path(path).filename().string();
         const std::string problem = file.empty() ? "is missing (looked for " + tried + "); " + installHint(fileName)
-                                                 : "cannot be opened (" + file + "): " + TTF_GetError();
+                                                 : "cannot be opened (" + file + "): " + openError;
         const std::string outcome = standIn ? "; its text is drawn in " + standInPath + " instead"
                                             : "; no other font could be opened, so its text is not drawn";
         Log::error("fonts: " + fileName + " " + problem + outcome);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "EngineFixture.h"
 #include "LogCapture.h"
@@ -86,6 +87,19 @@ TEST_F(FontCacheTest, AMissingFontIsNamedWithItsPackageOnceAndAFallbackDrawsItsT
                                         emptySystemDirectory.getPath()})
             EXPECT_NE(line.find(part), std::string::npos) << line << "\n lacks: " << part;
     }
+}
+
+TEST_F(FontCacheTest, ABrokenFontFileIsReportedAndStoodInFor)
+{
+    std::filesystem::create_directories(assets.file("fonts"));
+    std::ofstream(assets.file("fonts/NanumGothic.ttf")) << "not a font";
+    const std::string standIn = systemFont("NanumGothicBold.ttf");
+    cache().setSystemFonts(emptySystemDirectory.getPath(), {standIn});
+    EXPECT_EQ(styleOf(cache().getFont("fonts/NanumGothic.ttf", 20)), "Bold");
+    ASSERT_EQ(log.lines().size(), 1u);
+    const std::string& line = log.lines()[0].second;
+    EXPECT_NE(line.find("cannot be opened (" + assets.file("fonts/NanumGothic.ttf") + ")"), std::string::npos) << line;
+    EXPECT_NE(line.find(standIn), std::string::npos) << line;
 }
 
 TEST_F(FontCacheTest, WithNoFontAtAllTextIsSkippedAndSaidSo)
