@@ -10,6 +10,8 @@ packages=(
   fonts-nanum fonts-nanum-extra
   libcairo2-dev libmp3lame-dev
   xvfb xauth
+  # The install test validates the desktop entry, the metainfo and the man page with these.
+  desktop-file-utils appstream groff-base
 )
 # The test run also checks the maps with the Tiled editor's command-line tools.
 if [ "${1:-}" = "--with-test-tools" ]; then

@@ -33,12 +33,17 @@
 #ifndef TB_INSTALL_DATADIR
 #define TB_INSTALL_DATADIR "/usr/local/share/totembound"
 #endif
+#ifndef TB_DATADIR_FROM_BINDIR
+#define TB_DATADIR_FROM_BINDIR "../share/totembound"
+#endif
 
 namespace {
 
 constexpr double DEFAULT_HEADLESS_SECONDS = 2.0;
 
-/// --assets, else assets/ beside the executable, else the installed share directory.
+/// --assets, else assets/ beside the executable (the build tree), else the data directory at its
+/// installed place relative to bin/ (an installed copy, wherever its prefix went), else the
+/// compiled-in install directory.
 std::string findAssetRoot(const std::string& chosen, const std::string& executablePath)
 {
     namespace fs = std::filesystem;
@@ -48,9 +53,10 @@ std::string findAssetRoot(const std::string& chosen, const std::string& executab
     fs::path executable = fs::canonical("/proc/self/exe", ec);
     if (ec)
         executable = fs::absolute(executablePath);
-    const fs::path beside = executable.parent_path() / "assets";
-    if (fs::is_directory(beside, ec))
-        return beside.string();
+    const fs::path directory = executable.parent_path();
+    for (const fs::path& candidate : {directory / "assets", (directory / TB_DATADIR_FROM_BINDIR).lexically_normal()})
+        if (fs::is_directory(candidate, ec))
+            return candidate.string();
     return TB_INSTALL_DATADIR;
 }
 

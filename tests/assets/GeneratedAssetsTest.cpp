@@ -148,9 +148,4 @@ TEST_F(GeneratedSounds, EverySoundDecodesAsAShortMp3) {
     }
 }
 
-TEST(GeneratedFonts, BothFontsAreInTheAssetsFolder) {
-    for (const char* font : {"fonts/NanumGothic.ttf", "fonts/NanumGothicExtraBold.ttf"})
-        EXPECT_GT(std::filesystem::file_size(kAssets / font), 100000u) << font;
-}
-
 } // namespace

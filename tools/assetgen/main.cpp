@@ -1,7 +1,9 @@
-// assetgen: draws every image and synthesises every sound the game loads, into one assets folder.
+// assetgen: draws every image and synthesises every sound the game loads, and the desktop icons,
+// into one assets folder.
 //   assetgen OUTPUT_DIR
 // The families are independent, so they are painted in parallel; each file's bytes depend only on
 // its own drawing, never on the order of the work.
+#include "AppIcon.h"
 #include "AssetWriter.h"
 #include "CharacterLook.h"
 #include "ContactSheet.h"
@@ -34,6 +36,7 @@ int main(int argc, char** argv) {
     tasks.emplace_back([&] { writeMenuImages(out); });
     tasks.emplace_back([&] { writeTitleImages(out); });
     tasks.emplace_back([&] { writeSounds(out); });
+    tasks.emplace_back([&] { writeAppIcons(out); });
 
     std::atomic<std::size_t> next = 0;
     const unsigned workers = std::max(1u, std::min(8u, std::thread::hardware_concurrency()));
