@@ -20,7 +20,8 @@ using Outcome = SqliteKeyValueStore::OpenReport::Outcome;
 namespace {
 
 constexpr int KILLS = 60;
-// Long enough for a child to open the store and commit a few saves, short enough that most
+// Counted from the child's first commit, so a loaded machine that is slow to start a child
+// still has it killed while saving: long enough for a few more saves, short enough that most
 // kills land in the middle of one.
 constexpr double LONGEST_LIFE_SECONDS = 0.03;
 
@@ -113,7 +114,6 @@ TEST(SaveCrashSafety, AKilledSaveLeavesTheLastCompleteGenerationOrTheOneBefore)
     SavedSlots slots;
     seedGameRandom(20260611);
     int onDisk = 0; // the generation the file held after the last kill
-    int roundsThatCommitted = 0;
     for (int kill = 0; kill < KILLS; ++kill) {
         int report[2];
         ASSERT_EQ(pipe(report), 0);
@@ -124,17 +124,18 @@ TEST(SaveCrashSafety, AKilledSaveLeavesTheLastCompleteGenerationOrTheOneBefore)
             saveUntilKilled(path, onDisk + 1, report[1]);
         }
         close(report[1]);
+        int committed = onDisk; // the last generation the child saw its flush return for
+        ASSERT_EQ(read(report[0], &committed, sizeof committed), ssize_t(sizeof committed))
+            << "the saving child never committed";
         usleep(static_cast<useconds_t>(drawGameRandom() * LONGEST_LIFE_SECONDS * 1e6));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(waitpid(child, &status, 0), child);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child gave up: exit " << WEXITSTATUS(status);
 
-        int committed = onDisk; // the last generation the child saw its flush return for
         for (int generation = 0; read(report[0], &generation, sizeof generation) == sizeof generation;)
             committed = generation;
         close(report[0]);
-        roundsThatCommitted += committed > onDisk ? 1 : 0;
 
         const std::set<int> loaded = loadGenerations(path);
         ASSERT_EQ(loaded.size(), 1u) << "kill " << kill
@@ -145,10 +146,7 @@ TEST(SaveCrashSafety, AKilledSaveLeavesTheLastCompleteGenerationOrTheOneBefore)
             << committed;
         onDisk = *loaded.begin();
     }
-    // Kills that all land before the first commit would prove nothing.
-    EXPECT_GE(roundsThatCommitted, KILLS / 4);
     RecordProperty("generations", onDisk);
-    RecordProperty("roundsThatCommitted", roundsThatCommitted);
 }
 
 } // namespace
