@@ -4,6 +4,7 @@
 
 #include "app/GamepadTargets.h"
 #include "engine/backend/sdl/GamepadInput.h"
+#include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "menus/MenuCategorySprite.h"
 #include "support/GameHarness.h"
@@ -99,6 +100,23 @@ TEST_F(GamepadPlayTest, StartOpensTheMenuWhereThePointerTapsItsCloseTab)
     ASSERT_NEAR(pads->getPointer().x, centre.x, 2.f);
     ASSERT_NEAR(pads->getPointer().y, centre.y, 2.f);
     EXPECT_TRUE(m_game->isShowMenu()) << "pointing alone touches nothing";
+
+    // Drawn over the frame: a white arrow whose black-edged tip is the point touched.
+    auto frame = eng::OffscreenTarget::create(1280, 720, eng::ScaleMode::Letterbox);
+    ASSERT_NE(frame, nullptr);
+    eng::Renderer* before = eng::Director::getInstance()->getRenderer();
+    eng::Director::getInstance()->setRenderer(&frame->getRenderer());
+    step();
+    pads->drawPointer(frame->getRenderer().getSdlRenderer(), frame->getRenderer().getViewport());
+    eng::Director::getInstance()->setRenderer(before);
+    const eng::Vec2 tip = frame->getRenderer().getViewport().designToOutput(pads->getPointer());
+    const eng::Color4B body = frame->getPixel(int(tip.x) + 6, int(tip.y) + 14);
+    EXPECT_EQ(body, (eng::Color4B{255, 255, 255, 255}));
+    const eng::Color4B edge = frame->getPixel(int(tip.x) + 1, int(tip.y) + 12);
+    EXPECT_EQ(edge, (eng::Color4B{0, 0, 0, 255}));
+    if (const char* keep = std::getenv("TB_KEEP_FRAMES")) {
+        EXPECT_TRUE(frame->savePng(std::string(keep) + "/pad_pointer_menu.png"));
+    }
     pad->tap(SDL_CONTROLLER_BUTTON_A);
     step(5);
     EXPECT_FALSE(m_game->isShowMenu());
