@@ -95,7 +95,10 @@ void SdlAudioEngine::setEffectsVolume(float volume)
 
 void SdlAudioEngine::setMuted(bool muted)
 {
+    if (muted == m_muted)
+        return;
     m_muted = muted;
+    Log::debug(muted ? "audio: muted" : "audio: sound back");
     applyVolumeToPlaying();
 }
 
