@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/base/Log.h"
 
