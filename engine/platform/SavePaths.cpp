@@ -49,22 +49,30 @@ bool makeDirectory(const std::string& path)
 }
 } // namespace
 
-std::string defaultDataDirectory()
+namespace {
+/// $`variable`/totembound when the variable is an absolute path, else $HOME/`fallback`/totembound;
+/// created like the data directory.
+std::string xdgGameDirectory(const char* variable, const char* fallback)
 {
-    std::string dataHome;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') {
-        dataHome = xdg;
+    std::string root;
+    if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') {
+        root = xdg;
     } else {
         const std::string home = homeDirectory();
         if (home.empty()) {
-            Log::error("save directory: neither XDG_DATA_HOME nor a home directory is known");
+            Log::error(std::string("game directory: neither ") + variable + " nor a home directory is known");
             return {};
         }
-        dataHome = home + "/.local/share";
+        root = home + "/" + fallback;
     }
-    const std::string directory = dataHome + "/" + GAME_DIRECTORY;
+    const std::string directory = root + "/" + GAME_DIRECTORY;
     return makeDirectory(directory) ? directory : std::string();
 }
+} // namespace
+
+std::string defaultDataDirectory() { return xdgGameDirectory("XDG_DATA_HOME", ".local/share"); }
+
+std::string stateDirectory() { return xdgGameDirectory("XDG_STATE_HOME", ".local/state"); }
 
 std::string dataDirectory(const std::string& chosen)
 {

@@ -12,6 +12,9 @@ namespace SavePaths {
 [[nodiscard]] std::string defaultDataDirectory();
 /// `chosen` (the --data-dir option) when not empty, else the default; created like the default.
 [[nodiscard]] std::string dataDirectory(const std::string& chosen);
+/// $XDG_STATE_HOME/totembound (default $HOME/.local/state/totembound), for logs; made like the
+/// data directory, "" and a log line when that fails.
+[[nodiscard]] std::string stateDirectory();
 /// The store file inside a data directory.
 [[nodiscard]] std::string storeFile(const std::string& dataDirectory);
 } // namespace SavePaths

@@ -119,7 +119,8 @@ std::string commandLineHelp()
 Play:
   --windowed | --fullscreen   start in a window (default) or full screen (F11 or Alt+Enter toggle)
   --scale N                   initial window size: N × 640 × 360
-  --scale-mode MODE           exact (stretch, default) | integer | letterbox
+  --scale-mode MODE           letterbox (aspect kept, default) | integer (sharp, whole multiples)
+                              | exact (stretched to the window); F10 cycles them
   --lang en|ko                language for this session (default: the system's)
   --data-dir DIR              where saves and settings live (default: ~/.local/share/totembound)
   --assets DIR                game data directory (default: beside the executable)
@@ -140,7 +141,8 @@ Data:
   --dump-catalog NAME         print a catalog (skins, monsters, groups, items, effects, worlds) as JSON lines
   --dump-tmx FILE             print what the map loader reads from a TMX file as JSON
 
-  --verbose                   log debug lines
+  --verbose                   log debug lines (windowed runs also log to
+                              ~/.local/state/totembound/totembound.log, the last 5 runs kept)
   --help                      this text
   --version                   the version
 

@@ -8,7 +8,7 @@ struct CommandLineOptions {
     enum class WindowMode { Default, Windowed, Fullscreen };
     WindowMode windowMode = WindowMode::Default;
     int scale = 0;                     ///< initial window size as a multiple of 640 × 360; 0: pick
-    std::string scaleMode = "exact";   ///< exact | integer | letterbox
+    std::string scaleMode = "letterbox"; ///< exact | integer | letterbox
     std::string language;              ///< en | ko; empty: the device's
     std::string dataDir;
     std::string assetsDir;

@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "app/BotFactory.h"
 #include "app/DevCommands.h"
+#include "app/GamepadTargets.h"
 #include "app/InputScript.h"
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
@@ -40,6 +41,8 @@
 namespace {
 
 constexpr double DEFAULT_HEADLESS_SECONDS = 2.0;
+constexpr const char* LOG_FILE = "totembound.log";
+constexpr int LOG_RUNS_KEPT = 5;
 
 /// --assets, else assets/ beside the executable (the build tree), else the data directory at its
 /// installed place relative to bin/ (an installed copy, wherever its prefix went), else the
@@ -193,19 +196,25 @@ int runWindowed(const CommandLineOptions& options)
         eng::Log::error("record: cannot write " + quoteForMessage(options.recordFile) + ": " + reason);
         return 2;
     }
+    // A player's run keeps its log for the bug report; headless runs are tests and tools.
+    if (const std::string stateDirectory = eng::SavePaths::stateDirectory(); !stateDirectory.empty()) {
+        const std::string logFile = eng::Log::openRotatedFile(stateDirectory, LOG_FILE, LOG_RUNS_KEPT);
+        if (!logFile.empty())
+            eng::Log::info("log: writing to " + logFile);
+    }
     eng::WindowOptions windowOptions;
     windowOptions.title = "Totembound";
     windowOptions.fullscreen = options.windowMode == CommandLineOptions::WindowMode::Fullscreen;
     windowOptions.scale = options.scale;
-    windowOptions.scaleMode = options.scaleMode == "integer"     ? eng::ScaleMode::Integer
-                              : options.scaleMode == "letterbox" ? eng::ScaleMode::Letterbox
-                                                                 : eng::ScaleMode::Exact;
+    windowOptions.scaleMode = eng::parseScaleMode(options.scaleMode).value_or(eng::ScaleMode::Letterbox);
     std::unique_ptr<eng::SdlWindow> window = eng::SdlWindow::create(windowOptions);
     if (!window) {
         eng::Log::error("no window could be opened (is there a display?); --headless runs without one");
         return 1;
     }
-    eng::AudioEngine::setShared(eng::SdlAudioEngine::create());
+    std::unique_ptr<eng::SdlAudioEngine> audioEngine = eng::SdlAudioEngine::create();
+    eng::SdlAudioEngine* audio = audioEngine.get();
+    eng::AudioEngine::setShared(std::move(audioEngine));
 
     AppDelegate application;
     if (!application.applicationDidFinishLaunching())
@@ -217,11 +226,15 @@ int runWindowed(const CommandLineOptions& options)
         recorder = std::make_unique<InputRecorder>();
 
     eng::SdlHost host(*window, *director);
-    host.onHostPause = [&application] {
+    host.screenshotDirectory = eng::SavePaths::dataDirectory(options.dataDir);
+    host.getGamepads().hooks = gamepadHooksForGame();
+    host.onHostPause = [&application, audio] {
+        audio->setMuted(true);
         application.applicationDidEnterBackground();
         eng::HostBridge::getInstance().notifyPause();
     };
-    host.onHostResume = [&application] {
+    host.onHostResume = [&application, audio] {
+        audio->setMuted(false);
         application.applicationWillEnterForeground();
         eng::HostBridge::getInstance().notifyResume();
     };
@@ -236,6 +249,7 @@ int runWindowed(const CommandLineOptions& options)
     director->setRenderer(nullptr);
     eng::Director::reset();
     eng::AudioEngine::setShared(nullptr);
+    eng::Log::closeFile();
     return ok ? exitCode : 1;
 }
 

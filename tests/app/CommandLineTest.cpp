@@ -34,6 +34,12 @@ TEST(CommandLine, ReadsEveryKindOfOption)
     EXPECT_TRUE(options->dev);
 }
 
+TEST(CommandLine, TheWindowKeepsThePicturesAspectUnlessToldOtherwise)
+{
+    EXPECT_EQ(parse({})->scaleMode, "letterbox");
+    EXPECT_EQ(parse({"--scale-mode", "exact"})->scaleMode, "exact");
+}
+
 TEST(CommandLine, BotWithoutModeLeavesTheNextOptionAlone)
 {
     auto options = parse({"--bot", "--seconds", "5"});

@@ -49,6 +49,15 @@ TEST_F(SavePathsTest, DefaultDirectoryFollowsXdgDataHomeWhenItIsAbsolute)
     EXPECT_EQ(permissionsOf(home + "/.local"), 0700u);
 }
 
+TEST_F(SavePathsTest, StateDirectoryFollowsXdgStateHome)
+{
+    environment.unset("XDG_STATE_HOME");
+    EXPECT_EQ(eng::SavePaths::stateDirectory(), home + "/.local/state/totembound");
+    environment.set("XDG_STATE_HOME", dir.file("state"));
+    EXPECT_EQ(eng::SavePaths::stateDirectory(), dir.file("state/totembound"));
+    EXPECT_EQ(permissionsOf(dir.file("state/totembound")), 0700u);
+}
+
 TEST_F(SavePathsTest, ChosenDirectoryIsCreatedAndUsed)
 {
     const std::string chosen = dir.file("saves/slot");

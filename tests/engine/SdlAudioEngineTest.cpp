@@ -74,6 +74,28 @@ TEST(SdlAudioEngine, PlaysAtGainTimesEffectVolumeAndFollowsVolumeChanges)
     std::remove(tone.c_str());
 }
 
+TEST(SdlAudioEngine, MutedSilencesPlayingAndNewEffectsAndUnmutingRestoresThem)
+{
+    auto audio = SdlAudioEngine::create();
+    if (audio->isSilent())
+        GTEST_SKIP() << "no audio device";
+    const std::string tone = writeTone("audio_engine_mute.wav");
+    audio->setEffectsVolume(0.5f);
+    const unsigned before = audio->playEffect(tone, true);
+    audio->setMuted(true);
+    const unsigned during = audio->playEffect(tone, true, 1.f, 0.f, 0.5f);
+    EXPECT_EQ(audio->getPlayingVolume(before), 0);
+    EXPECT_EQ(audio->getPlayingVolume(during), 0);
+    // The player's volume is not touched, and a change made while muted applies afterwards.
+    EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.5f);
+    audio->setEffectsVolume(1.f);
+    EXPECT_EQ(audio->getPlayingVolume(before), 0);
+    audio->setMuted(false);
+    EXPECT_EQ(audio->getPlayingVolume(before), 128);
+    EXPECT_EQ(audio->getPlayingVolume(during), 64);
+    std::remove(tone.c_str());
+}
+
 TEST(SdlAudioEngine, RunsOutOfChannelsWithoutFailing)
 {
     auto audio = SdlAudioEngine::create();

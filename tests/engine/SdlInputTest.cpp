@@ -156,6 +156,18 @@ TEST_F(SdlInputTest, KeysMapPressOncePerHoldAndReleaseOnlyWhatWasPressed)
                                                 "released " + std::to_string(int(KeyCode::Left))}));
 }
 
+TEST_F(SdlInputTest, ReleasingOneArrowWhileAnotherIsHeldWalksOnTheHeldOne)
+{
+    const std::string left = std::to_string(int(KeyCode::Left));
+    const std::string up = std::to_string(int(KeyCode::Up));
+    key(SDL_KEYDOWN, SDLK_LEFT);
+    key(SDL_KEYDOWN, SDLK_UP);
+    key(SDL_KEYUP, SDLK_UP);
+    key(SDL_KEYUP, SDLK_LEFT);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pressed " + left, "pressed " + up, "released " + up,
+                                                "pressed " + left, "released " + left}));
+}
+
 TEST(SdlInputKeys, MapsArrowsLettersAndBack)
 {
     struct Case {

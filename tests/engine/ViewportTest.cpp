@@ -47,6 +47,25 @@ INSTANTIATE_TEST_SUITE_P(
         // A window smaller than the design area still shows all of it in integer mode.
         FitCase{320, 200, ScaleMode::Integer, {0, 10, 320, 180, 0.5f, 0.5f, 640.f, 360.f}}));
 
+// Common desktop shapes: 16:10, 4:3, a 16:9 that is no whole multiple, an ultra-wide, and a
+// high-density window whose output is twice its size.
+INSTANTIATE_TEST_SUITE_P(
+    DesktopWindows, ComputeViewportTest,
+    testing::Values(
+        FitCase{1280, 800, ScaleMode::Exact, {0, 0, 1280, 800, 2.f, 800.f / 360.f, 640.f, 360.f}},
+        FitCase{1280, 800, ScaleMode::Integer, {0, 40, 1280, 720, 2.f, 2.f, 640.f, 360.f}},
+        FitCase{1280, 800, ScaleMode::Letterbox, {0, 40, 1280, 720, 2.f, 2.f, 640.f, 360.f}},
+        FitCase{800, 600, ScaleMode::Exact, {0, 0, 800, 600, 1.25f, 600.f / 360.f, 640.f, 360.f}},
+        FitCase{800, 600, ScaleMode::Integer, {80, 120, 640, 360, 1.f, 1.f, 640.f, 360.f}},
+        FitCase{800, 600, ScaleMode::Letterbox, {0, 75, 800, 450, 1.25f, 1.25f, 640.f, 360.f}},
+        FitCase{1366, 768, ScaleMode::Integer, {43, 24, 1280, 720, 2.f, 2.f, 640.f, 360.f}},
+        // 1366 x 768 is a hair wider than 16:9: the height decides and one column stays black.
+        FitCase{1366, 768, ScaleMode::Letterbox, {0, 0, 1365, 768, 768.f / 360.f, 768.f / 360.f, 640.f, 360.f}},
+        FitCase{2560, 1080, ScaleMode::Integer, {320, 0, 1920, 1080, 3.f, 3.f, 640.f, 360.f}},
+        FitCase{2560, 1080, ScaleMode::Letterbox, {320, 0, 1920, 1080, 3.f, 3.f, 640.f, 360.f}},
+        FitCase{2560, 1600, ScaleMode::Integer, {0, 80, 2560, 1440, 4.f, 4.f, 640.f, 360.f}},
+        FitCase{2560, 1600, ScaleMode::Letterbox, {0, 80, 2560, 1440, 4.f, 4.f, 640.f, 360.f}}));
+
 TEST(ComputeViewport, EmptyOutputGivesAnEmptyViewport)
 {
     EXPECT_TRUE(eng::computeViewport(0, 720, 640.f, 360.f, ScaleMode::Exact).isEmpty());

@@ -61,6 +61,8 @@ Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& path)
 
 int SdlAudioEngine::mixerVolume(float gain) const
 {
+    if (m_muted)
+        return 0;
     return int(std::lround(std::clamp(gain, 0.f, 1.f) * m_volume * float(MIX_MAX_VOLUME)));
 }
 
@@ -88,6 +90,20 @@ unsigned SdlAudioEngine::playEffect(const std::string& path, bool loop, float /*
 void SdlAudioEngine::setEffectsVolume(float volume)
 {
     m_volume = std::clamp(volume, 0.f, 1.f);
+    applyVolumeToPlaying();
+}
+
+void SdlAudioEngine::setMuted(bool muted)
+{
+    if (muted == m_muted)
+        return;
+    m_muted = muted;
+    Log::debug(muted ? "audio: muted" : "audio: sound back");
+    applyVolumeToPlaying();
+}
+
+void SdlAudioEngine::applyVolumeToPlaying()
+{
     if (!m_open)
         return;
     for (int channel = 0; channel < CHANNELS; ++channel)

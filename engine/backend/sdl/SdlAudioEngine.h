@@ -31,6 +31,10 @@ public:
     void setEffectsVolume(float volume) override;
     [[nodiscard]] float getEffectsVolume() const override { return m_volume; }
 
+    /// Silences every effect, playing or to come, until unmuted (the window is in the background);
+    /// the effect volume is kept.
+    void setMuted(bool muted);
+    [[nodiscard]] bool isMuted() const { return m_muted; }
     [[nodiscard]] bool isSilent() const { return !m_open; }
     /// The mixer volume (0 … 128) of the channel that plays effect `id`, or −1 when it no longer plays.
     [[nodiscard]] int getPlayingVolume(unsigned id) const;
@@ -40,6 +44,8 @@ private:
     /// The decoded file, or null when it cannot be read (remembered, so logged once).
     Mix_Chunk* chunkFor(const std::string& path);
     [[nodiscard]] int mixerVolume(float gain) const;
+    /// Sets every playing channel to its effect's volume as things stand.
+    void applyVolumeToPlaying();
 
     struct Channel {
         unsigned id = 0;
@@ -48,6 +54,7 @@ private:
 
     bool m_open;
     float m_volume = 1.f;
+    bool m_muted = false;
     unsigned m_lastId = 0;
     std::unordered_map<std::string, Mix_Chunk*> m_chunks;
     std::array<Channel, CHANNELS> m_channels{};

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <ctime>
 
+#include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
@@ -12,8 +14,13 @@
 namespace eng {
 
 SdlHost::SdlHost(SdlWindow& window, Director& director)
-    : m_window(window), m_director(director), m_input(*director.getEventDispatcher()), m_clock(kStepSeconds)
+    : m_window(window),
+      m_director(director),
+      m_input(*director.getEventDispatcher()),
+      m_gamepads(m_input, window.getRenderer().getDesignSize()),
+      m_clock(kStepSeconds)
 {
+    m_gamepads.start();
 }
 
 SdlInput::Geometry SdlHost::geometry() const
@@ -28,13 +35,70 @@ SdlInput::Geometry SdlHost::geometry() const
 
 namespace {
 constexpr int PAUSED_WAKE_MS = 250;
+constexpr int BACKGROUND_WAKE_MS = 100;
+/// A frame's time: how often pads are read while the world is paused.
+constexpr int PAD_POLL_MS = 16;
+constexpr double MAX_POINTER_SECONDS = 1.0 / 30.0;
+
+ScaleMode nextScaleMode(ScaleMode mode)
+{
+    switch (mode) {
+    case ScaleMode::Exact: return ScaleMode::Integer;
+    case ScaleMode::Integer: return ScaleMode::Letterbox;
+    case ScaleMode::Letterbox: return ScaleMode::Exact;
+    }
+    return ScaleMode::Letterbox;
+}
+
+const char* scaleModeName(ScaleMode mode)
+{
+    switch (mode) {
+    case ScaleMode::Exact: return "exact";
+    case ScaleMode::Integer: return "integer";
+    case ScaleMode::Letterbox: return "letterbox";
+    }
+    return "?";
+}
 } // namespace
+
+void SdlHost::waitForEvents(int timeoutMs, int padPollMs)
+{
+    if (m_gamepads.getPadCount() > 0)
+        SDL_Delay(Uint32(std::min(timeoutMs, padPollMs)));
+    else
+        SDL_WaitEventTimeout(nullptr, timeoutMs);
+}
+
+void SdlHost::presentFrame()
+{
+    if (m_screenshotPending) {
+        m_screenshotPending = false;
+        saveScreenshot();
+    }
+    m_gamepads.drawPointer(m_window.getRenderer().getSdlRenderer(), m_window.getRenderer().getViewport());
+    m_window.present();
+}
+
+void SdlHost::saveScreenshot()
+{
+    if (screenshotDirectory.empty()) {
+        Log::warning("screenshot: no data directory to write it to");
+        return;
+    }
+    const std::string path = Screenshot::pathFor(screenshotDirectory, std::time(nullptr));
+    if (Screenshot::save(m_window.getRenderer().getSdlRenderer(), path)) {
+        m_lastScreenshot = path;
+        Log::info("screenshot: wrote " + path);
+    }
+}
 
 int SdlHost::run()
 {
     m_director.setRenderer(&m_window.getRenderer());
     const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    // The time a paused world waited is not owed to it once it runs again.
+    bool waitedPaused = false;
     while (!m_director.isEnded()) {
         SDL_Event event;
         while (SDL_PollEvent(&event))
@@ -46,25 +110,28 @@ int SdlHost::run()
         const double elapsed = double(now - last) / ticksPerSecond;
         last = now;
         if (!m_director.isAnimating()) {
-            // In the background nothing steps; wake for events only.
-            SDL_WaitEventTimeout(nullptr, 100);
+            // In the background nothing steps or draws; wake for events only.
+            waitForEvents(BACKGROUND_WAKE_MS, BACKGROUND_WAKE_MS);
             continue;
         }
+        // A stick pushed just now has not been pushed through the whole wait before.
+        m_gamepads.update(std::min(elapsed, MAX_POINTER_SECONDS));
         if (m_director.isPaused()) {
             // A paused world shows the same picture until an input changes it: draw one frame,
             // then sleep until the next event (or a quarter of a second for posted work) rather
-            // than drawing sixty identical frames a second.
+            // than drawing sixty identical frames a second. A pointer on the move needs every frame.
             m_director.step();
-            m_window.present();
-            SDL_WaitEventTimeout(nullptr, PAUSED_WAKE_MS);
-            last = SDL_GetPerformanceCounter();
+            presentFrame();
+            waitForEvents(m_gamepads.isPointerMoving() ? PAD_POLL_MS : PAUSED_WAKE_MS, PAD_POLL_MS);
+            waitedPaused = true;
             continue;
         }
-        const int steps = m_clock.advance(elapsed);
+        const int steps = m_clock.advance(waitedPaused ? 0.0 : elapsed);
+        waitedPaused = false;
         for (int i = 0; i < steps && !m_director.isEnded(); ++i)
             m_director.step();
         if (steps > 0) {
-            m_window.present();
+            presentFrame();
         } else {
             // Without vsync (software renderer) sleep until the next step instead of spinning.
             SDL_Delay(Uint32(std::clamp(m_clock.getTimeToNextStep() * 1000.0, 1.0, 16.0)));
@@ -76,6 +143,8 @@ int SdlHost::run()
 
 void SdlHost::handleEvent(const SDL_Event& event)
 {
+    if (m_gamepads.handleEvent(event))
+        return;
     switch (event.type) {
     case SDL_QUIT:
         if (onQuitRequested)
@@ -102,9 +171,21 @@ bool SdlHost::handleWindowKey(const SDL_KeyboardEvent& key)
     const SDL_Keycode sym = key.keysym.sym;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
     const bool fullscreenKey = sym == SDLK_F11 || (alt && (sym == SDLK_RETURN || sym == SDLK_KP_ENTER));
-    if (fullscreenKey && key.type == SDL_KEYDOWN && !key.repeat)
+    if (!fullscreenKey && sym != SDLK_F10 && sym != SDLK_F12)
+        return false;
+    if (key.type != SDL_KEYDOWN || key.repeat)
+        return true;
+    if (fullscreenKey) {
         m_window.toggleFullscreen();
-    return fullscreenKey;
+    } else if (sym == SDLK_F10) {
+        SdlRenderer& renderer = m_window.getRenderer();
+        renderer.setScaleMode(nextScaleMode(renderer.getScaleMode()));
+        Log::info(std::string("window: scale mode ") + scaleModeName(renderer.getScaleMode()));
+    } else {
+        // Taken when the next frame is drawn, so it shows that frame whole.
+        m_screenshotPending = true;
+    }
+    return true;
 }
 
 void SdlHost::onWindowEvent(const SDL_WindowEvent& event)
@@ -130,6 +211,7 @@ void SdlHost::setHostPaused(bool paused)
     m_hostPaused = paused;
     if (paused) {
         // Nothing stays held while the player is elsewhere.
+        m_gamepads.releaseAll();
         m_input.cancelAll();
         Log::debug("host: pause");
         if (onHostPause)

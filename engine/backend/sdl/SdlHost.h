@@ -2,8 +2,10 @@
 #include <SDL_events.h>
 
 #include <functional>
+#include <string>
 
 #include "engine/backend/sdl/FrameClock.h"
+#include "engine/backend/sdl/GamepadInput.h"
 #include "engine/backend/sdl/SdlInput.h"
 
 namespace eng {
@@ -13,8 +15,10 @@ class SdlWindow;
 
 /// The desktop main loop: polls SDL's events, runs the Director's fixed 1/60 s steps from the
 /// real time that passed (a few at most per turn), and presents each drawn frame, until the
-/// Director ends. The window keeps F11 and Alt+Enter (fullscreen) for itself; losing focus or
-/// being minimised is the host's pause, coming back its resume. Does not own the window or the
+/// Director ends. The window keeps F11 and Alt+Enter (fullscreen), F10 (the next scale mode) and
+/// F12 (a screenshot) for itself; losing focus or being minimised is the host's pause, coming
+/// back its resume. Game pads are read from the start (GamepadInput); their pointer is drawn
+/// over each frame. In the background it sleeps on events. Does not own the window or the
 /// Director; draws through the window's renderer while it runs.
 class SdlHost {
 public:
@@ -25,25 +29,39 @@ public:
     std::function<void()> onHostResume;
     /// The window was closed; the game saves and ends the Director. Unset: the Director ends.
     std::function<void()> onQuitRequested;
+    /// Where F12 writes its PNG files; empty: F12 only says that it has nowhere to write.
+    std::string screenshotDirectory;
 
     /// Runs until the Director has ended; returns the process exit code (0).
     int run();
     /// Handles one event as the loop would (the loop polls them; tests push their own).
     void handleEvent(const SDL_Event& event);
     [[nodiscard]] bool isHostPaused() const { return m_hostPaused; }
+    [[nodiscard]] GamepadInput& getGamepads() { return m_gamepads; }
+    /// The path of the last screenshot written, or "".
+    [[nodiscard]] const std::string& getLastScreenshot() const { return m_lastScreenshot; }
 
 private:
     void onWindowEvent(const SDL_WindowEvent& event);
     void setHostPaused(bool paused);
-    /// Fullscreen keys; true when the event was one.
+    /// Fullscreen, scale-mode and screenshot keys; true when the event was one.
     bool handleWindowKey(const SDL_KeyboardEvent& key);
     [[nodiscard]] SdlInput::Geometry geometry() const;
+    /// Takes a pending screenshot, draws the pad's pointer and shows the frame.
+    void presentFrame();
+    void saveScreenshot();
+    /// Sleeps until an event comes or `timeoutMs` pass. SDL can only poll pads, so with one
+    /// plugged in this polls every `padPollMs` rather than every millisecond as SDL would.
+    void waitForEvents(int timeoutMs, int padPollMs);
 
     SdlWindow& m_window;
     Director& m_director;
     SdlInput m_input;
+    GamepadInput m_gamepads;
     FrameClock m_clock;
     bool m_hostPaused = false;
+    bool m_screenshotPending = false;
+    std::string m_lastScreenshot;
 };
 
 } // namespace eng

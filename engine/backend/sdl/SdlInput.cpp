@@ -5,11 +5,6 @@
 #include "engine/input/EventDispatcher.h"
 
 namespace eng {
-namespace {
-
-constexpr int64_t MOUSE = -1;
-
-} // namespace
 
 std::optional<KeyCode> SdlInput::keyFor(SDL_Keycode key)
 {
@@ -45,21 +40,21 @@ bool SdlInput::handleEvent(const SDL_Event& event, const Geometry& geometry)
         // SDL also reports fingers as a mouse; those arrive below as fingers.
         if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT)
             return true;
-        onPointer(MOUSE, event.type == SDL_MOUSEBUTTONDOWN ? Phase::Began : Phase::Ended,
+        onPointer({TouchKind::Mouse, 0}, event.type == SDL_MOUSEBUTTONDOWN ? Phase::Began : Phase::Ended,
                   mousePoint(event.button.x, event.button.y), geometry.viewport);
         return true;
     case SDL_MOUSEMOTION:
         if (event.motion.which != SDL_TOUCH_MOUSEID && (event.motion.state & SDL_BUTTON_LMASK))
-            onPointer(MOUSE, Phase::Moved, mousePoint(event.motion.x, event.motion.y), geometry.viewport);
+            onPointer({TouchKind::Mouse, 0}, Phase::Moved, mousePoint(event.motion.x, event.motion.y), geometry.viewport);
         return true;
     case SDL_FINGERDOWN:
-        onPointer(event.tfinger.fingerId, Phase::Began, fingerPoint(event.tfinger), geometry.viewport);
+        onPointer({TouchKind::Finger, event.tfinger.fingerId}, Phase::Began, fingerPoint(event.tfinger), geometry.viewport);
         return true;
     case SDL_FINGERMOTION:
-        onPointer(event.tfinger.fingerId, Phase::Moved, fingerPoint(event.tfinger), geometry.viewport);
+        onPointer({TouchKind::Finger, event.tfinger.fingerId}, Phase::Moved, fingerPoint(event.tfinger), geometry.viewport);
         return true;
     case SDL_FINGERUP:
-        onPointer(event.tfinger.fingerId, Phase::Ended, fingerPoint(event.tfinger), geometry.viewport);
+        onPointer({TouchKind::Finger, event.tfinger.fingerId}, Phase::Ended, fingerPoint(event.tfinger), geometry.viewport);
         return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -81,14 +76,23 @@ int SdlInput::freeFingerId() const
     }
 }
 
-void SdlInput::onPointer(int64_t source, Phase phase, const Vec2& outputPoint, const Viewport& viewport)
+void SdlInput::onPointer(TouchSource source, Phase phase, const Vec2& outputPoint, const Viewport& viewport)
 {
-    const Vec2 location = windowToDesign(outputPoint, viewport);
+    onDesignPoint(source, phase, windowToDesign(outputPoint, viewport), &viewport);
+}
+
+void SdlInput::touchAt(HeldKeys::Source source, Phase phase, const Vec2& designPoint)
+{
+    onDesignPoint({TouchKind::Other, source}, phase, designPoint, nullptr);
+}
+
+void SdlInput::onDesignPoint(TouchSource source, Phase phase, const Vec2& location, const Viewport* viewport)
+{
     auto it = m_touches.find(source);
     if (phase == Phase::Began) {
-        if (it != m_touches.end() || viewport.isEmpty() || !viewport.showsDesignPoint(location))
+        if (it != m_touches.end() || (viewport && (viewport->isEmpty() || !viewport->showsDesignPoint(location))))
             return;
-        const int id = source == MOUSE ? 0 : freeFingerId();
+        const int id = source.first == TouchKind::Mouse ? 0 : freeFingerId();
         m_touches[source] = ActiveTouch{id, location, location};
         m_dispatcher.dispatchTouchBegan(Touch(id, location));
         return;
@@ -111,12 +115,35 @@ void SdlInput::onKey(const SDL_KeyboardEvent& key)
     const auto code = keyFor(key.keysym.sym);
     if (!code || key.repeat)
         return;
-    if (key.type == SDL_KEYDOWN) {
-        if (m_heldKeys.insert(*code).second)
-            m_dispatcher.dispatchKeyPressed(*code);
-    } else if (m_heldKeys.erase(*code)) {
-        m_dispatcher.dispatchKeyReleased(*code);
+    if (key.type == SDL_KEYDOWN)
+        pressKey(*code, KEYBOARD);
+    else
+        releaseKey(*code, KEYBOARD);
+}
+
+void SdlInput::dispatch(const std::vector<KeyEvent>& events)
+{
+    for (const KeyEvent& event : events) {
+        if (event.pressed)
+            m_dispatcher.dispatchKeyPressed(event.key);
+        else
+            m_dispatcher.dispatchKeyReleased(event.key);
     }
+}
+
+void SdlInput::pressKey(KeyCode key, HeldKeys::Source source) { dispatch(m_heldKeys.press(key, source)); }
+
+void SdlInput::releaseKey(KeyCode key, HeldKeys::Source source) { dispatch(m_heldKeys.release(key, source)); }
+
+void SdlInput::releaseSource(HeldKeys::Source source)
+{
+    dispatch(m_heldKeys.releaseSource(source));
+    const auto it = m_touches.find({TouchKind::Other, source});
+    if (it == m_touches.end())
+        return;
+    const ActiveTouch active = it->second;
+    m_touches.erase(it);
+    m_dispatcher.dispatchTouchCancelled(Touch(active.id, active.last, active.last, active.start));
 }
 
 void SdlInput::cancelAll()
@@ -125,10 +152,7 @@ void SdlInput::cancelAll()
     m_touches.clear();
     for (const auto& [source, active] : touches)
         m_dispatcher.dispatchTouchCancelled(Touch(active.id, active.last, active.last, active.start));
-    const auto keys = std::move(m_heldKeys);
-    m_heldKeys.clear();
-    for (KeyCode key : keys)
-        m_dispatcher.dispatchKeyReleased(key);
+    dispatch(m_heldKeys.releaseAll());
 }
 
 } // namespace eng

@@ -3,8 +3,9 @@
 
 #include <map>
 #include <optional>
-#include <set>
+#include <utility>
 
+#include "engine/backend/sdl/HeldKeys.h"
 #include "engine/backend/sdl/Viewport.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
@@ -16,8 +17,10 @@ class EventDispatcher;
 /// Turns SDL's mouse, finger and key events into the engine's touches and keys, in design
 /// coordinates. The left mouse button is touch 0; each finger gets the lowest free id from 1, so
 /// a thumb on the joystick and another on a button are two touches. A touch that begins in the
-/// bars around the design area is ignored, moves and all. Key repeat is ignored, and a release
-/// is only passed on for a key whose press was. Does not own the dispatcher.
+/// bars around the design area is ignored, moves and all. Key repeat is ignored, a release is
+/// only passed on for a key whose press was, and arrows roll over (HeldKeys). Game pads press
+/// keys and touch the screen through here too, so keyboard and pad share one set of held keys.
+/// Does not own the dispatcher.
 class SdlInput {
 public:
     /// Where the design area lies: window units (mouse) are scaled to output pixels first.
@@ -27,12 +30,23 @@ public:
         Size outputSize;
     };
 
+    enum class Phase { Began, Moved, Ended };
+    /// The keyboard's source of held keys; pads use others.
+    static constexpr HeldKeys::Source KEYBOARD = 0;
+
     explicit SdlInput(EventDispatcher& dispatcher) : m_dispatcher(dispatcher) {}
 
     /// Handles a mouse, finger or key event; false for any other event.
     bool handleEvent(const SDL_Event& event, const Geometry& geometry);
     /// Cancels every touch in progress and releases every held key (the window lost focus).
     void cancelAll();
+    /// A key pressed or let go by another source than the keyboard (a pad).
+    void pressKey(KeyCode key, HeldKeys::Source source);
+    void releaseKey(KeyCode key, HeldKeys::Source source);
+    /// Lets go of the keys and the touch of a source that went away (an unplugged pad).
+    void releaseSource(HeldKeys::Source source);
+    /// A touch of a source other than mouse and fingers (a pad's pointer), at a design point.
+    void touchAt(HeldKeys::Source source, Phase phase, const Vec2& designPoint);
     /// The engine key for an SDL key: arrows, letters, Escape and Backspace as Back, Enter, Space.
     [[nodiscard]] static std::optional<KeyCode> keyFor(SDL_Keycode key);
 
@@ -42,16 +56,19 @@ private:
         Vec2 start;
         Vec2 last;
     };
-    enum class Phase { Began, Moved, Ended };
+    enum class TouchKind { Mouse, Finger, Other };
+    using TouchSource = std::pair<TouchKind, int64_t>;
 
-    void onPointer(int64_t source, Phase phase, const Vec2& outputPoint, const Viewport& viewport);
+    void onPointer(TouchSource source, Phase phase, const Vec2& outputPoint, const Viewport& viewport);
+    void onDesignPoint(TouchSource source, Phase phase, const Vec2& location, const Viewport* viewport);
     void onKey(const SDL_KeyboardEvent& key);
+    void dispatch(const std::vector<KeyEvent>& events);
     [[nodiscard]] int freeFingerId() const;
 
     EventDispatcher& m_dispatcher;
-    /// By source: -1 the mouse, otherwise the SDL finger id.
-    std::map<int64_t, ActiveTouch> m_touches;
-    std::set<KeyCode> m_heldKeys;
+    /// The mouse, each SDL finger id, each other source.
+    std::map<TouchSource, ActiveTouch> m_touches;
+    HeldKeys m_heldKeys;
 };
 
 } // namespace eng

@@ -22,7 +22,6 @@ struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
     std::shared_ptr<Life> life;
     SDL_Texture* texture = nullptr;
     unsigned revision = 0;
-    SDL_ScaleMode filter = SDL_ScaleModeNearest;
     /// No transparent texel: drawn at full opacity it can be copied instead of blended.
     bool opaque = false;
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
@@ -38,8 +37,6 @@ struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
 };
 
 namespace {
-
-bool isWhole(float value) { return std::abs(value - std::round(value)) < 1e-4f; }
 
 bool hasOnlyOpaquePixels(const SDL_Surface& surface)
 {
@@ -121,7 +118,8 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, uint8_t alpha)
         if (fresh->texture) {
             SDL_UpdateTexture(fresh->texture, nullptr, surface->pixels, surface->pitch);
             SDL_SetTextureBlendMode(fresh->texture, fresh->blend);
-            SDL_SetTextureScaleMode(fresh->texture, fresh->filter);
+            // Nearest-neighbour at every scale: a smoothed picture looks blurred on a desktop screen.
+            SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeNearest);
             fresh->opaque = hasOnlyOpaquePixels(*surface);
             ++m_uploadCount;
         } else {
@@ -132,16 +130,8 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, uint8_t alpha)
         uploaded = fresh.get();
         texture.setBackendData(std::move(fresh));
     }
-    // Whole-number scales keep pixel art crisp; other scales are smoothed.
-    const SDL_ScaleMode filter = isWhole(m_viewport.scaleX) && isWhole(m_viewport.scaleY)
-                                     ? SDL_ScaleModeNearest
-                                     : SDL_ScaleModeLinear;
     if (!uploaded->texture)
         return nullptr;
-    if (uploaded->filter != filter) {
-        SDL_SetTextureScaleMode(uploaded->texture, filter);
-        uploaded->filter = filter;
-    }
     // Same pixels either way; copying is several times faster in the software renderer.
     const SDL_BlendMode blend = uploaded->opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
     if (uploaded->blend != blend) {

@@ -46,7 +46,8 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const WindowOptions& options)
                     ? defaultWindowScale(desktop.w, desktop.h, design.width, design.height)
                     : 1;
     }
-    Uint32 flags = SDL_WINDOW_RESIZABLE;
+    // High-density displays get their real pixels; the viewport works in output pixels.
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen)
         flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

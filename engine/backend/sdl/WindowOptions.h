@@ -12,7 +12,7 @@ struct WindowOptions {
     bool fullscreen = false;
     /// Initial size in multiples of the design area; 0 picks the largest that fits 80 % of the desktop.
     int scale = 0;
-    ScaleMode scaleMode = ScaleMode::Exact;
+    ScaleMode scaleMode = ScaleMode::Letterbox;
 };
 
 /// Reads one window option at `args[index]`: --windowed, --fullscreen, --scale N (1 to 16),
