@@ -23,8 +23,8 @@ int main(int argc, char** argv)
         return 0;
     }
     // Options the game reads but whose feature does not exist yet.
-    if (options->stressSeconds > 0 || options->bot) {
-        std::cerr << "totembound: " << (options->bot ? "--bot" : "--stress") << " is not built yet\n";
+    if (options->stressSeconds > 0) {
+        std::cerr << "totembound: --stress is not built yet\n";
         return 2;
     }
     if (!options->dumpTmx.empty())

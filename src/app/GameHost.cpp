@@ -196,6 +196,15 @@ int runWindowed(const CommandLineOptions& options)
         eng::Log::error("no window could be opened (is there a display?); --headless runs without one");
         return 1;
     }
+    std::unique_ptr<BotPlayer> bot;
+    if (options.bot) {
+        std::string error;
+        bot = makeBot(options, error);
+        if (!bot) {
+            eng::Log::error(error);
+            return 2;
+        }
+    }
     eng::AudioEngine::setShared(eng::SdlAudioEngine::create());
 
     AppDelegate application;
@@ -216,9 +225,28 @@ int runWindowed(const CommandLineOptions& options)
         application.applicationWillEnterForeground();
         eng::HostBridge::getInstance().notifyResume();
     };
+    uint64_t checkedFrame = 0;
+    if (bot) {
+        // The checks of one step run before the next step's inputs; --seconds ends the run.
+        const uint64_t frameLimit = options.seconds > 0 ? frameForSeconds(options.seconds) : UINT64_MAX;
+        host.onBeforeStep = [&bot, &checkedFrame, director, frameLimit] {
+            const uint64_t frame = director->getTotalFrames();
+            if (frame > checkedFrame)
+                bot->afterStep(checkedFrame = frame);
+            if (frame >= frameLimit || !bot->playFrame(frame))
+                director->end();
+        };
+    }
     const int exitCode = host.run();
 
-    bool ok = flushSaveStore();
+    bool ok = true;
+    if (bot) {
+        if (director->getTotalFrames() > checkedFrame)
+            bot->afterStep(director->getTotalFrames());
+        std::cout << bot->summary();
+        ok = bot->succeeded();
+    }
+    ok = flushSaveStore() && ok;
     if (recorder)
         ok = recorder->save(options.recordFile) && ok;
     recorder.reset();

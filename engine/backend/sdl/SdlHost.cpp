@@ -54,7 +54,7 @@ int SdlHost::run()
             // A paused world shows the same picture until an input changes it: draw one frame,
             // then sleep until the next event (or a quarter of a second for posted work) rather
             // than drawing sixty identical frames a second.
-            m_director.step();
+            stepDirector();
             m_window.present();
             SDL_WaitEventTimeout(nullptr, PAUSED_WAKE_MS);
             last = SDL_GetPerformanceCounter();
@@ -62,7 +62,7 @@ int SdlHost::run()
         }
         const int steps = m_clock.advance(elapsed);
         for (int i = 0; i < steps && !m_director.isEnded(); ++i)
-            m_director.step();
+            stepDirector();
         if (steps > 0) {
             m_window.present();
         } else {
@@ -72,6 +72,14 @@ int SdlHost::run()
     }
     m_director.setRenderer(nullptr);
     return 0;
+}
+
+void SdlHost::stepDirector()
+{
+    if (onBeforeStep)
+        onBeforeStep();
+    if (!m_director.isEnded())
+        m_director.step();
 }
 
 void SdlHost::handleEvent(const SDL_Event& event)

@@ -25,6 +25,8 @@ public:
     std::function<void()> onHostResume;
     /// The window was closed; the game saves and ends the Director. Unset: the Director ends.
     std::function<void()> onQuitRequested;
+    /// Called before each Director step (a bot sends that frame's inputs here).
+    std::function<void()> onBeforeStep;
 
     /// Runs until the Director has ended; returns the process exit code (0).
     int run();
@@ -33,6 +35,7 @@ public:
     [[nodiscard]] bool isHostPaused() const { return m_hostPaused; }
 
 private:
+    void stepDirector();
     void onWindowEvent(const SDL_WindowEvent& event);
     void setHostPaused(bool paused);
     /// Fullscreen keys; true when the event was one.
