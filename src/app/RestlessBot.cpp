@@ -239,9 +239,11 @@ void RestlessBot::runDev(const std::vector<std::string>& words)
     if (!m_devCommands)
         return;
     m_tally.countDevCommand();
+    std::string line;
+    for (const std::string& word : words)
+        line += (line.empty() ? "" : " ") + word;
     const std::string refused = runDevCommand(m_game, words);
-    if (!refused.empty())
-        eng::Log::debug("bot: " + words.front() + " refused: " + refused);
+    eng::Log::debug("bot: frame " + std::to_string(m_frame) + ": " + line + (refused.empty() ? "" : " (refused: " + refused + ")"));
 }
 
 eng::Vec2 RestlessBot::randomPointIn(int world)

@@ -124,6 +124,8 @@ void CUserDataManager::setClassLv(int level)
 {
     m_basicData.setClassLv(level);
     applyUserBasicStat();
+    if (UnitSprite* hero = m_scene ? m_scene->getUserUnit() : nullptr)
+        hero->keepVitalsWithinMaxima();
 }
 
 void CUserDataManager::addExp(const TGiveExp& give)

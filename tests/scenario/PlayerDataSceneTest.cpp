@@ -1,5 +1,8 @@
 #include "support/GameHarness.h"
 
+#include <functional>
+
+#include "app/DevCommands.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
 #include "hud/DropedItemSprite.h"
@@ -316,3 +319,36 @@ TEST_F(PlayerDataScene, EveryEnchantingAttemptIsSavedAndTradesReport)
 }
 
 } // namespace
+
+// Found by the soak bot: moving a worn totem left the hero with more HP than his new maximum.
+TEST_F(PlayerDataScene, TakingOffATotemOrLoweringTheClassKeepsHpAndMpWithinTheNewMaxima)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> raise;
+        std::function<void()> lower;
+    };
+    const Case cases[] = {
+        {"a worn totem taken off, as the totem page does",
+         [&] {
+             ASSERT_EQ(runDevCommand(m_game, {"totem", "7", "30"}), "");
+             ASSERT_EQ(runDevCommand(m_game, {"equiptotem", "0", "7"}), "");
+         },
+         [&] {
+             userData().unequipMonster(*userData().getSdMonsterDataByMobID(static_cast<MobID>(7)));
+             m_game->onChangedMonsterEquiped();
+         }},
+        {"a lower class level", [&] { userData().setClassLv(60); }, [&] { userData().setClassLv(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.raise();
+        hero().setHPtoMax();
+        hero().setMPtoMax();
+        const int raisedMaxHp = hero().getMaxHp();
+        c.lower();
+        ASSERT_LT(hero().getMaxHp(), raisedMaxHp);
+        EXPECT_EQ(hero().getHp(), hero().getMaxHp());
+        EXPECT_EQ(hero().getMp(), hero().getMaxMp());
+    }
+}
