@@ -257,6 +257,7 @@ void RestlessBot::teleport(int world, const eng::Vec2& point)
 {
     runDev({"teleport", std::to_string(world), std::to_string(int(point.x)), std::to_string(int(point.y))});
     m_teleported = true;
+    m_startWorld = world;
     m_tally.countTeleport();
 }
 
@@ -272,6 +273,7 @@ void RestlessBot::startMenu() { m_opened = m_game->isShowMenu(); }
 
 void RestlessBot::startSeek()
 {
+    m_startWorld = m_game->getNowWorldID();
     if (m_activity->activity == Activity::Travel) {
         teleportSomewhere(true);
         return;
@@ -446,6 +448,10 @@ void RestlessBot::playBoost()
 
 void RestlessBot::playWarp()
 {
+    if (m_game->getNowWorldID() != m_startWorld) {
+        m_activityEnds = m_frame; // through: on to something else
+        return;
+    }
     const int wantedType = m_activity->activity == Activity::ChangeAct ? TWarpObject::ACT_WARP : 0;
     const eng::Vec2 at = m_game->getUserUnit()->getCoordPosition();
     const eng::Sprite* found = nullptr;

@@ -96,6 +96,8 @@ private:
     bool m_opened = false;
     bool m_teleported = false;
     int m_tries = 0;
+    /// The world the hero was in when the bot last moved him itself; leaving it is a warp.
+    int m_startWorld = 0;
     eng::Vec2 m_stickDirection;
     // Steering: where the hero last moved, and a detour while he is stuck.
     eng::Vec2 m_lastPosition;
