@@ -74,6 +74,18 @@ void openSaveStore(const CommandLineOptions& options)
         eng::SqliteKeyValueStore::openForSaves(eng::SavePaths::storeFile(directory), nullptr));
 }
 
+/// The bot --bot asks for, in `bot`; false (logged) when it cannot be made. Without --bot, none.
+bool makeBotIfAsked(const CommandLineOptions& options, std::unique_ptr<BotPlayer>& bot)
+{
+    if (!options.bot)
+        return true;
+    std::string error;
+    bot = makeBot(options, error);
+    if (!bot)
+        eng::Log::error(error);
+    return bot != nullptr;
+}
+
 } // namespace
 
 bool prepareGameHost(const CommandLineOptions& options, const std::string& executablePath, std::string& error)
@@ -111,14 +123,8 @@ int runHeadless(const CommandLineOptions& options)
         events = *parsed;
     }
     std::unique_ptr<BotPlayer> bot;
-    if (options.bot) {
-        std::string error;
-        bot = makeBot(options, error);
-        if (!bot) {
-            eng::Log::error(error);
-            return 2;
-        }
-    }
+    if (!makeBotIfAsked(options, bot))
+        return 2;
 
     AppDelegate application;
     if (!application.applicationDidFinishLaunching())
@@ -197,14 +203,8 @@ int runWindowed(const CommandLineOptions& options)
         return 1;
     }
     std::unique_ptr<BotPlayer> bot;
-    if (options.bot) {
-        std::string error;
-        bot = makeBot(options, error);
-        if (!bot) {
-            eng::Log::error(error);
-            return 2;
-        }
-    }
+    if (!makeBotIfAsked(options, bot))
+        return 2;
     eng::AudioEngine::setShared(eng::SdlAudioEngine::create());
 
     AppDelegate application;
