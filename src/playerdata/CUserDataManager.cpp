@@ -205,6 +205,7 @@ void CUserDataManager::applyEquipedToUnit(MonsterSlot slot)
         pet->setVisible(false);
         pet->getStatManager().removeStat(CStatManager::BASIC_STAT_TAG);
         pet->setDie();
+        pet->keepVitalsWithinMaxima(); // its MP too, with no kind left to give it any
         return;
     }
     pet->setVisible(true);

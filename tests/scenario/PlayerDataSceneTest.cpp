@@ -352,3 +352,18 @@ TEST_F(PlayerDataScene, TakingOffATotemOrLoweringTheClassKeepsHpAndMpWithinTheNe
         EXPECT_EQ(hero().getMp(), hero().getMaxMp());
     }
 }
+
+// Found by the soak bot: a pet whose totem was taken off kept its MP over a maximum of 0.
+TEST_F(PlayerDataScene, APetWhoseTotemIsTakenOffKeepsNoMoreMpThanItsMaximum)
+{
+    constexpr MobID WITH_MANA = static_cast<MobID>(24);
+    ASSERT_EQ(runDevCommand(m_game, {"totem", "24"}), "");
+    ASSERT_EQ(runDevCommand(m_game, {"equiptotem", std::to_string(MonsterSlotPet1), "24"}), "");
+    UnitSprite* pet = m_game->getPet1Unit();
+    pet->setMPtoMax();
+    ASSERT_GT(pet->getMp(), 0);
+    userData().unequipMonster(*userData().getSdMonsterDataByMobID(WITH_MANA));
+    m_game->onChangedMonsterEquiped();
+    EXPECT_FALSE(pet->isAlive());
+    EXPECT_LE(pet->getMp(), pet->getMaxMp());
+}
