@@ -25,6 +25,7 @@ TEST_F(GameInvariantsScene, EachBrokenRuleIsNamedAndFailsTheCheck)
         const char* reported;
         std::function<void(HelloWorld&)> breakIt;
     };
+    eng::RefPtr<UnitSprite> kept;
     const Case cases[] = {
         {"hp above a maximum that fell behind its back", "unit 3 (mob 30): hp",
          [](HelloWorld& game) {
@@ -40,7 +41,11 @@ TEST_F(GameInvariantsScene, EachBrokenRuleIsNamedAndFailsTheCheck)
              game.getUserDataManager()->removeItem(sword->uid);
          }},
         {"a registered unit out of the graph", "registered but not in the world node",
-         [](HelloWorld& game) { game.getPet1Unit()->removeFromParent(false); }},
+         [&kept](HelloWorld& game) {
+             // Held here, so the check reads a live unit that merely left the graph.
+             kept = game.getPet1Unit();
+             kept->removeFromParent(false);
+         }},
     };
     for (const Case& c : cases) {
         SetUp(); // each case on a fresh game
@@ -56,6 +61,7 @@ TEST_F(GameInvariantsScene, EachBrokenRuleIsNamedAndFailsTheCheck)
         EXPECT_NE(log.lines().front().second.find("frame 42"), std::string::npos) << log.lines().front().second;
         EXPECT_EQ(invariants.getChecksFailed(), 1u);
         TearDown();
+        kept = nullptr;
     }
 }
 
