@@ -1,6 +1,9 @@
 #include "app/BotFactory.h"
 
+#include <ctime>
+
 #include "app/PlaythroughBot.h"
+#include "app/RestlessBot.h"
 
 namespace {
 
@@ -13,6 +16,11 @@ std::unique_ptr<BotPlayer> makeBot(const CommandLineOptions& options, std::strin
 {
     if (options.botMode == "playthrough")
         return std::make_unique<PlaythroughBot>(options.seconds > 0 ? options.seconds : PLAYTHROUGH_DEFAULT_SECONDS);
-    error = (options.botMode.empty() ? std::string("--bot") : "--bot " + options.botMode) + " is not built yet";
+    if (options.botMode.empty()) {
+        // Without --seed the bot rolls differently each run; its summary names the seed to replay.
+        const auto seed = static_cast<uint64_t>(options.seed ? *options.seed : long(std::time(nullptr)));
+        return std::make_unique<RestlessBot>(seed, options.dev);
+    }
+    error = "--bot " + options.botMode + " is not built yet";
     return nullptr;
 }

@@ -84,6 +84,18 @@ void openSaveStore(const CommandLineOptions& options)
         eng::SqliteKeyValueStore::openForSaves(eng::SavePaths::storeFile(directory), nullptr));
 }
 
+/// The bot --bot asks for, in `bot`; false (logged) when it cannot be made. Without --bot, none.
+bool makeBotIfAsked(const CommandLineOptions& options, std::unique_ptr<BotPlayer>& bot)
+{
+    if (!options.bot)
+        return true;
+    std::string error;
+    bot = makeBot(options, error);
+    if (!bot)
+        eng::Log::error(error);
+    return bot != nullptr;
+}
+
 } // namespace
 
 bool prepareGameHost(const CommandLineOptions& options, const std::string& executablePath, std::string& error)
@@ -121,14 +133,8 @@ int runHeadless(const CommandLineOptions& options)
         events = *parsed;
     }
     std::unique_ptr<BotPlayer> bot;
-    if (options.bot) {
-        std::string error;
-        bot = makeBot(options, error);
-        if (!bot) {
-            eng::Log::error(error);
-            return 2;
-        }
-    }
+    if (!makeBotIfAsked(options, bot))
+        return 2;
 
     AppDelegate application;
     if (!application.applicationDidFinishLaunching())
@@ -212,6 +218,9 @@ int runWindowed(const CommandLineOptions& options)
         eng::Log::error("no window could be opened (is there a display?); --headless runs without one");
         return 1;
     }
+    std::unique_ptr<BotPlayer> bot;
+    if (!makeBotIfAsked(options, bot))
+        return 2;
     std::unique_ptr<eng::SdlAudioEngine> audioEngine = eng::SdlAudioEngine::create();
     eng::SdlAudioEngine* audio = audioEngine.get();
     eng::AudioEngine::setShared(std::move(audioEngine));
@@ -240,9 +249,28 @@ int runWindowed(const CommandLineOptions& options)
     };
     // Closing the window is the player's quit: keep his progress.
     host.onQuitRequested = [] { CPopupManager::quitFromWindow(); };
+    uint64_t checkedFrame = 0;
+    if (bot) {
+        // The checks of one step run before the next step's inputs; --seconds ends the run.
+        const uint64_t frameLimit = options.seconds > 0 ? frameForSeconds(options.seconds) : UINT64_MAX;
+        host.onBeforeStep = [&bot, &checkedFrame, director, frameLimit] {
+            const uint64_t frame = director->getTotalFrames();
+            if (frame > checkedFrame)
+                bot->afterStep(checkedFrame = frame);
+            if (frame >= frameLimit || !bot->playFrame(frame))
+                director->end();
+        };
+    }
     const int exitCode = host.run();
 
-    bool ok = flushSaveStore();
+    bool ok = true;
+    if (bot) {
+        if (director->getTotalFrames() > checkedFrame)
+            bot->afterStep(director->getTotalFrames());
+        std::cout << bot->summary();
+        ok = bot->succeeded();
+    }
+    ok = flushSaveStore() && ok;
     if (recorder)
         ok = recorder->save(options.recordFile) && ok;
     recorder.reset();

@@ -124,6 +124,8 @@ void CUserDataManager::setClassLv(int level)
 {
     m_basicData.setClassLv(level);
     applyUserBasicStat();
+    if (UnitSprite* hero = m_scene ? m_scene->getUserUnit() : nullptr)
+        hero->keepVitalsWithinMaxima();
 }
 
 void CUserDataManager::addExp(const TGiveExp& give)
@@ -203,6 +205,7 @@ void CUserDataManager::applyEquipedToUnit(MonsterSlot slot)
         pet->setVisible(false);
         pet->getStatManager().removeStat(CStatManager::BASIC_STAT_TAG);
         pet->setDie();
+        pet->keepVitalsWithinMaxima(); // its MP too, with no kind left to give it any
         return;
     }
     pet->setVisible(true);

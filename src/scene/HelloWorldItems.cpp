@@ -199,6 +199,8 @@ void HelloWorld::onEquipMonster(MonsterSlot slot, const TsdMonsterData& monster)
 
 void HelloWorld::onChangedItemEquiped()
 {
+    if (m_userUnit)
+        m_userUnit->keepVitalsWithinMaxima();
     updateHpBarUser();
     updateMpBarUser();
     if (m_userUnit)
@@ -208,6 +210,8 @@ void HelloWorld::onChangedItemEquiped()
 
 void HelloWorld::onChangedMonsterEquiped()
 {
+    if (m_userUnit)
+        m_userUnit->keepVitalsWithinMaxima();
     updateButtonsByUserData();
     updateHpBarUser();
     updateMpBarUser();

@@ -146,6 +146,8 @@ public:
     void setHP(int hp);
     void setMP(int mp);
     void setHPtoMax() { setHP(getMaxHp()); }
+    /// After the maxima fell (something taken off, a lower level): HP and MP no higher than them.
+    void keepVitalsWithinMaxima() { setHP(m_hp); setMP(m_mp); }
     /// HP := trunc(max × r) with r clamped to 0 … 1; a living ratio never leaves less than 10 HP.
     void setHpByRatio(float ratio);
     /// Current ÷ maximum; 0 when the maximum is 0.

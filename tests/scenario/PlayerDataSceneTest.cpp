@@ -1,5 +1,8 @@
 #include "support/GameHarness.h"
 
+#include <functional>
+
+#include "app/DevCommands.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
 #include "hud/DropedItemSprite.h"
@@ -316,3 +319,51 @@ TEST_F(PlayerDataScene, EveryEnchantingAttemptIsSavedAndTradesReport)
 }
 
 } // namespace
+
+// Found by the soak bot: moving a worn totem left the hero with more HP than his new maximum.
+TEST_F(PlayerDataScene, TakingOffATotemOrLoweringTheClassKeepsHpAndMpWithinTheNewMaxima)
+{
+    struct Case {
+        const char* what;
+        std::function<void()> raise;
+        std::function<void()> lower;
+    };
+    const Case cases[] = {
+        {"a worn totem taken off, as the totem page does",
+         [&] {
+             ASSERT_EQ(runDevCommand(m_game, {"totem", "7", "30"}), "");
+             ASSERT_EQ(runDevCommand(m_game, {"equiptotem", "0", "7"}), "");
+         },
+         [&] {
+             userData().unequipMonster(*userData().getSdMonsterDataByMobID(static_cast<MobID>(7)));
+             m_game->onChangedMonsterEquiped();
+         }},
+        {"a lower class level", [&] { userData().setClassLv(60); }, [&] { userData().setClassLv(1); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.raise();
+        hero().setHPtoMax();
+        hero().setMPtoMax();
+        const int raisedMaxHp = hero().getMaxHp();
+        c.lower();
+        ASSERT_LT(hero().getMaxHp(), raisedMaxHp);
+        EXPECT_EQ(hero().getHp(), hero().getMaxHp());
+        EXPECT_EQ(hero().getMp(), hero().getMaxMp());
+    }
+}
+
+// Found by the soak bot: a pet whose totem was taken off kept its MP over a maximum of 0.
+TEST_F(PlayerDataScene, APetWhoseTotemIsTakenOffKeepsNoMoreMpThanItsMaximum)
+{
+    constexpr MobID WITH_MANA = static_cast<MobID>(24);
+    ASSERT_EQ(runDevCommand(m_game, {"totem", "24"}), "");
+    ASSERT_EQ(runDevCommand(m_game, {"equiptotem", std::to_string(MonsterSlotPet1), "24"}), "");
+    UnitSprite* pet = m_game->getPet1Unit();
+    pet->setMPtoMax();
+    ASSERT_GT(pet->getMp(), 0);
+    userData().unequipMonster(*userData().getSdMonsterDataByMobID(WITH_MANA));
+    m_game->onChangedMonsterEquiped();
+    EXPECT_FALSE(pet->isAlive());
+    EXPECT_LE(pet->getMp(), pet->getMaxMp());
+}

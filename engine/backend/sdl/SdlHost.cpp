@@ -120,7 +120,7 @@ int SdlHost::run()
             // A paused world shows the same picture until an input changes it: draw one frame,
             // then sleep until the next event (or a quarter of a second for posted work) rather
             // than drawing sixty identical frames a second. A pointer on the move needs every frame.
-            m_director.step();
+            stepDirector();
             presentFrame();
             waitForEvents(m_gamepads.isPointerMoving() ? PAD_POLL_MS : PAUSED_WAKE_MS, PAD_POLL_MS);
             waitedPaused = true;
@@ -129,7 +129,7 @@ int SdlHost::run()
         const int steps = m_clock.advance(waitedPaused ? 0.0 : elapsed);
         waitedPaused = false;
         for (int i = 0; i < steps && !m_director.isEnded(); ++i)
-            m_director.step();
+            stepDirector();
         if (steps > 0) {
             presentFrame();
         } else {
@@ -139,6 +139,14 @@ int SdlHost::run()
     }
     m_director.setRenderer(nullptr);
     return 0;
+}
+
+void SdlHost::stepDirector()
+{
+    if (onBeforeStep)
+        onBeforeStep();
+    if (!m_director.isEnded())
+        m_director.step();
 }
 
 void SdlHost::handleEvent(const SDL_Event& event)

@@ -31,6 +31,8 @@ public:
     std::function<void()> onQuitRequested;
     /// Where F12 writes its PNG files; empty: F12 only says that it has nowhere to write.
     std::string screenshotDirectory;
+    /// Called before each Director step (a bot sends that frame's inputs here).
+    std::function<void()> onBeforeStep;
 
     /// Runs until the Director has ended; returns the process exit code (0).
     int run();
@@ -42,6 +44,7 @@ public:
     [[nodiscard]] const std::string& getLastScreenshot() const { return m_lastScreenshot; }
 
 private:
+    void stepDirector();
     void onWindowEvent(const SDL_WindowEvent& event);
     void setHostPaused(bool paused);
     /// Fullscreen, scale-mode and screenshot keys; true when the event was one.
