@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 
 #include "core/GameRandom.h"
 #include "engine/base/Log.h"
@@ -11,18 +12,35 @@
 #include "units/UnitSprite.h"
 
 namespace {
+/// Bits of an open key that hold the pool index.
+constexpr int NODE_BITS = 16;
+constexpr long long NODE_MASK = (1 << NODE_BITS) - 1;
+static_assert(CAStarManager::POOL_SIZE <= NODE_MASK);
+
 int manhattan(const eng::Vec2& a, const eng::Vec2& b)
 {
     return static_cast<int>(std::fabs(a.x - b.x) + std::fabs(a.y - b.y));
 }
 
-/// Hashes the exact coordinates, so two positions share a slot chain exactly when they are
-/// equal (adding 0 makes −0 and +0, which compare equal, hash alike).
+/// Spreads every input bit over the whole word (the finaliser of MurmurHash3): tile centres
+/// differ only in a few high bits of their floats.
+std::uint32_t mixBits(std::uint32_t h)
+{
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return h;
+}
+
+/// Hashes the exact coordinates, so equal positions always meet in one probe chain (adding 0
+/// makes −0 and +0, which compare equal, hash alike).
 size_t hashPosition(const eng::Vec2& position)
 {
     const auto x = std::bit_cast<std::uint32_t>(position.x + 0.f);
     const auto y = std::bit_cast<std::uint32_t>(position.y + 0.f);
-    return (x * 0x9E3779B1u) ^ (y * 0x85EBCA77u) ^ ((x ^ y) >> 15);
+    return mixBits(x ^ mixBits(y));
 }
 } // namespace
 
@@ -65,7 +83,7 @@ Direction CAStarManager::getNextDir(UnitSprite* unit, UnitSprite* target)
     AStarNode* first = getNextNode();
     first->Set(nullptr, m_start, m_goal, m_start, NoDirection);
     m_current = first;
-    addSeen(findSlot(m_start), 0, true);
+    addSeen(findSlot(m_start), m_start, 0, true);
     while (Next()) {
     }
     End();
@@ -114,11 +132,11 @@ bool CAStarManager::Next()
             return false;
         }
         node->Set(m_current, m_start, m_goal, position, direction);
-        addSeen(slot, m_poolIndex - 1, m_scene->isMovableToPoint(nullptr, position, m_groundType));
+        addSeen(slot, position, m_poolIndex - 1, m_scene->isMovableToPoint(nullptr, position, m_groundType));
     }
     findSlot(m_current->position).open = false;
     if (!m_openHeap.empty())
-        m_current = &m_pool[static_cast<size_t>(m_openHeap.front())];
+        m_current = &m_pool[static_cast<size_t>(m_openHeap.front() & NODE_MASK)];
     ++m_iterations;
     // The bound is a count of expansions: the 150th is the last.
     return m_iterations < MAX_ITERATIONS && !m_openHeap.empty();
@@ -129,33 +147,24 @@ CAStarManager::SeenTile& CAStarManager::findSlot(const eng::Vec2& position)
     // Linear probing; a search writes at most POOL_SIZE slots, well under the table size, so an
     // empty slot always ends the probe.
     size_t index = hashPosition(position) & (TABLE_SIZE - 1);
-    while (m_seen[index].stamp == m_stamp &&
-           m_pool[static_cast<size_t>(m_seen[index].node)].position != position)
+    while (m_seen[index].stamp == m_stamp && m_seen[index].position != position)
         index = (index + 1) & (TABLE_SIZE - 1);
     return m_seen[index];
 }
 
-void CAStarManager::addSeen(SeenTile& slot, int node, bool open)
+void CAStarManager::addSeen(SeenTile& slot, const eng::Vec2& position, int node, bool open)
 {
-    slot = SeenTile{m_stamp, static_cast<short>(node), open};
+    slot = SeenTile{m_stamp, position, static_cast<short>(node), open};
     if (!open)
         return;
-    m_openHeap.push_back(static_cast<short>(node));
-    std::push_heap(m_openHeap.begin(), m_openHeap.end(),
-                   [this](short a, short b) { return comesOutAfter(a, b); });
-}
-
-bool CAStarManager::comesOutAfter(short a, short b) const
-{
-    const int fa = m_pool[static_cast<size_t>(a)].f;
-    const int fb = m_pool[static_cast<size_t>(b)].f;
-    return fa != fb ? fa > fb : a > b;
+    const OpenKey key = (OpenKey{m_pool[static_cast<size_t>(node)].f} << NODE_BITS) | node;
+    m_openHeap.push_back(key);
+    std::push_heap(m_openHeap.begin(), m_openHeap.end(), std::greater<>());
 }
 
 void CAStarManager::popBestOpen()
 {
-    std::pop_heap(m_openHeap.begin(), m_openHeap.end(),
-                  [this](short a, short b) { return comesOutAfter(a, b); });
+    std::pop_heap(m_openHeap.begin(), m_openHeap.end(), std::greater<>());
     m_openHeap.pop_back();
 }
 

@@ -61,23 +61,24 @@ public:
 private:
     /// Slots of the tile table: a power of two, well above the pool so probes stay short.
     static constexpr size_t TABLE_SIZE = 1024;
-    /// One tile seen by the current search: its pool node and whether it waits in the open heap.
+    /// One tile seen by the current search: where, its pool node, and whether it is open.
     struct SeenTile {
         unsigned stamp = 0; ///< the search that wrote the slot; older slots read as empty
+        eng::Vec2 position;
         short node = 0;
         bool open = false;
     };
+    /// An open node as the heap orders it: f in the high bits, the pool index (the order of
+    /// discovery) in the low ones, so equal f come out in the order a stable sort of an open
+    /// list would give them.
+    using OpenKey = long long;
 
     /// The slot of `position` in the tile table: its own when seen by this search, else the
     /// empty slot where it would go.
     SeenTile& findSlot(const eng::Vec2& position);
     AStarNode* findInList(const eng::Vec2& position, bool open);
     /// Puts a fresh node on the tile table, and on the open heap when it is walkable.
-    void addSeen(SeenTile& slot, int node, bool open);
-    /// The heap's order, reversed as the standard heap wants it: true when `a` comes out after
-    /// `b`. Open nodes come out by f, equal f in order of discovery (pool index), the order a
-    /// stable sort of an open list would give.
-    [[nodiscard]] bool comesOutAfter(short a, short b) const;
+    void addSeen(SeenTile& slot, const eng::Vec2& position, int node, bool open);
     /// Takes the best open node off the heap.
     void popBestOpen();
     /// Walks up from the current node to the first step after the start.
@@ -89,7 +90,7 @@ private:
     int m_poolIndex = 0;
     Direction m_result = NoDirection;
     std::vector<AStarNode> m_pool;
-    std::vector<short> m_openHeap; ///< pool indices, a binary heap under comesOutAfter
+    std::vector<OpenKey> m_openHeap; ///< a binary heap, smallest key on top
     std::vector<SeenTile> m_seen;
     unsigned m_stamp = 0;
     eng::Vec2 m_start;
