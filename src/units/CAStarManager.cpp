@@ -99,7 +99,8 @@ void CAStarManager::Start()
     m_start = eng::Vec2();
     m_goal = eng::Vec2();
     // Nodes past the last search's count were never touched since they were cleared.
-    std::fill(m_pool.begin(), m_pool.begin() + m_poolIndex, AStarNode());
+    for (int i = 0; i < m_poolIndex; ++i)
+        m_pool[static_cast<size_t>(i)].Init();
     m_poolIndex = 0;
     // A new stamp empties the tile table at once; only a wrapped stamp needs a real clear.
     if (++m_stamp == 0) {
