@@ -4,13 +4,30 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <new>
 
 #include "BenchGame.h"
 #include "core/GameRandom.h"
 #include "engine/core/Director.h"
 #include "units/CAStarManager.h"
 #include "units/UnitSprite.h"
+
+/// Every allocation of the process, so the search can show it makes none.
+std::atomic<long> g_allocations{0};
+
+// Kept out of line: inlined, the compiler pairs these with the library's own new and delete.
+[[gnu::noinline]] void* operator new(std::size_t size)
+{
+    g_allocations.fetch_add(1, std::memory_order_relaxed);
+    if (void* memory = std::malloc(size == 0 ? 1 : size))
+        return memory;
+    throw std::bad_alloc();
+}
+[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
+[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -76,15 +93,28 @@ void SearchToAnEnclosedTarget(benchmark::State& state)
         place(target->getCoordPosition() + step);
     // The rest of the registry stands in a block beyond the searched ground, so every
     // walkability test walks a full registry.
-    for (int i = 0; units.getAutoRemovableUnits().size() < CUnitManager::MAX_AUTO_REMOVABLE_UNITS; ++i)
-        place(start +
-              eng::Vec2(TILE * static_cast<float>(i % 15 - 7), TILE * static_cast<float>(14 + i / 15)));
+    auto beyond = [&start](int i) {
+        return start + eng::Vec2(TILE * static_cast<float>(i % 15 - 7), TILE * static_cast<float>(14 + i / 15));
+    };
+    int placed = 0;
+    for (; units.getAutoRemovableUnits().size() < CUnitManager::MAX_AUTO_REMOVABLE_UNITS; ++placed)
+        place(beyond(placed));
+    // A summon of the hero's brings the registry to its fullest: 80 wild and 5 fixed units.
+    UnitSprite* summon = units.addUnit_fixed(FIRST_USER_SUMMON_TAG, USER_FAMILY_TAG, beyond(placed), UserTeam, Ground1x1);
+    summon->getStatManager().addStat(CStatManager::BASIC_STAT_TAG, TStat());
+    summon->setHPtoMax();
 
     CAStarManager aStar;
     aStar.init(game);
     seedGameRandom(1);
-    for (auto _ : state)
+    const long allocationsBefore = g_allocations.load();
+    long searches = 0;
+    for (auto _ : state) {
         benchmark::DoNotOptimize(aStar.getNextDir(searcher, target));
+        ++searches;
+    }
+    state.counters["allocsPerSearch"] =
+        static_cast<double>(g_allocations.load() - allocationsBefore) / static_cast<double>(std::max(searches, 1L));
     state.counters["expansions"] = aStar.getIterations();
     state.counters["nodes"] = aStar.getUsedNodeCount();
     state.counters["units"] = static_cast<double>(units.getAllUnits().size());

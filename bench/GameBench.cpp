@@ -2,6 +2,10 @@
 // hero crosses the prairie. Reports only; nothing here fails a build or a test run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "BenchGame.h"
 #include "catalogs/CMobDataManager.h"
 #include "engine/backend/headless/HeadlessRenderer.h"
@@ -27,7 +31,9 @@ void FrameOfTheRunningGame(benchmark::State& state)
 BENCHMARK(FrameOfTheRunningGame)->Unit(benchmark::kMicrosecond);
 
 /// Eighty melee and ranged monsters closing on a hero who swings without end and cannot fall:
-/// the AI, path finding, blows, arrows, sparks and damage numbers of a crowded fight.
+/// the AI, path finding, blows, arrows, sparks and damage numbers of a crowded fight. With
+/// argument 0 the frame step alone (nothing drawn), with 1 also drawn by the headless renderer;
+/// p99 and max are of the single frames, in microseconds.
 void FrameOfEightyFightingUnits(benchmark::State& state)
 {
     AppDelegate application;
@@ -53,15 +59,24 @@ void FrameOfEightyFightingUnits(benchmark::State& state)
         game->commandToUnit(unit, TCommandData(Hold, 0), true);
     }
     eng::HeadlessRenderer renderer;
-    eng::Director::getInstance()->setRenderer(&renderer);
+    eng::Director::getInstance()->setRenderer(state.range(0) ? &renderer : nullptr);
+    std::vector<double> frames;
+    frames.reserve(1 << 20);
     for (auto _ : state) {
+        const auto began = std::chrono::steady_clock::now();
         game->commandToUnit(hero, TCommandData(Attack, 0), true);
         eng::Director::getInstance()->step();
+        frames.push_back(std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - began).count());
+    }
+    std::sort(frames.begin(), frames.end());
+    if (!frames.empty()) {
+        state.counters["p99us"] = frames[frames.size() * 99 / 100];
+        state.counters["maxUs"] = frames.back();
     }
     state.counters["units"] = double(units.getAutoRemovableUnits().size());
     eng::Director::reset();
 }
-BENCHMARK(FrameOfEightyFightingUnits)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FrameOfEightyFightingUnits)->ArgName("drawn")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 void ChunkLoadingAcrossThePrairie(benchmark::State& state)
 {

@@ -197,13 +197,14 @@ int HelloWorld::getDieUnitZorder()
 
 bool HelloWorld::isMovableToPoint(UnitSprite* unit, const eng::Vec2& point, GroundType ground)
 {
-    const std::vector<eng::Vec2> footprint = UnitSprite::makeGroundVector(point, ground);
-    return m_mapManager.isMovableToPoint(footprint) && m_unitManager.isMovableToPoint(unit, footprint);
+    UnitSprite::makeGroundVector(point, ground, m_footprint);
+    return m_mapManager.isMovableToPoint(m_footprint) && m_unitManager.isMovableToPoint(unit, m_footprint);
 }
 
 bool HelloWorld::isMovableToPoint_OnlyWallCheck(UnitSprite* /*unit*/, const eng::Vec2& point, GroundType ground)
 {
-    return m_mapManager.isMovableToPoint(UnitSprite::makeGroundVector(point, ground));
+    UnitSprite::makeGroundVector(point, ground, m_footprint);
+    return m_mapManager.isMovableToPoint(m_footprint);
 }
 
 void HelloWorld::setUnitPositionAtEmpty(UnitSprite* unit, eng::Vec2& point)

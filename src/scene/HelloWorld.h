@@ -225,6 +225,8 @@ private:
     UnitSprite* m_pet1Unit = nullptr;
     UnitSprite* m_pet2Unit = nullptr;
     CUnitManager m_unitManager;
+    /// The footprint of the walkability test in hand, kept so the test allocates nothing.
+    std::vector<eng::Vec2> m_footprint;
     CTmxManager m_mapManager;
     CAiManager m_aiManager;
     CUserDataManager m_userDataManager;

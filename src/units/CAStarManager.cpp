@@ -1,7 +1,10 @@
 #include "units/CAStarManager.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <functional>
 
 #include "core/GameRandom.h"
 #include "engine/base/Log.h"
@@ -9,16 +12,35 @@
 #include "units/UnitSprite.h"
 
 namespace {
+/// Bits of an open key that hold the pool index.
+constexpr int NODE_BITS = 16;
+constexpr long long NODE_MASK = (1 << NODE_BITS) - 1;
+static_assert(CAStarManager::POOL_SIZE <= NODE_MASK);
+
 int manhattan(const eng::Vec2& a, const eng::Vec2& b)
 {
     return static_cast<int>(std::fabs(a.x - b.x) + std::fabs(a.y - b.y));
 }
 
-AStarNode* findAt(const std::vector<AStarNode*>& list, const eng::Vec2& position)
+/// Spreads every input bit over the whole word (the finaliser of MurmurHash3): tile centres
+/// differ only in a few high bits of their floats.
+std::uint32_t mixBits(std::uint32_t h)
 {
-    const auto atPosition = [&position](const AStarNode* node) { return node->position == position; };
-    const auto found = std::find_if(list.begin(), list.end(), atPosition);
-    return found == list.end() ? nullptr : *found;
+    h ^= h >> 16;
+    h *= 0x85EBCA6Bu;
+    h ^= h >> 13;
+    h *= 0xC2B2AE35u;
+    h ^= h >> 16;
+    return h;
+}
+
+/// Hashes the exact coordinates, so equal positions always meet in one probe chain (adding 0
+/// makes −0 and +0, which compare equal, hash alike).
+size_t hashPosition(const eng::Vec2& position)
+{
+    const auto x = std::bit_cast<std::uint32_t>(position.x + 0.f);
+    const auto y = std::bit_cast<std::uint32_t>(position.y + 0.f);
+    return mixBits(x ^ mixBits(y));
 }
 } // namespace
 
@@ -39,8 +61,11 @@ void CAStarManager::init(ICallToScene* scene)
 {
     m_scene = scene;
     m_pool.assign(POOL_SIZE, AStarNode());
-    m_openList.reserve(POOL_SIZE);
-    m_closeList.reserve(POOL_SIZE);
+    m_openHeap.clear();
+    m_openHeap.reserve(POOL_SIZE);
+    m_seen.assign(TABLE_SIZE, SeenTile());
+    m_stamp = 0;
+    m_poolIndex = 0;
 }
 
 Direction CAStarManager::getNextDir(UnitSprite* unit, UnitSprite* target)
@@ -58,7 +83,7 @@ Direction CAStarManager::getNextDir(UnitSprite* unit, UnitSprite* target)
     AStarNode* first = getNextNode();
     first->Set(nullptr, m_start, m_goal, m_start, NoDirection);
     m_current = first;
-    m_openList.push_back(first);
+    addSeen(findSlot(m_start), m_start, 0, true);
     while (Next()) {
     }
     End();
@@ -67,22 +92,30 @@ Direction CAStarManager::getNextDir(UnitSprite* unit, UnitSprite* target)
 
 void CAStarManager::Start()
 {
-    m_openList.clear();
-    m_closeList.clear();
+    m_openHeap.clear();
     m_current = nullptr;
     m_iterations = 0;
-    m_poolIndex = 0;
     m_result = NoDirection;
     m_start = eng::Vec2();
     m_goal = eng::Vec2();
-    for (AStarNode& node : m_pool)
-        node.Init();
+    // Nodes past the last search's count were never touched since they were cleared.
+    for (int i = 0; i < m_poolIndex; ++i)
+        m_pool[static_cast<size_t>(i)].Init();
+    m_poolIndex = 0;
+    // A new stamp empties the tile table at once; only a wrapped stamp needs a real clear.
+    if (++m_stamp == 0) {
+        std::fill(m_seen.begin(), m_seen.end(), SeenTile());
+        m_stamp = 1;
+    }
 }
 
 bool CAStarManager::Next()
 {
     // The first direction examined is drawn, so ties between equally good steps go either way.
     const int first = std::min(static_cast<int>(drawGameRandom() * 4.0), 3);
+    // The current node is the heap's best; it leaves the heap before its neighbours join, as
+    // one of them may come out before it. Its tile reads as open until the expansion is done.
+    popBestOpen();
     for (int i = 0; i < 4; ++i) {
         const auto direction = static_cast<Direction>((first + i) % 4);
         const eng::Vec2 position = m_current->position + s_vtDirections[direction];
@@ -91,7 +124,8 @@ bool CAStarManager::Next()
             m_result = firstStepToCurrent();
             return false;
         }
-        if (getNodeInOpenList(position) || getNodeInCloseList(position))
+        SeenTile& slot = findSlot(position);
+        if (slot.stamp == m_stamp)
             continue;
         AStarNode* node = getNextNode();
         if (!node) {
@@ -99,33 +133,40 @@ bool CAStarManager::Next()
             return false;
         }
         node->Set(m_current, m_start, m_goal, position, direction);
-        if (m_scene->isMovableToPoint(nullptr, position, m_groundType))
-            m_openList.push_back(node);
-        else
-            m_closeList.push_back(node);
+        addSeen(slot, position, m_poolIndex - 1, m_scene->isMovableToPoint(nullptr, position, m_groundType));
     }
-    m_openList.erase(std::find(m_openList.begin(), m_openList.end(), m_current));
-    m_closeList.push_back(m_current);
-    sortOpenList();
-    if (!m_openList.empty())
-        m_current = m_openList.front();
+    findSlot(m_current->position).open = false;
+    if (!m_openHeap.empty())
+        m_current = &m_pool[static_cast<size_t>(m_openHeap.front() & NODE_MASK)];
     ++m_iterations;
     // The bound is a count of expansions: the 150th is the last.
-    return m_iterations < MAX_ITERATIONS && !m_openList.empty();
+    return m_iterations < MAX_ITERATIONS && !m_openHeap.empty();
 }
 
-void CAStarManager::sortOpenList()
+CAStarManager::SeenTile& CAStarManager::findSlot(const eng::Vec2& position)
 {
-    // Insertion sort: the list is sorted but for the few nodes just appended, it allocates
-    // nothing, and it is stable, so equal costs keep their order of discovery and a seeded run
-    // repeats exactly.
-    for (size_t i = 1; i < m_openList.size(); ++i) {
-        AStarNode* node = m_openList[i];
-        size_t j = i;
-        for (; j > 0 && m_openList[j - 1]->f > node->f; --j)
-            m_openList[j] = m_openList[j - 1];
-        m_openList[j] = node;
-    }
+    // Linear probing; a search writes at most POOL_SIZE slots, well under the table size, so an
+    // empty slot always ends the probe.
+    size_t index = hashPosition(position) & (TABLE_SIZE - 1);
+    while (m_seen[index].stamp == m_stamp && m_seen[index].position != position)
+        index = (index + 1) & (TABLE_SIZE - 1);
+    return m_seen[index];
+}
+
+void CAStarManager::addSeen(SeenTile& slot, const eng::Vec2& position, int node, bool open)
+{
+    slot = SeenTile{m_stamp, position, static_cast<short>(node), open};
+    if (!open)
+        return;
+    const OpenKey key = (OpenKey{m_pool[static_cast<size_t>(node)].f} << NODE_BITS) | node;
+    m_openHeap.push_back(key);
+    std::push_heap(m_openHeap.begin(), m_openHeap.end(), std::greater<>());
+}
+
+void CAStarManager::popBestOpen()
+{
+    std::pop_heap(m_openHeap.begin(), m_openHeap.end(), std::greater<>());
+    m_openHeap.pop_back();
 }
 
 Direction CAStarManager::firstStepToCurrent() const
@@ -145,12 +186,14 @@ AStarNode* CAStarManager::getNextNode()
     return &m_pool[static_cast<size_t>(m_poolIndex++)];
 }
 
-AStarNode* CAStarManager::getNodeInOpenList(const eng::Vec2& position)
+AStarNode* CAStarManager::findInList(const eng::Vec2& position, bool open)
 {
-    return findAt(m_openList, position);
+    const SeenTile& slot = findSlot(position);
+    if (slot.stamp != m_stamp || slot.open != open)
+        return nullptr;
+    return &m_pool[static_cast<size_t>(slot.node)];
 }
 
-AStarNode* CAStarManager::getNodeInCloseList(const eng::Vec2& position)
-{
-    return findAt(m_closeList, position);
-}
+AStarNode* CAStarManager::getNodeInOpenList(const eng::Vec2& position) { return findInList(position, true); }
+
+AStarNode* CAStarManager::getNodeInCloseList(const eng::Vec2& position) { return findInList(position, false); }

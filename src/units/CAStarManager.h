@@ -24,9 +24,10 @@ struct AStarNode {
 };
 
 /// Answers which way a unit should step to approach another: a bounded best-first search over
-/// the 32-pixel tile grid that returns only the first step. The node pool is allocated once by
-/// `init` and reused by every search; the lists hold pointers into it. Does not own the scene.
-/// A search that needs more nodes than the pool holds stops at once with NoDirection.
+/// the 32-pixel tile grid that returns only the first step. Everything a search uses (the node
+/// pool, the open heap, the table of tiles seen) is sized once by `init` and reused, so a search
+/// allocates nothing. Does not own the scene. A search that needs more nodes than the pool
+/// holds stops at once with NoDirection.
 class CAStarManager {
 public:
     static constexpr int POOL_SIZE = 400;
@@ -35,7 +36,7 @@ public:
     static constexpr std::array<eng::Vec2, 4> s_vtDirections = {
         eng::Vec2(-32.f, 0.f), eng::Vec2(32.f, 0.f), eng::Vec2(0.f, -32.f), eng::Vec2(0.f, 32.f)};
 
-    /// Keeps the scene for the walkability test and allocates the pool and the lists.
+    /// Keeps the scene for the walkability test and allocates the pool, heap and tile table.
     void init(ICallToScene* scene);
     /// The first step from `unit` towards `target`, or NoDirection when either is null, the
     /// target is already next to the unit, or no way was found within the bounds.
@@ -58,19 +59,40 @@ public:
     [[nodiscard]] int getUsedNodeCount() const { return m_poolIndex; }
 
 private:
-    /// Sorts the open list by f ascending, keeping the order of equal f.
-    void sortOpenList();
+    /// Slots of the tile table: a power of two, well above the pool so probes stay short.
+    static constexpr size_t TABLE_SIZE = 1024;
+    /// One tile seen by the current search: where, its pool node, and whether it is open.
+    struct SeenTile {
+        unsigned stamp = 0; ///< the search that wrote the slot; older slots read as empty
+        eng::Vec2 position;
+        short node = 0;
+        bool open = false;
+    };
+    /// An open node as the heap orders it: f in the high bits, the pool index (the order of
+    /// discovery) in the low ones, so equal f come out in the order a stable sort of an open
+    /// list would give them.
+    using OpenKey = long long;
+
+    /// The slot of `position` in the tile table: its own when seen by this search, else the
+    /// empty slot where it would go.
+    SeenTile& findSlot(const eng::Vec2& position);
+    AStarNode* findInList(const eng::Vec2& position, bool open);
+    /// Puts a fresh node on the tile table, and on the open heap when it is walkable.
+    void addSeen(SeenTile& slot, const eng::Vec2& position, int node, bool open);
+    /// Takes the best open node off the heap.
+    void popBestOpen();
     /// Walks up from the current node to the first step after the start.
     [[nodiscard]] Direction firstStepToCurrent() const;
 
     ICallToScene* m_scene = nullptr;
-    std::vector<AStarNode*> m_openList;
-    std::vector<AStarNode*> m_closeList;
     AStarNode* m_current = nullptr;
     int m_iterations = 0;
     int m_poolIndex = 0;
     Direction m_result = NoDirection;
     std::vector<AStarNode> m_pool;
+    std::vector<OpenKey> m_openHeap; ///< a binary heap, smallest key on top
+    std::vector<SeenTile> m_seen;
+    unsigned m_stamp = 0;
     eng::Vec2 m_start;
     eng::Vec2 m_goal;
     GroundType m_groundType = Ground1x1;

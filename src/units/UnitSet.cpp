@@ -7,6 +7,23 @@
 #include "scene/ICallToScene.h"
 #include "units/UnitSprite.h"
 
+namespace {
+/// `unit` stands in the way of `mover` (null: a spawn test) stepping on `point`.
+bool blocksAt(UnitSprite* unit, UnitSprite* mover, const eng::Vec2& point)
+{
+    if (unit == mover || !unit->isAlive())
+        return false;
+    const eng::Rect tile = unit->getGroundRect();
+    if (!tile.containsPoint(point))
+        return false;
+    if (!mover)
+        return true;
+    const bool heroPassesHisSide =
+        mover->getTag() == USER_TAG && (isPetTag(unit->getTag()) || unit->getTeam() == mover->getTeam());
+    return !heroPassesHisSide && !tile.containsPoint(mover->getCoordPosition());
+}
+} // namespace
+
 UnitSprite* UnitSet::add(int tag, int familyTag, const eng::Vec2& point, UnitTeam team)
 {
     eng::Node* world = m_scene ? m_scene->getWorldNode() : nullptr;
@@ -24,6 +41,7 @@ UnitSprite* UnitSet::add(int tag, int familyTag, const eng::Vec2& point, UnitTea
     unit->setFamilyTag(familyTag);
     world->addChild(unit, unit->getLocalZOrder(), tag);
     m_units.push_back(unit);
+    m_occupancy.add(unit);
     return unit;
 }
 
@@ -35,6 +53,7 @@ bool UnitSet::remove(int tag, bool animated)
         return false;
     UnitSprite* unit = *it;
     m_units.erase(it);
+    m_occupancy.remove(unit);
     unit->removeSelf(animated);
     return true;
 }
@@ -42,8 +61,10 @@ bool UnitSet::remove(int tag, bool animated)
 void UnitSet::removeAll()
 {
     const std::vector<UnitSprite*> units = std::exchange(m_units, {});
-    for (UnitSprite* unit : units)
+    for (UnitSprite* unit : units) {
+        m_occupancy.remove(unit);
         unit->removeSelf(false);
+    }
 }
 
 UnitSprite* UnitSet::getUnitByTag(int tag) const
@@ -60,18 +81,9 @@ bool UnitSet::contains(const UnitSprite* unit) const
 
 bool UnitSet::isMovableToPoint(UnitSprite* mover, const std::vector<eng::Vec2>& points) const
 {
-    for (UnitSprite* unit : m_units) {
-        if (unit == mover || !unit->isAlive())
-            continue;
-        const eng::Rect tile = unit->getGroundRect();
-        if (mover) {
-            const bool heroPassesHisSide =
-                mover->getTag() == USER_TAG && (isPetTag(unit->getTag()) || unit->getTeam() == mover->getTeam());
-            if (heroPassesHisSide || tile.containsPoint(mover->getCoordPosition()))
-                continue;
-        }
-        for (const eng::Vec2& point : points) {
-            if (tile.containsPoint(point))
+    for (const eng::Vec2& point : points) {
+        for (UnitSprite* unit : m_occupancy.getUnitsNear(point)) {
+            if (blocksAt(unit, mover, point))
                 return false;
         }
     }

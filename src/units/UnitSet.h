@@ -4,14 +4,15 @@
 #include "core/GameEnums.h"
 #include "effects/TEffectData.h"
 #include "engine/base/Types.h"
+#include "units/UnitOccupancyIndex.h"
 
 class ICallToScene;
 class IAttackable;
 class UnitSprite;
 
-/// One list of units in order of arrival. Holds raw pointers: the scene graph owns the units,
-/// and the set drops a pointer the moment it removes that unit from the graph. Does not own
-/// the scene.
+/// One list of units in order of arrival, with an index of the cells they stand on for the
+/// collision test. Holds raw pointers: the scene graph owns the units, and the set drops a
+/// pointer the moment it removes that unit from the graph. Does not own the scene.
 class UnitSet {
 public:
     void init(ICallToScene* scene) { m_scene = scene; }
@@ -41,4 +42,5 @@ public:
 private:
     ICallToScene* m_scene = nullptr;
     std::vector<UnitSprite*> m_units;
+    UnitOccupancyIndex m_occupancy;
 };

@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "hud/RatioBarSprite.h"
 #include "scene/ICallToScene.h"
+#include "units/UnitOccupancyIndex.h"
 
 namespace {
 const char* const DEFAULT_SHEET = "Images/skins/tx_user_hold.png";
@@ -278,15 +279,26 @@ std::vector<IEffect*> UnitSprite::getAttachedEffects() const
 
 void UnitSprite::setCoordPositionAndAutoSetZOrder(const eng::Vec2& position)
 {
+    const eng::Rect before = getGroundRect();
     m_coordPosition = position;
     setLocalZOrder(ZORDER_BY_POSITION_Y(position.y));
+    if (m_occupancyIndex)
+        m_occupancyIndex->onUnitMoved(this, before);
 }
 
 std::vector<eng::Vec2> UnitSprite::makeGroundVector(const eng::Vec2& point, const GroundType& ground)
 {
+    std::vector<eng::Vec2> points;
+    makeGroundVector(point, ground, points);
+    return points;
+}
+
+void UnitSprite::makeGroundVector(const eng::Vec2& point, const GroundType& ground, std::vector<eng::Vec2>& points)
+{
     if (ground == Ground2x2)
-        return {point, point + eng::Vec2(TILE, 0.f), point + eng::Vec2(0.f, TILE), point + eng::Vec2(TILE, TILE)};
-    return {point};
+        points.assign({point, point + eng::Vec2(TILE, 0.f), point + eng::Vec2(0.f, TILE), point + eng::Vec2(TILE, TILE)});
+    else
+        points.assign({point});
 }
 
 std::vector<eng::Vec2> UnitSprite::getGroundPositions() const { return makeGroundVector(m_coordPosition, Ground1x1); }

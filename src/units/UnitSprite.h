@@ -15,6 +15,7 @@
 class ICallToScene;
 class IEffect;
 class RatioBarSprite;
+class UnitOccupancyIndex;
 
 /// Every creature on the map: the hero, the pets, monsters, summons and NPCs. A sprite in the
 /// world node whose tag is its unit tag; it keeps two command slots and a tick counter that
@@ -110,9 +111,13 @@ public:
     /// The logical tile centre, and the drawing depth from its y; the drawn position is the
     /// caller's (set at once or glided by a move action).
     void setCoordPositionAndAutoSetZOrder(const eng::Vec2& position);
+    /// The registry index told of every move of this unit (null: none); set by the index.
+    void setOccupancyIndex(UnitOccupancyIndex* index) { m_occupancyIndex = index; }
     [[nodiscard]] GroundType getGroundType() const { return Ground1x1; }
     /// The points a footprint of `ground` occupies at `point`, the point first.
     [[nodiscard]] static std::vector<eng::Vec2> makeGroundVector(const eng::Vec2& point, const GroundType& ground);
+    /// The same points written over `points`, whose storage a hot caller reuses.
+    static void makeGroundVector(const eng::Vec2& point, const GroundType& ground, std::vector<eng::Vec2>& points);
     [[nodiscard]] std::vector<eng::Vec2> getGroundPositions() const;
     static void addGroundVector(std::vector<eng::Vec2>& points, const eng::Vec2& offset);
     [[nodiscard]] static std::vector<eng::Vec2> addNewGroundVector(const std::vector<eng::Vec2>& points,
@@ -254,6 +259,7 @@ private:
     int m_hp = 0;
     int m_mp = 0;
     eng::Vec2 m_coordPosition;
+    UnitOccupancyIndex* m_occupancyIndex = nullptr;
     TAiData m_aiData = TAiData::makeInitial();
     const TMobData* m_mobData = nullptr;
     CStatManager m_statManager;

@@ -226,8 +226,12 @@ eng::TmxMapNode* CTmxManager::loadChunk(const TWorldData& world, int i, int j)
         return nullptr;
     }
     chunk->setPosition(CHUNK_SIZE * float(i), CHUNK_SIZE * float(j));
-    if (eng::TmxLayerNode* walls = chunk->getLayer(WALLS_LAYER))
+    if (eng::TmxLayerNode* walls = chunk->getLayer(WALLS_LAYER)) {
         walls->setVisible(false);
+        // Every walkability test reads this layer; finding it by name each time cost more
+        // than the rest of the test. The chunk keeps the layer as long as itself.
+        chunk->setUserData(walls);
+    }
     return chunk;
 }
 
@@ -243,7 +247,9 @@ bool CTmxManager::isWallAtPoint(const eng::TmxMapNode* chunk, const eng::Vec2& t
 {
     if (!chunk || tile.x < 0.f || tile.x > float(LAST_TILE) || tile.y < 0.f || tile.y > float(LAST_TILE))
         return false;
-    const eng::TmxLayerNode* walls = chunk->getLayer(WALLS_LAYER);
+    const auto* walls = static_cast<const eng::TmxLayerNode*>(chunk->getUserData());
+    if (!walls)
+        walls = chunk->getLayer(WALLS_LAYER); // a chunk not loaded through this manager
     if (!walls)
         return false;
     const uint32_t gid = walls->getLayerData().getGid(static_cast<int>(tile.x), static_cast<int>(tile.y));
