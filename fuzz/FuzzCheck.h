@@ -1,0 +1,18 @@
+#pragma once
+// What the fuzz targets share: a failed property is reported with what was seen, then the run
+// stops, so libFuzzer saves the input.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+/// Stops the run with `what` when `holds` is false.
+inline void fuzzCheck(bool holds, const std::string& what)
+{
+    if (holds)
+        return;
+    std::fprintf(stderr, "property failed: %s\n", what.c_str());
+    std::abort();
+}
+
+/// Messages may quote what they were given, but only a bounded part of it.
+inline constexpr size_t MAX_FUZZ_MESSAGE_BYTES = 600;
