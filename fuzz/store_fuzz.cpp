@@ -1,6 +1,7 @@
 // Fills a fresh store with arbitrary values under arbitrary keys (the input is text, one
 // "KEY=VALUE" a line, so the seeds can be real saves and the dictionary the save keys), starts
-// the game scene on it and checks that what was loaded is a state the game can be in.
+// the game scene on it and checks that what was loaded is a state the game can be in, that
+// saving it and loading again gives the same state, and that the game then runs on.
 #include "FuzzCheck.h"
 #include "app/AppDelegate.h"
 #include "app/HostEntryPoints.h"
@@ -28,6 +29,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -95,6 +97,58 @@ void checkLoadedState(HelloWorld& game)
               "hero at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ") outside the world");
 }
 
+/// What a save must carry over unchanged.
+struct Progress {
+    int classLv, classExp, gold, items, world;
+    std::vector<int> totemLevels, wornItems, wornTotems;
+    bool operator==(const Progress&) const = default;
+
+    [[nodiscard]] std::string describe() const
+    {
+        std::string text = "class " + std::to_string(classLv) + "/" + std::to_string(classExp) + ", gold " +
+                           std::to_string(gold) + ", " + std::to_string(items) + " items, world " +
+                           std::to_string(world);
+        for (const auto* list : {&totemLevels, &wornItems, &wornTotems}) {
+            text += ",";
+            for (int value : *list)
+                text += " " + std::to_string(value);
+        }
+        return text;
+    }
+};
+
+Progress progressOf(HelloWorld& game)
+{
+    const CUserDataManager& data = *game.getUserDataManager();
+    Progress progress{data.getClassLv(), data.getClassExp(), data.getGold(), data.getItemCount(),
+                      game.getNowWorldID(), {}, {}, {}};
+    for (int mob = 0; mob < NoMob; ++mob)
+        progress.totemLevels.push_back(data.getMonsterLv(static_cast<MobID>(mob)));
+    for (int slot = ItemSlotWeapon; slot < ItemSlotNone; ++slot) {
+        const TsdItemData* item = data.getSdItemDataBySlot(static_cast<ItemSlot>(slot));
+        progress.wornItems.push_back(item ? item->uid : 0);
+    }
+    for (int slot = MonsterSlotMain; slot < NoMonsterSlot; ++slot)
+        progress.wornTotems.push_back(data.getMobIdBySlot(static_cast<MonsterSlot>(slot)));
+    return progress;
+}
+
+/// A fresh game scene on the shared store, one frame in.
+HelloWorld& startGameScene()
+{
+    eng::Director::reset();
+    CSettings::forgetLoadedValues();
+    CPopupManager::forgetShownTips();
+    setFixedGameSeed(1);
+    eng::Director* director = eng::Director::getInstance();
+    director->setDesignResolutionSize(640.f, 360.f);
+    director->runWithScene(HelloWorld::createScene());
+    director->step();
+    HelloWorld* game = getRunningLayer();
+    fuzzCheck(game != nullptr, "the game scene did not start");
+    return *game;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -112,18 +166,18 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    eng::Director::reset();
     eng::KeyValueStore::setShared(storeFrom(std::string_view(reinterpret_cast<const char*>(data), size)));
-    CSettings::forgetLoadedValues();
-    CPopupManager::forgetShownTips();
-    setFixedGameSeed(1);
-    eng::Director* director = eng::Director::getInstance();
-    director->setDesignResolutionSize(640.f, 360.f);
-    director->runWithScene(HelloWorld::createScene());
-    director->step();
-    HelloWorld* game = getRunningLayer();
-    fuzzCheck(game != nullptr, "the game scene did not start");
-    checkLoadedState(*game);
+    HelloWorld& loaded = startGameScene();
+    checkLoadedState(loaded);
+    const Progress before = progressOf(loaded);
+    fuzzCheck(loaded.getUserDataManager()->save(), "the in-memory store refused a save");
+    HelloWorld& reloaded = startGameScene();
+    checkLoadedState(reloaded);
+    const Progress after = progressOf(reloaded);
+    fuzzCheck(after == before, "a saved state loads back otherwise:\n  " + before.describe() + "\n  " + after.describe());
+    for (int frame = 0; frame < 30; ++frame)
+        eng::Director::getInstance()->step();
+    checkLoadedState(*getRunningLayer());
     eng::Director::reset();
     eng::KeyValueStore::setShared(nullptr);
     return 0;
