@@ -1,6 +1,9 @@
 #pragma once
 // What the fuzz targets share: a failed property is reported with what was seen, then the run
-// stops, so libFuzzer saves the input.
+// stops, so libFuzzer saves the input. The report goes through the sanitizers' channel, which
+// libFuzzer keeps open when -close_fd_mask silences the game's own log.
+#include <sanitizer/common_interface_defs.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -10,7 +13,7 @@ inline void fuzzCheck(bool holds, const std::string& what)
 {
     if (holds)
         return;
-    std::fprintf(stderr, "property failed: %s\n", what.c_str());
+    __sanitizer_report_error_summary(("property failed: " + what).c_str());
     std::abort();
 }
 

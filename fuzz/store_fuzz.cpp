@@ -8,7 +8,6 @@
 #include "catalogs/TItemData.h"
 #include "catalogs/TMobData.h"
 #include "core/GameRandom.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/store/MemoryKeyValueStore.h"
@@ -153,7 +152,6 @@ HelloWorld& startGameScene()
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
-    eng::Log::setSink([](eng::LogLevel, const std::string&) {});
     const char* assets = std::getenv("TB_FUZZ_ASSETS");
     if (!assets) {
         std::fprintf(stderr, "store_fuzz: set TB_FUZZ_ASSETS to a build's assets directory\n");

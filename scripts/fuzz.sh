@@ -61,7 +61,7 @@ run_target() {
   local t=$1 extra=()
   [ "$t" = store_fuzz ] && extra=(-dict="$seeds/store.dict")
   TB_FUZZ_ASSETS=$release/assets "$out/fuzz/$t" "${extra[@]}" -max_total_time="$seconds" -timeout=20 \
-    -rss_limit_mb=2560 -max_len=200000 -artifact_prefix="$out/artifacts/$t-" -print_final_stats=1 \
+    -rss_limit_mb=2560 -max_len=200000 -close_fd_mask=3 -artifact_prefix="$out/artifacts/$t-" -print_final_stats=1 \
     "$out/corpus/$t" "$seeds/$t" > "$out/logs/$t.log" 2>&1
 }
 pids=()
