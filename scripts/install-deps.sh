@@ -13,9 +13,10 @@ packages=(
   # The install test validates the desktop entry, the metainfo and the man page with these.
   desktop-file-utils appstream groff-base
 )
-# The test run also checks the maps with the Tiled editor's command-line tools.
+# The test run also checks the maps with the Tiled editor's command-line tools, and builds and
+# runs the libFuzzer targets with clang (its seed saves are read with the sqlite3 shell).
 if [ "${1:-}" = "--with-test-tools" ]; then
-  packages+=(tiled)
+  packages+=(tiled clang-14 libclang-rt-14-dev sqlite3)
 fi
 
 missing=()

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/CheckedNumber.h"
+#include "app/InputScript.h"
 #include "app/StateDump.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
@@ -104,7 +105,7 @@ std::string spawn(HelloWorld& game, const DevCall& call)
 {
     const TMobData* data = CMobDataManager::getMobData(CMobDataManager::parseIntegerToMobID(call.integer(0)));
     if (!data)
-        return "no monster " + call.word(0);
+        return "no monster " + std::to_string(call.integer(0));
     const eng::Vec2 position(call.number(1), call.number(2));
     if (std::string outside = checkInsideWorld(WorldID(game.getNowWorldID()), position); !outside.empty())
         return outside;
@@ -127,9 +128,9 @@ UnitSprite* liveUnit(HelloWorld& game, const DevCall& call, std::string& reason)
 {
     UnitSprite* unit = game.getUnitManager().getUnitByTag(call.integer(0));
     if (!unit)
-        reason = "no unit with tag " + call.word(0);
+        reason = "no unit with tag " + std::to_string(call.integer(0));
     else if (!unit->isAlive())
-        reason = "unit " + call.word(0) + " is already dead";
+        reason = "unit " + std::to_string(call.integer(0)) + " is already dead";
     return reason.empty() ? unit : nullptr;
 }
 
@@ -161,7 +162,7 @@ std::string give(HelloWorld& game, const DevCall& call)
 {
     TsdItemData item = CItemManager::getNewSdItemData(CItemManager::parseIntegerToItemID(call.integer(0)));
     if (!item.isValid())
-        return "no item " + call.word(0);
+        return "no item " + std::to_string(call.integer(0));
     item.var = call.values.size() > 1 ? call.integer(1) : 1;
     return game.getUserDataManager()->addItem(item) ? "" : "the item inventory is full";
 }
@@ -188,7 +189,7 @@ std::string equipTotem(HelloWorld& game, const DevCall& call)
     const TsdMonsterData* totem =
         game.getUserDataManager()->getSdMonsterDataByMobID(CMobDataManager::parseIntegerToMobID(call.integer(1)));
     if (!totem || !totem->isValid())
-        return "totem " + call.word(1) + " is not collected";
+        return "totem " + std::to_string(call.integer(1)) + " is not collected";
     // As the totem page does: a worn totem comes off its slot before it goes on another.
     CUserDataManager& userData = *game.getUserDataManager();
     const TsdMonsterData chosen = *totem;
@@ -205,7 +206,7 @@ std::string save(HelloWorld& game, const DevCall& /*call*/)
 
 std::string dump(HelloWorld& game, const DevCall& call)
 {
-    return writeGameState(game, call.word(0)) ? "" : "cannot write " + call.word(0);
+    return writeGameState(game, call.word(0)) ? "" : "cannot write " + quoteForMessage(call.word(0));
 }
 
 const std::vector<DevCommand>& devCommands()
@@ -254,7 +255,7 @@ std::string checkArgument(const DevArgument& argument, const std::string& word, 
         for (const std::string& choice : argument.choices)
             if (word == choice)
                 return "";
-        return "'" + word + "' is not a choice";
+        return quoteForMessage(word) + " is not a choice";
     }
     std::optional<double> parsed;
     if (argument.kind == Kind::Number)
@@ -267,7 +268,7 @@ std::string checkArgument(const DevArgument& argument, const std::string& word, 
         auto bound = [whole](double number) {
             return whole ? std::to_string(static_cast<long long>(number)) : formatNumber(number);
         };
-        return "'" + word + "' is not " + (whole ? "a whole number" : "a number") + " from " +
+        return quoteForMessage(word) + " is not " + (whole ? "a whole number" : "a number") + " from " +
                bound(argument.minimum) + " to " + bound(argument.maximum);
     }
     value = *parsed;
@@ -279,8 +280,8 @@ std::optional<DevCall> checkCall(const std::vector<std::string>& words, std::str
 {
     const DevCommand* command = words.empty() ? nullptr : findDevCommand(words[0]);
     if (!command) {
-        reason = "unknown developer command '" + (words.empty() ? "" : words[0]) +
-                 "' (these work: " + listWorkingDevCommands() + ")";
+        reason = "unknown developer command " + quoteForMessage(words.empty() ? "" : words[0]) +
+                 " (these work: " + listWorkingDevCommands() + ")";
         return std::nullopt;
     }
     if (!command->run) {

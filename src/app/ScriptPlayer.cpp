@@ -51,7 +51,7 @@ void ScriptPlayer::runDev(const ScriptEvent& event)
     std::string written;
     for (const std::string& word : event.words)
         written += (written.empty() ? "" : " ") + word;
-    eng::Log::warning(m_scriptName + ": line " + std::to_string(event.line) + ": '" + written + "' refused: " + problem);
+    eng::Log::warning(m_scriptName + ": line " + std::to_string(event.line) + ": " + quoteForMessage(written) + " refused: " + problem);
 }
 
 void ScriptPlayer::apply(const ScriptEvent& event)

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <limits>
 
+#include "app/InputScript.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/TMobData.h"
 #include "catalogs/TSkinData.h"
@@ -190,7 +191,7 @@ bool writeGameState(HelloWorld& game, const std::string& path)
     out << dumpGameState(game) << '\n';
     out.close();
     if (!out) {
-        eng::Log::error("dump: cannot write '" + path + "'");
+        eng::Log::error("dump: cannot write " + quoteForMessage(path));
         return false;
     }
     return true;

@@ -190,6 +190,11 @@ void CMonsterInventory::save()
         SAVE(SAVE_KEY::indexed(SAVE_KEY::MD_EXP, index), monster.exp);
         ++index;
     }
+    // The slot being written may hold a longer list from an older save; without an end mark
+    // its tail would load back as totems this save does not have.
+    const std::string endKey = SAVE_KEY::indexed(SAVE_KEY::MD_mobID, index);
+    if (LOAD_AtKeyOfSave(endKey, NoMob) != NoMob)
+        SAVE(endKey, NoMob);
     for (int slot = 0; slot < MONSTER_SLOT_COUNT; ++slot) {
         const TsdMonsterEquipData* equipped = getEquipMonsterData(static_cast<MonsterSlot>(slot));
         SAVE(SAVE_KEY::indexed(SAVE_KEY::MED_mobID, slot), equipped ? equipped->mobID : NoMob);

@@ -69,6 +69,14 @@ TEST(InputScript, LongLinesAreRefusedAndLongWordsEchoedShort)
     EXPECT_FALSE(parseInputScript("at 1 key down " + longKey, false, error));
     EXPECT_EQ(error.rfind("line 1: unknown key '" + std::string(MAX_QUOTED_BYTES, 'q') + "…' (left", 0), 0u)
         << error;
+
+    // The words of developer commands were echoed whole.
+    const std::string shortened = quoteForMessage(longKey);
+    for (const std::string& line : {"at 0 face " + longKey, "at 0 spawn 1 " + longKey + " 5", "at 0 " + longKey}) {
+        EXPECT_FALSE(parseInputScript(line, true, error));
+        EXPECT_NE(error.find(shortened), std::string::npos) << error;
+        EXPECT_EQ(error.find(std::string(MAX_QUOTED_BYTES + 1, 'q')), std::string::npos) << error;
+    }
 }
 
 TEST(InputScript, QuotedWordsAreCutOnACharacterBoundary)

@@ -338,6 +338,24 @@ TEST_F(CMonsterInventoryTest, SaveAndLoadRoundTripAcrossBothSlots)
     EXPECT_TRUE(m_log.empty());
 }
 
+// Found by fuzzing: a save into a slot that holds a longer list (here left by a damaged store)
+// left its tail behind, and the next load collected those kinds.
+TEST_F(CMonsterInventoryTest, ASaveEndsItsListOverALongerOneInTheSlot)
+{
+    for (int index = 0; index < 3; ++index)
+        m_store->setInteger("1MD_mobID" + std::to_string(index), 10 + index);
+    collect({{5, 2}});
+    m_inventory.save(); // into slot 1, over the three kinds
+    SAVE_KEY::toggleDataPtr();
+    EXPECT_EQ(m_store->getInteger("1MD_mobID1", -1), NoMob);
+
+    CMonsterInventory reloaded;
+    reloaded.load();
+    EXPECT_EQ(reloaded.getPossesionCount(), 1);
+    EXPECT_TRUE(reloaded.isPossesionByMobID(mob(5)));
+    EXPECT_FALSE(reloaded.isPossesionByMobID(mob(11)));
+}
+
 // A damaged store: each case changes one key of a sound save (kinds 4, 8 and 12, Main wears 4,
 // Sub 2 wears 8) and says what loads and which key the log names.
 TEST_F(CMonsterInventoryTest, StoredValuesOutOfRangeAreRepairedAndLogged)
