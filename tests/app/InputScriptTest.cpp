@@ -87,8 +87,9 @@ TEST(InputScript, QuotedWordsAreCutOnACharacterBoundary)
         {std::string(80, 'x'), "'" + std::string(80, 'x') + "'"},
         {std::string(81, 'x'), "'" + std::string(80, 'x') + "…'"},
         // 79 letters and a character that would end past byte 80: the character is left out.
-        {std::string(79, 'x') + hangul, "'" + std::string(79, 'x') + "…'"},
-        {std::string(77, 'x') + hangul + "y", "'" + std::string(77, 'x') + hangul + "…'"},
+        // (append, not +: GCC 12 warns falsely of overlapping copies in chains of + here)
+        {std::string(79, 'x').append(hangul), std::string("'").append(79, 'x').append("…'")},
+        {std::string(77, 'x').append(hangul).append("y"), std::string("'").append(77, 'x').append(hangul).append("…'")},
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(quoteForMessage(text), expected) << text.size();
