@@ -80,8 +80,10 @@ void openSaveStore(const CommandLineOptions& options)
         eng::KeyValueStore::setShared(std::move(standIn));
         return;
     }
-    eng::KeyValueStore::setShared(
-        eng::SqliteKeyValueStore::openForSaves(eng::SavePaths::storeFile(directory), nullptr));
+    eng::SqliteKeyValueStore::OpenReport report;
+    eng::KeyValueStore::setShared(eng::SqliteKeyValueStore::openForSaves(eng::SavePaths::storeFile(directory), &report));
+    if (report.outcome == eng::SqliteKeyValueStore::OpenReport::Outcome::KeptAside)
+        CPopupManager::noteSaveFileKeptAside(report.keptAsidePath);
 }
 
 /// The bot --bot asks for, in `bot`; false (logged) when it cannot be made. Without --bot, none.

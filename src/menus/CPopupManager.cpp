@@ -39,6 +39,7 @@ std::string CPopupManager::s_content;
 CPopupManager::Handler CPopupManager::s_handler = [](int) {};
 bool CPopupManager::s_saveTipPending = true;
 bool CPopupManager::s_windowCloseRefused = false;
+std::string CPopupManager::s_keptAsideSaveFile;
 int CPopupManager::s_shieldTipCount = 0;
 int CPopupManager::s_absorptionTipCount = 0;
 

@@ -68,6 +68,11 @@ public:
     static void showSuccessSave();
     static void showFailSave(eng::StoreFailure reason);
     static void showCanNotSaveInNowWorld();
+    /// The save file was found damaged when the store opened and was moved to `keptAsidePath`:
+    /// the next game scene to start tells the player, once.
+    static void noteSaveFileKeptAside(const std::string& keptAsidePath);
+    /// Shows what noteSaveFileKeptAside noted, if anything (the scene calls it once it is built).
+    static void showPendingStoreNotice();
 
     // Items: the menu's questions, and the answers of the inventory and the scene.
     static void showBuyItem(const TsdItemData& item);
@@ -156,6 +161,7 @@ private:
         NotEquipableMonster,
         ChangeLanguage,
         ChangeVolume,
+        SaveKeptAside,
         DialogCount,
     };
 
@@ -234,6 +240,7 @@ private:
     /// The first save of a run tells where the hero will stand after loading.
     static bool s_saveTipPending;
     static bool s_windowCloseRefused;
+    static std::string s_keptAsideSaveFile;
     /// Times the shield tip (a ranged Main totem) and the absorption tip were added this run.
     static int s_shieldTipCount;
     static int s_absorptionTipCount;

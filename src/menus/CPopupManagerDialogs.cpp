@@ -1,5 +1,6 @@
 // The table of dialogs, and the show… operations that fill in what each row leaves open.
 #include <algorithm>
+#include <filesystem>
 #include <iterator>
 #include <utility>
 
@@ -158,6 +159,8 @@ const CPopupManager::TDialogData& CPopupManager::getDialogData(Dialog dialog)
         {200, 100, {"This monster is cannot be equipped.", "착용할 수 없는 몬스터입니다."}, NONE, false, OK},
         {150, 150, {"Select language", "언어 선택"}, NONE, false, LANGUAGES},
         {150, 230, {"Volume control", "볼륨 조절"}, NONE, false, VOLUMES},
+        // Not paused: it shows while the scene fades in, and a paused director would stop the fade.
+        {340, 160, {"The save file was damaged.", "저장 파일이 손상되었습니다."}, NONE, false, OK},
     };
     static_assert(std::size(DIALOGS) == static_cast<size_t>(Dialog::DialogCount), "one row per dialog");
     return DIALOGS[static_cast<size_t>(dialog)];
@@ -264,6 +267,22 @@ void CPopupManager::showFailSave(eng::StoreFailure reason)
 }
 
 void CPopupManager::showCanNotSaveInNowWorld() { show(Dialog::CanNotSaveHere, resumeAndHide()); }
+
+void CPopupManager::noteSaveFileKeptAside(const std::string& keptAsidePath)
+{
+    s_keptAsideSaveFile = keptAsidePath;
+}
+
+void CPopupManager::showPendingStoreNotice()
+{
+    if (s_keptAsideSaveFile.empty())
+        return;
+    const std::string fileName = std::filesystem::path(std::exchange(s_keptAsideSaveFile, {})).filename().string();
+    const std::string content =
+        CSettings::Loc("It was kept aside as\n" + fileName + "\nand what could still be read was kept.",
+                       "손상된 파일은 다음 이름으로 보관했습니다:\n" + fileName + "\n읽을 수 있는 데이터는 살렸습니다.");
+    show(Dialog::SaveKeptAside, {"", content, {}}, resumeAndHide());
+}
 
 void CPopupManager::showIsQuitGame()
 {

@@ -57,6 +57,7 @@ bool HelloWorld::init()
     startScheduleToRegenMob();
     m_mapManager.displayNowWorldName();
     m_damageDisplay.init(this);
+    CPopupManager::showPendingStoreNotice();
     return true;
 }
 

@@ -81,6 +81,33 @@ TEST_F(HeadlessRun, TheSameScriptAndSeedGiveTheSameRunByteForByte)
     EXPECT_NE(first, readAll(m_dir / "mid.json")) << "the mid-run dump is taken earlier";
 }
 
+TEST_F(HeadlessRun, ADamagedSaveFileIsKeptAsideAndThePlayerIsToldWhenTheGameStarts)
+{
+    const fs::path data = m_dir / "data";
+    fs::create_directories(data);
+    std::ofstream(data / "save.db") << std::string(4096, 'x');
+    CommandLineOptions options;
+    options.headless = true;
+    options.seed = 5;
+    options.seconds = 3;
+    options.language = "en";
+    options.assetsDir = TB_TEST_ASSETS;
+    options.dataDir = data.string();
+    options.dumpStateFile = (m_dir / "state.json").string();
+    std::string error;
+    ASSERT_TRUE(prepareGameHost(options, "", error)) << error;
+    ASSERT_EQ(runHeadless(options), 0);
+
+    std::string keptAside;
+    for (const auto& entry : fs::directory_iterator(data))
+        if (entry.path().filename().string().rfind("save.db.corrupt-", 0) == 0)
+            keptAside = entry.path().filename().string();
+    ASSERT_FALSE(keptAside.empty()) << "the damaged file is kept";
+    const std::string state = readAll(m_dir / "state.json");
+    EXPECT_NE(state.find("\"title\":\"The save file was damaged.\""), std::string::npos) << state;
+    EXPECT_NE(state.find(keptAside), std::string::npos) << "the notice names where the file went";
+}
+
 TEST_F(HeadlessRun, DeveloperCommandsMoveTheHeroSpawnAndDumpTheState)
 {
     ASSERT_EQ(run("at 2 teleport 3 528 528\n"
