@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
+#include "app/StressRun.h"
 #include "catalogs/CatalogDump.h"
 #include "engine/tmx/TmxJson.h"
 
@@ -23,8 +24,8 @@ int main(int argc, char** argv)
         return 0;
     }
     // Options the game reads but whose feature does not exist yet.
-    if (options->stressSeconds > 0 || options->bot) {
-        std::cerr << "totembound: " << (options->bot ? "--bot" : "--stress") << " is not built yet\n";
+    if (options->bot) {
+        std::cerr << "totembound: --bot is not built yet\n";
         return 2;
     }
     if (!options->dumpTmx.empty())
@@ -36,6 +37,8 @@ int main(int argc, char** argv)
     }
     if (!options->dumpCatalog.empty())
         return dumpCatalog(options->dumpCatalog, std::cout);
+    if (options->headless && options->stressSeconds > 0)
+        return runStressHeadless(*options);
     if (options->headless)
         return runHeadless(*options);
     return runWindowed(*options);
