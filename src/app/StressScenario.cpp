@@ -25,20 +25,17 @@ constexpr float TILE = 32.f;
 constexpr float CHUNK = 1024.f;
 constexpr int TOTEM_LV = 30;
 constexpr int CLASS_LV = 60;
-/// Worn totems: the chieftains' skills are the fever fires, the host zombie makes the hero a
-/// summoner (his Sub 1 skill), and two fighters walk beside him as pets.
+/// Worn totems, whose skills are the fever fires: two chieftains' blasts and the host zombie's
+/// summons (the hero keeps four at its level 30); two fighters walk beside him as pets.
 constexpr int WORN_TOTEMS[][2] = {{0, 2}, {1, 28}, {2, 5}, {3, 8}, {4, 4}};
 constexpr MobID SUMMONER = static_cast<MobID>(28);
-/// The hero's summoner totem at level 30 keeps four summons.
-constexpr size_t HERO_SUMMONS_WANTED = 4;
-/// Fever fires are the worn Main and Sub 2 totems' skills (the Sub 1 one is also his own skill).
+/// The fever fires that leave an effect on the map: the Main and Sub 2 totems' skills.
 constexpr EffectID FEVER_FIRES[] = {static_cast<EffectID>(7), static_cast<EffectID>(9)};
 
-/// One five-second round of the hero's inputs: three seconds of walking, then two of blows or,
-/// while he has fewer summons than he may keep, of casting a summon (its fourth tick, which
-/// summons, comes 1.8 s after the key).
-constexpr uint64_t ROUND_FRAMES = 300;
-constexpr uint64_t WALK_FRAMES = 180;
+/// One four-second round of the hero's inputs: 1.5 s of walking, then 2.5 s of blows (two of
+/// them; five fill the fever gauge).
+constexpr uint64_t ROUND_FRAMES = 240;
+constexpr uint64_t WALK_FRAMES = 90;
 constexpr uint64_t REFILL_EVERY = 30;
 constexpr uint64_t UPKEEP_EVERY = 60;
 constexpr int TOUCH_ID = 7;
@@ -245,11 +242,7 @@ void StressScenario::steerHero(HelloWorld& game)
     } else if (t < WALK_FRAMES && blocked) {
         holdKey(eng::KeyCode::A);
     } else if (t == WALK_FRAMES) {
-        const std::vector<UnitSprite*> all = game.getUnitManager().getAllUnits();
-        const auto summons = size_t(std::count_if(all.begin(), all.end(), [](const UnitSprite* u) {
-            return isLive(u) && u->isSummonedBy(USER_TAG);
-        }));
-        holdKey(summons < HERO_SUMMONS_WANTED ? eng::KeyCode::Z : eng::KeyCode::A);
+        holdKey(eng::KeyCode::A);
     } else if (t == ROUND_FRAMES - 1) {
         releaseKey();
     }
@@ -327,4 +320,5 @@ std::string StressScenario::describeCoverage() const
            line("fever fires at most", c.feverFires) + "  two pets: " + (c.twoPets ? "yes" : "no") +
            "\n  fever: " + (c.fever ? "yes" : "no") + "\n" + line("chunk edges crossed", size_t(c.chunkEdgesCrossed));
 }
+
 
