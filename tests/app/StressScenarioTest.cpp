@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <sstream>
 
 #include "app/AppDelegate.h"
 #include "app/CommandLine.h"
@@ -29,7 +31,7 @@ struct StressOutcome {
 };
 
 /// A fresh game, seeded, run through the scenario to its end.
-StressOutcome runShortStress(long seed)
+StressOutcome runShortStress(long seed, uint64_t frames = SHORT_RUN_FRAMES)
 {
     eng::Director::reset();
     eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
@@ -40,7 +42,7 @@ StressOutcome runShortStress(long seed)
     connectToHost();
     StressOutcome outcome;
     AppDelegate application;
-    StressScenario scenario(SHORT_RUN_FRAMES);
+    StressScenario scenario(frames);
     StressTimings timings;
     outcome.ran = application.applicationDidFinishLaunching() && stepUntilGameRuns() &&
                   runStressFrames(scenario, nullptr, timings);
@@ -79,6 +81,20 @@ TEST(StressScenario, ASeededRunIsReproducibleAndHoldsWhatItPromises)
     for (const int group : StressScenario::getFirstActGroups())
         for (const TMobGroupData& entry : CMobDataManager::getMobGroupEntries(MobGroupID(group)))
             EXPECT_TRUE(c.kinds.count(entry.mobID)) << "kind " << int(entry.mobID) << " of group " << group;
+}
+
+// The recorded run is the before/after check of every speed-up: faster code must play the same
+// game. When a rule change alters it on purpose, record it again with
+//   totembound --headless --stress 30 --seed 7 --dump-state tests/fixtures/stress/seed7-30s.json
+TEST(StressScenario, TheRecordedRunEndsInTheRecordedState)
+{
+    std::ifstream file(std::string(TB_TEST_FIXTURES) + "/stress/seed7-30s.json");
+    ASSERT_TRUE(file) << "the recorded dump is missing";
+    std::ostringstream recorded;
+    recorded << file.rdbuf();
+    const StressOutcome outcome = runShortStress(7, 30 * 60);
+    ASSERT_TRUE(outcome.ran);
+    EXPECT_EQ(outcome.dump + "\n", recorded.str()); // the file ends its line
 }
 
 TEST(StressScenario, FirstActGroupsAreThoseOfItsWorlds)
