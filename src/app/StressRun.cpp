@@ -22,6 +22,7 @@ namespace {
 constexpr int MAX_LOGO_FRAMES = 600;
 /// A stress run without --seed is still reproducible.
 constexpr long DEFAULT_STRESS_SEED = 1;
+constexpr size_t SLOWEST_FRAMES_SHOWN = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -51,6 +52,17 @@ void postStressFrame(StressScenario* scenario)
         }
         postStressFrame(scenario);
     });
+}
+
+/// The statistics and the slowest frames, by frame of the scenario (the world changes at two
+/// thirds of the run).
+void printFrames(const char* name, const StressStatistics& frames)
+{
+    std::printf("%s\n", frames.describe(name).c_str());
+    std::printf("  slowest frames:");
+    for (const size_t frame : frames.getSlowest(SLOWEST_FRAMES_SHOWN))
+        std::printf(" %zu (%.0f µs)", frame, frames.getSample(frame));
+    std::printf("\n");
 }
 
 } // namespace
@@ -123,9 +135,9 @@ int runStressHeadless(const CommandLineOptions& options)
 
     std::printf("stress: %.2f s simulated (%zu frames), seed %ld, %s\n", double(timings.step.getCount()) / 60.0,
                 timings.step.getCount(), seed, options.draw ? "drawn at 640 x 360 (software renderer)" : "not drawn");
-    std::printf("%s\n", timings.step.describe("frame step").c_str());
+    printFrames("frame step", timings.step);
     if (options.draw)
-        std::printf("%s\n", timings.draw.describe("draw").c_str());
+        printFrames("draw", timings.draw);
     std::printf("simulation: %.1f x real time (%.2f s of stepping; %.2f s with start-up and the scenario's checks)\n",
                 timings.getRealTimeMultiple(), (timings.step.getTotal() + timings.draw.getTotal()) / 1e6, wallSeconds);
     std::printf("coverage:\n%s", scenario.describeCoverage().c_str());

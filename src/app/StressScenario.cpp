@@ -36,7 +36,10 @@ constexpr EffectID FEVER_FIRES[] = {static_cast<EffectID>(7), static_cast<Effect
 /// them; five fill the fever gauge).
 constexpr uint64_t ROUND_FRAMES = 240;
 constexpr uint64_t WALK_FRAMES = 90;
+/// The registry fills over the first five seconds, in bursts no larger than a chunk's spawn
+/// points make when it loads, so no frame of the run pays for eighty arrivals at once.
 constexpr uint64_t REFILL_EVERY = 30;
+constexpr size_t MOST_SPAWNS_PER_REFILL = 8;
 constexpr uint64_t UPKEEP_EVERY = 60;
 constexpr int TOUCH_ID = 7;
 
@@ -170,8 +173,8 @@ void StressScenario::refillRegistry(HelloWorld& game)
 {
     CUnitManager& units = game.getUnitManager();
     const std::vector<UnitSprite*>& wild = units.getAutoRemovableUnits();
-    size_t missing = CUnitManager::MAX_AUTO_REMOVABLE_UNITS -
-                     size_t(std::count_if(wild.begin(), wild.end(), [](const UnitSprite* u) { return isLive(u); }));
+    size_t missing = std::min(MOST_SPAWNS_PER_REFILL, CUnitManager::MAX_AUTO_REMOVABLE_UNITS -
+                     size_t(std::count_if(wild.begin(), wild.end(), [](const UnitSprite* u) { return isLive(u); })));
     static const std::vector<int> groups = getFirstActGroups();
     const StressPhase& where = PHASES[m_phase];
     // One roll of each group in turn, at points spread over the phase's area by a fixed walk.

@@ -18,6 +18,17 @@ double StressStatistics::getQuantile(double q) const
     return sorted[index];
 }
 
+std::vector<size_t> StressStatistics::getSlowest(size_t count) const
+{
+    std::vector<size_t> order(m_samples.size());
+    std::iota(order.begin(), order.end(), size_t(0));
+    count = std::min(count, order.size());
+    std::partial_sort(order.begin(), order.begin() + long(count), order.end(),
+                      [this](size_t a, size_t b) { return m_samples[a] > m_samples[b]; });
+    order.resize(count);
+    return order;
+}
+
 std::string StressStatistics::describe(const std::string& name) const
 {
     char text[160];
