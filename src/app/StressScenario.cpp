@@ -87,6 +87,7 @@ void countFlying(const eng::Node* node, size_t& effects, size_t& labels, size_t&
 
 std::vector<int> StressScenario::getFirstActGroups()
 {
+    CMobDataManager::init(); // built once; a caller may come before the game does
     std::vector<int> groups;
     for (int id = 0; id < MobGroupCount; ++id) {
         const std::vector<TMobGroupData>& entries = CMobDataManager::getMobGroupEntries(MobGroupID(id));
