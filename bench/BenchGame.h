@@ -8,15 +8,19 @@
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/store/MemoryKeyValueStore.h"
+#include "menus/CPopupManager.h"
+#include "playerdata/CSettings.h"
 #include "scene/HelloWorld.h"
 
-/// Starts the real game past the logo, headless, on the build's assets, seeded with 1; null
-/// when it does not start.
+/// Starts the real game past the logo, headless, on the build's assets, seeded with 1, as a fresh
+/// run each time (no settings or shown tips carried over); null when it does not start.
 inline HelloWorld* startGame(AppDelegate& application)
 {
     eng::Director::reset();
     eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
     eng::KeyValueStore::setShared(std::make_unique<eng::MemoryKeyValueStore>());
+    CSettings::forgetLoadedValues();
+    CPopupManager::forgetShownTips();
     setFixedGameSeed(1);
     if (!application.applicationDidFinishLaunching())
         return nullptr;

@@ -3,6 +3,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
+#include "app/StressRun.h"
 #include "catalogs/CatalogDump.h"
 #include "engine/tmx/TmxJson.h"
 
@@ -22,11 +23,6 @@ int main(int argc, char** argv)
         std::cout << "totembound " << TB_VERSION << '\n';
         return 0;
     }
-    // Options the game reads but whose feature does not exist yet.
-    if (options->stressSeconds > 0) {
-        std::cerr << "totembound: --stress is not built yet\n";
-        return 2;
-    }
     if (!options->dumpTmx.empty())
         return eng::runDumpTmx(std::filesystem::absolute(options->dumpTmx).string());
 
@@ -36,6 +32,8 @@ int main(int argc, char** argv)
     }
     if (!options->dumpCatalog.empty())
         return dumpCatalog(options->dumpCatalog, std::cout);
+    if (options->headless && options->stressSeconds > 0)
+        return runStressHeadless(*options);
     if (options->headless)
         return runHeadless(*options);
     return runWindowed(*options);

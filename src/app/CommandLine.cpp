@@ -87,6 +87,7 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
         else if (arg == "--dump-catalog") ok = value(options.dumpCatalog);
         else if (arg == "--dump-tmx") ok = value(options.dumpTmx);
         else if (arg == "--stress") ok = seconds(options.stressSeconds, ONE_FRAME_SECONDS);
+        else if (arg == "--draw") options.draw = true;
         else if (arg == "--bot") {
             options.bot = true;
             if (i + 1 < args.size() && args[i + 1] == "playthrough")
@@ -107,6 +108,10 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
     // Inputs are recorded from the window's events; a headless run has none to record.
     if (options.headless && !options.recordFile.empty()) {
         error = "--record needs a window and cannot be used with --headless";
+        return std::nullopt;
+    }
+    if (options.draw && options.stressSeconds <= 0) {
+        error = "--draw belongs to --stress SECONDS";
         return std::nullopt;
     }
     return options;
@@ -134,7 +139,8 @@ Headless runs, tests and replays:
   --dump-state FILE           write the game state as JSON when the run ends
   --screenshot FILE --at S    write the frame at S seconds of game time to FILE (PNG)
   --dev                       allow developer commands in scripts
-  --stress SECONDS            run the stress scenario (benchmark)
+  --stress SECONDS            run the stress scenario (benchmark) and print its frame timings
+  --draw                      with --headless --stress: also draw each frame off-screen and time it
   --bot [playthrough]         let the bot play (with --seconds N)
 
 Data:
@@ -145,7 +151,5 @@ Data:
                               ~/.local/state/totembound/totembound.log, the last 5 runs kept)
   --help                      this text
   --version                   the version
-
-Options whose feature has not been built yet say so when used.
 )";
 }

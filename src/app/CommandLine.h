@@ -22,6 +22,7 @@ struct CommandLineOptions {
     std::string dumpCatalog;
     std::string dumpTmx;
     double stressSeconds = 0.0;
+    bool draw = false;                 ///< --stress also draws, off-screen, and times it
     bool bot = false;
     std::string botMode;
     double seconds = 0.0;

@@ -11,6 +11,7 @@
 #include "app/InputScript.h"
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
+#include "app/StressRun.h"
 #include "core/GameRandom.h"
 #include "app/HostEntryPoints.h"
 #include "menus/CPopupManager.h"
@@ -232,6 +233,8 @@ int runWindowed(const CommandLineOptions& options)
         return 1;
     eng::Director* director = eng::Director::getInstance();
     director->setRenderer(&window->getRenderer());
+    const std::unique_ptr<StressScenario> stress =
+        options.stressSeconds > 0 ? attachStressToWindow(options.stressSeconds, options.seed) : nullptr;
     std::unique_ptr<InputRecorder> recorder;
     if (!options.recordFile.empty())
         recorder = std::make_unique<InputRecorder>();

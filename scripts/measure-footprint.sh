@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Start-up time and peak resident memory of the game binary, each in a fresh process:
+#   - start-up to the first game frame, headless (the run ends on the game scene's first frame
+#     and dumps its state, which fails unless the scene is running), median of RUNS runs;
+#   - peak resident memory of a headless stress run, not drawn and drawn;
+#   - peak resident memory of the stress run in a window, under a virtual X server.
+# Usage: scripts/measure-footprint.sh [GAME_BINARY] [STRESS_SECONDS]
+# Reports only; exits non-zero only when a run itself fails.
+set -euo pipefail
+
+game="${1:-build/release/totembound}"
+stress_seconds="${2:-60}"
+runs="${RUNS:-5}"
+# The logo holds 1 s and cross-fades for 0.5 s; the game scene runs from frame 90 on.
+first_game_frame_seconds=1.5
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+# Prints "<elapsed seconds> <peak KiB>" of the command.
+measure() {
+  /usr/bin/time -f '%e %M' -o "$work/time" "$@" > "$work/out" 2> "$work/err" || {
+    echo "failed: $*" >&2
+    tail -5 "$work/err" >&2
+    return 1
+  }
+  cat "$work/time"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+
+for _ in $(seq "$runs"); do
+  measure "$game" --headless --seconds "$first_game_frame_seconds" --dump-state "$work/state.json"
+done > "$work/startup"
+startup_ms="$(awk '{ print $1 * 1000 }' "$work/startup" | median)"
+startup_kib="$(awk '{ print $2 }' "$work/startup" | median)"
+echo "start-up to the first game frame, headless: ${startup_ms} ms (median of $runs; budget 400 ms), peak ${startup_kib} KiB"
+
+read -r _ stress_kib < <(measure "$game" --headless --stress "$stress_seconds")
+echo "peak resident memory, headless stress ${stress_seconds} s: $((stress_kib / 1024)) MiB (budget 150 MB)"
+read -r _ drawn_kib < <(measure "$game" --headless --stress "$stress_seconds" --draw)
+echo "peak resident memory, headless stress ${stress_seconds} s drawn: $((drawn_kib / 1024)) MiB (budget 150 MB)"
+
+# The window plays in real time, so its run is shorter.
+window_seconds="${WINDOW_SECONDS:-20}"
+if command -v xvfb-run > /dev/null; then
+  xvfb-run -a -s "-screen 0 1280x720x24" /usr/bin/time -f '%M' -o "$work/window" \
+    "$game" --windowed --stress "$window_seconds" > "$work/out" 2> "$work/err" || {
+    echo "failed: windowed stress" >&2
+    tail -5 "$work/err" >&2
+    exit 1
+  }
+  window_kib="$(tail -1 "$work/window")"
+  echo "peak resident memory, windowed stress ${window_seconds} s (virtual X server): $((window_kib / 1024)) MiB (budget 250 MB)"
+else
+  echo "windowed: skipped (no xvfb-run)"
+fi
