@@ -261,8 +261,7 @@ TEST(OffscreenTarget, SavesAFrameThatReadsBackTheSame)
     ASSERT_EQ(back->getPixelsWide(), 64);
     ASSERT_EQ(back->getPixelsHigh(), 36);
     for (auto [x, y] : {std::pair{0, 35}, {31, 18}, {32, 18}, {31, 17}, {63, 0}}) {
-        const auto* p = static_cast<const uint8_t*>(back->getSurface()->pixels) + y * back->getSurface()->pitch + x * 4;
-        EXPECT_TRUE(near(Color4B{p[0], p[1], p[2], p[3]}, target->getPixel(x, y))) << x << ", " << y;
+        EXPECT_TRUE(near(back->getPixel(x, y), target->getPixel(x, y))) << x << ", " << y;
     }
     EXPECT_TRUE(near(target->getPixel(0, 35), BLUE));
     EXPECT_TRUE(near(target->getPixel(63, 0), BLACK));

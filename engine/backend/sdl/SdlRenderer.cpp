@@ -41,14 +41,19 @@ namespace {
 
 bool isWhole(float value) { return std::abs(value - std::round(value)) < 1e-4f; }
 
+/// Texture2D keeps ARGB8888: alpha is the top byte of each 32-bit pixel.
+uint8_t alphaAt(const SDL_Surface& surface, int x, int y)
+{
+    const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
+    return uint8_t(reinterpret_cast<const Uint32*>(row)[x] >> 24);
+}
+
 bool hasOnlyOpaquePixels(const SDL_Surface& surface)
 {
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
+    for (int y = 0; y < surface.h; ++y)
         for (int x = 0; x < surface.w; ++x)
-            if (row[x * 4 + 3] != 255) // RGBA32: alpha is the fourth byte
+            if (alphaAt(surface, x, y) != 255)
                 return false;
-    }
     return true;
 }
 
@@ -58,9 +63,8 @@ SDL_Rect visiblePart(const SDL_Surface& surface, const SDL_Rect& rect)
 {
     int left = rect.x + rect.w, right = rect.x - 1, top = rect.y + rect.h, bottom = rect.y - 1;
     for (int y = std::max(rect.y, 0); y < std::min(rect.y + rect.h, surface.h); ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
         for (int x = std::max(rect.x, 0); x < std::min(rect.x + rect.w, surface.w); ++x) {
-            if (row[x * 4 + 3] == 0)
+            if (alphaAt(surface, x, y) == 0)
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -116,7 +120,7 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, uint8_t alpha)
         fresh->life = m_life;
         fresh->revision = texture.getRevision();
         SDL_Surface* surface = texture.getSurface();
-        fresh->texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        fresh->texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            surface->w, surface->h);
         if (fresh->texture) {
             SDL_UpdateTexture(fresh->texture, nullptr, surface->pixels, surface->pitch);
@@ -166,11 +170,17 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& textureRect,
     const SDL_Rect whole{int(textureRect.origin.x), int(textureRect.origin.y), int(textureRect.size.width),
                          int(textureRect.size.height)};
     if (Rect(float(whole.x), float(whole.y), float(whole.w), float(whole.h)) == textureRect) {
-        auto& parts = static_cast<UploadedTexture*>(texture.getBackendData())->visibleParts;
+        auto& uploaded = *static_cast<UploadedTexture*>(texture.getBackendData());
+        auto& parts = uploaded.visibleParts;
         const std::array<int, 4> key{whole.x, whole.y, whole.w, whole.h};
         auto found = parts.find(key);
-        if (found == parts.end())
-            found = parts.emplace(key, visiblePart(*texture.getSurface(), whole)).first;
+        if (found == parts.end()) {
+            // An opaque image is visible wherever it is: a map chunk need not be scanned.
+            const bool inside = whole.x >= 0 && whole.y >= 0 && whole.x + whole.w <= texture.getPixelsWide() &&
+                                whole.y + whole.h <= texture.getPixelsHigh();
+            found = parts.emplace(key, uploaded.opaque && inside ? whole : visiblePart(*texture.getSurface(), whole))
+                        .first;
+        }
         const SDL_Rect& part = found->second;
         if (part.w == 0)
             return;
