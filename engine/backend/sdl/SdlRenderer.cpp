@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Texture2D.h"
@@ -35,6 +36,38 @@ struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
         if (texture && life->renderer)
             SDL_DestroyTexture(texture);
     }
+};
+
+/// Opaque rectangles on whole output pixels not drawn yet, all of one colour.
+struct SdlRenderer::PendingFill {
+    SDL_Renderer* renderer = nullptr;
+    std::vector<SDL_Rect> rects;
+    SDL_Color color{0, 0, 0, 255};
+
+    void add(const SDL_Rect& rect, const Color4B& fill)
+    {
+        if (!rects.empty() && (color.r != fill.r || color.g != fill.g || color.b != fill.b))
+            flush();
+        color = SDL_Color{fill.r, fill.g, fill.b, 255};
+        rects.push_back(rect);
+    }
+    void flush()
+    {
+        draw(rects);
+        rects.clear();
+    }
+    void draw(const std::vector<SDL_Rect>& which) const
+    {
+        if (which.empty())
+            return;
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRects(renderer, which.data(), int(which.size()));
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    /// An opaque copy onto `output` (output pixels) is about to be drawn: the part it hides is
+    /// dropped, and what is left within reach of it is drawn now, before it.
+    void cover(const Rect& output);
 };
 
 namespace {
@@ -81,12 +114,56 @@ SDL_Rect visiblePart(const SDL_Surface& surface, const SDL_Rect& rect)
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
+/// `a` less `b`: up to four bands of `a` around the part `b` covers.
+void subtractRect(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out)
+{
+    SDL_Rect overlap;
+    if (!SDL_IntersectRect(&a, &b, &overlap)) {
+        out.push_back(a);
+        return;
+    }
+    const int aRight = a.x + a.w, aBottom = a.y + a.h;
+    const int oRight = overlap.x + overlap.w, oBottom = overlap.y + overlap.h;
+    if (overlap.y > a.y)
+        out.push_back({a.x, a.y, a.w, overlap.y - a.y});
+    if (oBottom < aBottom)
+        out.push_back({a.x, oBottom, a.w, aBottom - oBottom});
+    if (overlap.x > a.x)
+        out.push_back({a.x, overlap.y, overlap.x - a.x, overlap.h});
+    if (oRight < aRight)
+        out.push_back({oRight, overlap.y, aRight - oRight, overlap.h});
+}
+
 } // namespace
 
+void SdlRenderer::PendingFill::cover(const Rect& output)
+{
+    // SDL rounds a copy's float rectangle to whole pixels its own way, so only the pixels surely
+    // inside are taken out, and anything left within a pixel of the copy goes first.
+    const int left = int(std::floor(output.getMinX())), top = int(std::floor(output.getMinY()));
+    const int right = int(std::ceil(output.getMaxX())), bottom = int(std::ceil(output.getMaxY()));
+    const SDL_Rect inside{left + 2, top + 2, right - left - 4, bottom - top - 4};
+    const SDL_Rect near{left - 1, top - 1, right - left + 2, bottom - top + 2};
+    std::vector<SDL_Rect> pieces;
+    for (const SDL_Rect& rect : rects) {
+        if (inside.w > 0 && inside.h > 0)
+            subtractRect(rect, inside, pieces);
+        else
+            pieces.push_back(rect);
+    }
+    std::vector<SDL_Rect> now;
+    rects.clear();
+    for (const SDL_Rect& piece : pieces)
+        (SDL_HasIntersection(&piece, &near) ? now : rects).push_back(piece);
+    draw(now);
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ScaleMode mode, Size designSize)
-    : m_renderer(renderer), m_life(std::make_shared<Life>()), m_scaleMode(mode), m_designSize(designSize)
+    : m_renderer(renderer), m_life(std::make_shared<Life>()), m_scaleMode(mode), m_designSize(designSize),
+      m_pendingFill(std::make_unique<PendingFill>())
 {
     m_life->renderer = renderer;
+    m_pendingFill->renderer = renderer;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -102,6 +179,7 @@ void SdlRenderer::beginFrame()
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
     m_viewport = computeViewport(width, height, m_designSize.width, m_designSize.height, m_scaleMode);
+    m_pendingFill->rects.clear();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
@@ -110,7 +188,20 @@ void SdlRenderer::beginFrame()
     SDL_RenderSetClipRect(m_renderer, &clip);
 }
 
-void SdlRenderer::endFrame() { SDL_RenderFlush(m_renderer); }
+void SdlRenderer::endFrame()
+{
+    m_pendingFill->flush();
+    SDL_RenderFlush(m_renderer);
+}
+
+std::optional<Rect> SdlRenderer::axisAlignedOutputRect(const Size& size, const AffineTransform& transform) const
+{
+    if (transform.b != 0.f || transform.c != 0.f)
+        return std::nullopt;
+    const Vec2 a = m_viewport.designToOutput(transform.apply(Vec2()));
+    const Vec2 b = m_viewport.designToOutput(transform.apply(Vec2(size.width, size.height)));
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
 
 SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, uint8_t alpha)
 {
@@ -197,6 +288,16 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& textureRect,
     if (flipY)
         bottom = size.height - bottom - partSize.height;
     const AffineTransform placed = transform.concat(AffineTransform{1.f, 0.f, 0.f, 1.f, left, bottom});
+    if (!m_pendingFill->rects.empty()) {
+        // An opaque copy hides the background under it; anything else is drawn over it.
+        const auto* uploaded = static_cast<const UploadedTexture*>(texture.getBackendData());
+        const std::optional<Rect> output =
+            uploaded->blend == SDL_BLENDMODE_NONE ? axisAlignedOutputRect(partSize, placed) : std::nullopt;
+        if (output)
+            m_pendingFill->cover(*output);
+        else
+            m_pendingFill->flush();
+    }
 
     const float texWidth = float(texture.getPixelsWide());
     const float texHeight = float(texture.getPixelsHigh());
@@ -214,6 +315,24 @@ void SdlRenderer::drawSolidRect(const Size& size, const AffineTransform& transfo
 {
     if (color.a == 0 || m_viewport.isEmpty())
         return;
+    if (color.a == 255) {
+        // Opaque: the same pixels unblended. A rectangle on whole pixels (a background) waits, so
+        // an opaque picture drawn next over it spares writing those pixels twice.
+        const std::optional<Rect> output = axisAlignedOutputRect(size, transform);
+        if (output && isWhole(output->origin.x) && isWhole(output->origin.y) && isWhole(output->size.width) &&
+            isWhole(output->size.height)) {
+            m_pendingFill->add(SDL_Rect{int(std::lround(output->origin.x)), int(std::lround(output->origin.y)),
+                                        int(std::lround(output->size.width)), int(std::lround(output->size.height))},
+                               color);
+            return;
+        }
+        m_pendingFill->flush();
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        drawQuad(size, transform, color, nullptr, {0.f, 0.f}, {0.f, 0.f});
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    m_pendingFill->flush();
     drawQuad(size, transform, color, nullptr, {0.f, 0.f}, {0.f, 0.f});
 }
 
