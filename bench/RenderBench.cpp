@@ -116,6 +116,7 @@ BENCHMARK(RealFrameSoftware640x360)
 void ChunkPictureBuilt(benchmark::State& state)
 {
     FileUtils::setAssetRoot(TB_TEST_ASSETS);
+    CTmxManager::initWorldData();
     auto target = OffscreenTarget::create(640, 360);
     const TWorldData* world = CTmxManager::getWorldData(WorldPrairie);
     if (!target || !world) {
