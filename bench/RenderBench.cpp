@@ -125,6 +125,7 @@ void ChunkPictureBuilt(benchmark::State& state)
     }
     const std::string file = CTmxManager::makeTmxFileName(world->tmxName, Vec2(1, 0));
     std::vector<double> milliseconds;
+    double composing = 0.0;
     for (auto _ : state) {
         RefPtr<TmxMapNode> chunk(TmxMapNode::create(file));
         if (!chunk) {
@@ -133,6 +134,8 @@ void ChunkPictureBuilt(benchmark::State& state)
         }
         SdlRenderer& renderer = target->getRenderer();
         const auto start = Clock::now();
+        chunk->getComposedTexture();
+        composing += millisecondsSince(start);
         renderer.beginFrame();
         chunk->visit(renderer, AffineTransform::identity(), 255);
         renderer.endFrame();
@@ -141,6 +144,7 @@ void ChunkPictureBuilt(benchmark::State& state)
         state.SetIterationTime(elapsed / 1000.0);
         AutoreleasePool::getInstance().drain();
     }
+    state.counters["compose_ms"] = composing / double(std::max<size_t>(milliseconds.size(), 1));
     reportFrameTimes(state, milliseconds);
 }
 BENCHMARK(ChunkPictureBuilt)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -32,8 +32,7 @@ SDL_Surface* makeTmxCanvas(int width, int height, const std::string& what)
         Log::error("tmx: cannot make the image of " + what + ": " + SDL_GetError());
         return nullptr;
     }
-    SDL_FillRect(surface, nullptr, 0);
-    return surface;
+    return surface; // SDL hands new surfaces out cleared: transparent black
 }
 
 int drawTmxLayerInto(const TmxMapData& map, const TmxTileLayer& layer, TmxTileImages& tiles, SDL_Surface* surface,
