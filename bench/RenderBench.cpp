@@ -1,7 +1,8 @@
-// One world frame drawn by the software renderer at 640 x 360: four loaded map chunks, 80 units
-// with their two bars each, 30 effects. Reports the mean and the 50th/99th percentile frame time.
-// The sprite sheets are drawn here the way the generated art looks (figures on a transparent
-// ground), since how much of a frame is transparent decides what blending costs.
+// Drawing with SDL's software renderer at 640 x 360. The real game's frame (the running scene,
+// real art, real units) with no monster and with eighty; the picture of one map chunk built from
+// its tiles; the frames around walking across chunk edges and changing world; and a made-up
+// frame of the renderer's primitives (turned and faded effects the idle game never shows).
+// Frame times are reported as p50/p99/max; nothing here fails a build or a test run.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -11,13 +12,210 @@
 #include <cmath>
 #include <vector>
 
+#include "BenchGame.h"
+#include "app/DevCommands.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/base/Ref.h"
+#include "engine/input/EventDispatcher.h"
+#include "engine/scene/Scene.h"
 #include "engine/scene/Texture2D.h"
+#include "engine/tmx/TmxMapNode.h"
+#include "units/UnitSprite.h"
+#include "world/CTmxManager.h"
 
 using namespace eng;
 
 namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double millisecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+void reportFrameTimes(benchmark::State& state, std::vector<double>& milliseconds)
+{
+    if (milliseconds.empty())
+        return;
+    std::sort(milliseconds.begin(), milliseconds.end());
+    const auto percentile = [&](double p) {
+        return milliseconds[std::min(milliseconds.size() - 1, size_t(p * double(milliseconds.size())))];
+    };
+    state.counters["p50_ms"] = percentile(0.50);
+    state.counters["p99_ms"] = percentile(0.99);
+    state.counters["max_ms"] = milliseconds.back();
+}
+
+/// The running game drawn into an off-screen software target; the Director itself draws nothing,
+/// so a benchmark can time the drawing apart from the frame step.
+struct RealGame {
+    AppDelegate application;
+    HelloWorld* game = nullptr;
+    std::unique_ptr<OffscreenTarget> target = OffscreenTarget::create(640, 360);
+
+    RealGame() { game = startGame(application); }
+    ~RealGame() { Director::reset(); }
+
+    void drawFrame()
+    {
+        SdlRenderer& renderer = target->getRenderer();
+        renderer.beginFrame();
+        Director::getInstance()->getRunningScene()->visit(renderer, AffineTransform::identity(), 255);
+        renderer.endFrame();
+    }
+
+    /// `count` wild monsters of the first two kinds in a block around the hero, holding.
+    void spawnAroundHero(int count)
+    {
+        const Vec2 hero = game->getUserUnit()->getPosition();
+        for (int i = 0; i < count; ++i) {
+            const float x = hero.x - 260.f + float(i % 10) * 52.f;
+            const float y = hero.y - 150.f + float(i / 10) * 40.f;
+            if (!runDevCommand(game, {"spawn", std::to_string(i % 2), std::to_string(x), std::to_string(y)}).empty())
+                return;
+        }
+    }
+};
+
+/// The real frame: the Prairie with the HUD and `monsters` goblins and archers standing around the
+/// hero. Only the drawing is timed; the frame step runs between draws without a renderer.
+void RealFrameSoftware640x360(benchmark::State& state)
+{
+    RealGame real;
+    if (!real.game || !real.target) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    real.spawnAroundHero(int(state.range(0)));
+    for (int frame = 0; frame < 60; ++frame)
+        Director::getInstance()->step();
+    real.drawFrame(); // composes the chunks and uploads every texture once
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        Director::getInstance()->step();
+        const auto start = Clock::now();
+        real.drawFrame();
+        const double elapsed = millisecondsSince(start);
+        milliseconds.push_back(elapsed);
+        state.SetIterationTime(elapsed / 1000.0);
+    }
+    state.counters["units"] = double(real.game->getAutoRemovableUnits().size());
+    reportFrameTimes(state, milliseconds);
+}
+BENCHMARK(RealFrameSoftware640x360)
+    ->ArgName("monsters")
+    ->Arg(0)
+    ->Arg(80)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2.0);
+
+/// One chunk of the Prairie made ready to draw: its layers composed into one picture and that
+/// picture uploaded to the renderer. Loading the file is not timed.
+void ChunkPictureBuilt(benchmark::State& state)
+{
+    FileUtils::setAssetRoot(TB_TEST_ASSETS);
+    CTmxManager::initWorldData();
+    auto target = OffscreenTarget::create(640, 360);
+    const TWorldData* world = CTmxManager::getWorldData(WorldPrairie);
+    if (!target || !world) {
+        state.SkipWithError("no software renderer or no world table");
+        return;
+    }
+    const std::string file = CTmxManager::makeTmxFileName(world->tmxName, Vec2(1, 0));
+    std::vector<double> milliseconds;
+    double composing = 0.0;
+    for (auto _ : state) {
+        RefPtr<TmxMapNode> chunk(TmxMapNode::create(file));
+        if (!chunk) {
+            state.SkipWithError("the chunk did not load");
+            break;
+        }
+        SdlRenderer& renderer = target->getRenderer();
+        const auto start = Clock::now();
+        chunk->getComposedTexture();
+        composing += millisecondsSince(start);
+        renderer.beginFrame();
+        chunk->visit(renderer, AffineTransform::identity(), 255);
+        renderer.endFrame();
+        const double elapsed = millisecondsSince(start);
+        milliseconds.push_back(elapsed);
+        state.SetIterationTime(elapsed / 1000.0);
+        AutoreleasePool::getInstance().drain();
+    }
+    state.counters["compose_ms"] = composing / double(std::max<size_t>(milliseconds.size(), 1));
+    reportFrameTimes(state, milliseconds);
+}
+BENCHMARK(ChunkPictureBuilt)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+/// Whole frames (step and drawing) while the hero walks east across the Prairie's chunk edges:
+/// max_ms is the longest a frame was held up.
+void FramesWalkingAcrossChunkEdges(benchmark::State& state)
+{
+    RealGame real;
+    if (!real.game || !real.target) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    Director& director = *Director::getInstance();
+    director.setRenderer(&real.target->getRenderer());
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        state.PauseTiming();
+        UnitSprite& hero = *real.game->getUserUnit();
+        const Vec2 start(1450.f, 528.f);
+        hero.setPosition(start);
+        hero.setCoordPositionAndAutoSetZOrder(start);
+        real.game->getMapManager().loadTmxIfNeed();
+        real.game->setViewpointCenter(start);
+        director.step();
+        state.ResumeTiming();
+        director.getEventDispatcher()->dispatchKeyPressed(KeyCode::Right);
+        for (int frame = 0; frame < 300; ++frame) {
+            const auto begin = Clock::now();
+            director.step();
+            milliseconds.push_back(millisecondsSince(begin));
+        }
+        director.getEventDispatcher()->dispatchKeyReleased(KeyCode::Right);
+        state.counters["hero_x"] = hero.getPosition().x;
+    }
+    director.setRenderer(nullptr);
+    reportFrameTimes(state, milliseconds);
+}
+BENCHMARK(FramesWalkingAcrossChunkEdges)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+/// Whole frames for two seconds after a teleport into each world in turn.
+void FramesChangingWorld(benchmark::State& state)
+{
+    RealGame real;
+    if (!real.game || !real.target) {
+        state.SkipWithError("the game did not start");
+        return;
+    }
+    Director& director = *Director::getInstance();
+    director.setRenderer(&real.target->getRenderer());
+    std::vector<double> milliseconds;
+    int world = 0;
+    for (auto _ : state) {
+        world = (world + 1) % WorldCount;
+        const Size size = CTmxManager::getWorldData(WorldID(world))->worldSize;
+        if (!runDevCommand(real.game, {"teleport", std::to_string(world), std::to_string(size.width / 2),
+                                       std::to_string(size.height / 2)})
+                 .empty()) {
+            state.SkipWithError("the teleport was refused");
+            break;
+        }
+        for (int frame = 0; frame < 120; ++frame) {
+            const auto begin = Clock::now();
+            director.step();
+            milliseconds.push_back(millisecondsSince(begin));
+        }
+    }
+    director.setRenderer(nullptr);
+    reportFrameTimes(state, milliseconds);
+}
+BENCHMARK(FramesChangingWorld)->Unit(benchmark::kMillisecond)->Iterations(18);
 
 /// A map chunk: opaque ground with a deterministic pattern.
 RefPtr<Texture2D> makeChunk(uint8_t hue)
@@ -66,12 +264,12 @@ AffineTransform at(float x, float y, float degrees = 0.f, float scale = 1.f)
     return {std::cos(r) * scale, -std::sin(r) * scale, std::sin(r) * scale, std::cos(r) * scale, x, y};
 }
 
-struct WorldFrame {
+struct MadeUpFrame {
     std::vector<RefPtr<Texture2D>> chunks;
     RefPtr<Texture2D> unitSheet = makeSheet(4, 128, false);
     RefPtr<Texture2D> effectSheet = makeSheet(4, 64, true);
 
-    WorldFrame()
+    MadeUpFrame()
     {
         for (uint8_t i = 0; i < 4; ++i)
             chunks.push_back(makeChunk(uint8_t(i * 60)));
@@ -114,18 +312,8 @@ struct WorldFrame {
     }
 };
 
-void reportFrameTimes(benchmark::State& state, std::vector<double>& milliseconds)
-{
-    std::sort(milliseconds.begin(), milliseconds.end());
-    const auto percentile = [&](double p) {
-        return milliseconds[std::min(milliseconds.size() - 1, size_t(p * double(milliseconds.size())))];
-    };
-    state.counters["p50_ms"] = percentile(0.50);
-    state.counters["p99_ms"] = percentile(0.99);
-    state.counters["max_ms"] = milliseconds.back();
-}
-
-void BM_WorldFrameSoftware640x360(benchmark::State& state)
+/// The made-up frame: four chunks, 80 units with two bars each, 30 effects.
+void MadeUpFrameSoftware640x360(benchmark::State& state)
 {
     const bool busy = state.range(0) != 0;
     auto target = OffscreenTarget::create(640, 360);
@@ -134,21 +322,20 @@ void BM_WorldFrameSoftware640x360(benchmark::State& state)
         return;
     }
     {
-        WorldFrame world;
+        MadeUpFrame world;
         world.draw(target->getRenderer(), 0, busy); // uploads every texture once
         std::vector<double> milliseconds;
         int frame = 0;
         for (auto _ : state) {
-            const auto start = std::chrono::steady_clock::now();
+            const auto start = Clock::now();
             world.draw(target->getRenderer(), ++frame, busy);
-            const auto end = std::chrono::steady_clock::now();
-            milliseconds.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+            milliseconds.push_back(millisecondsSince(start));
         }
         reportFrameTimes(state, milliseconds);
     }
     AutoreleasePool::getInstance().drain();
 }
-BENCHMARK(BM_WorldFrameSoftware640x360)->ArgName("busy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(MadeUpFrameSoftware640x360)->ArgName("busy")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
 } // namespace
 

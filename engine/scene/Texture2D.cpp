@@ -34,11 +34,11 @@ Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string&
 
 bool Texture2D::initWithSurface(SDL_Surface* surface, const std::string& path)
 {
-    if (surface->format->format != SDL_PIXELFORMAT_RGBA32) {
-        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
         SDL_FreeSurface(surface);
         if (!converted) {
-            Log::error("texture: cannot convert '" + path + "' to RGBA: " + SDL_GetError());
+            Log::error("texture: cannot convert '" + path + "' to ARGB: " + SDL_GetError());
             return false;
         }
         surface = converted;
@@ -48,6 +48,16 @@ bool Texture2D::initWithSurface(SDL_Surface* surface, const std::string& path)
     m_height = surface->h;
     m_path = path;
     return true;
+}
+
+Color4B Texture2D::getPixel(int x, int y) const
+{
+    if (x < 0 || y < 0 || x >= m_width || y >= m_height)
+        return Color4B{0, 0, 0, 0};
+    const auto* row = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
+    Color4B texel;
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], m_surface->format, &texel.r, &texel.g, &texel.b, &texel.a);
+    return texel;
 }
 
 Texture2D::~Texture2D()

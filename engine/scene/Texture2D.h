@@ -9,7 +9,8 @@ struct SDL_Surface;
 
 namespace eng {
 
-/// Pixels of one image, kept in memory as an RGBA surface (headless too: sizes matter).
+/// Pixels of one image, kept in memory as a 32-bit ARGB surface (headless too: sizes matter);
+/// ARGB because that is the layout SDL's software renderer blends fastest.
 /// Owns its surface. A renderer may attach its own copy (a GPU texture) as backend data; it is
 /// destroyed with the texture, and dropped when the pixels change.
 class Texture2D : public Ref {
@@ -21,7 +22,7 @@ public:
 
     /// Loads a PNG (or any format SDL_image reads); null and a log line naming the path on failure.
     static Texture2D* createWithFile(const std::string& path);
-    /// Takes ownership of the surface (converted to RGBA32 if needed); null for a null surface.
+    /// Takes ownership of the surface (converted to ARGB8888 if needed); null for a null surface.
     static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& debugName);
     ~Texture2D() override;
 
@@ -29,8 +30,10 @@ public:
     [[nodiscard]] int getPixelsHigh() const { return m_height; }
     [[nodiscard]] Size getContentSize() const { return Size(float(m_width), float(m_height)); }
     [[nodiscard]] const std::string& getPath() const { return m_path; }
-    /// The RGBA32 pixels; never null for a created texture.
+    /// The ARGB8888 pixels; never null for a created texture.
     [[nodiscard]] SDL_Surface* getSurface() const { return m_surface; }
+    /// One texel (origin top-left); transparent black outside the image.
+    [[nodiscard]] Color4B getPixel(int x, int y) const;
     /// Bumped whenever the pixels are replaced, so renderers re-upload.
     [[nodiscard]] unsigned getRevision() const { return m_revision; }
 

@@ -5,6 +5,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Texture2D.h"
 #include "engine/tmx/TmxMapData.h"
+#include "engine/tmx/TmxTileImages.h"
 
 struct SDL_Surface;
 
@@ -15,10 +16,11 @@ namespace eng {
 /// draw after that is a single textured quad; a node that is never drawn never composes.
 /// Shares the map data with its map node; owns the composed texture.
 /// Draws the layer's tiles onto `surface` with the layer's top-left corner at (left, top), the
-/// tiles' alpha scaled by `opacity`; returns the number of tiles drawn.
-int drawTmxLayerInto(const TmxMapData& map, const TmxTileLayer& layer, SDL_Surface* surface, int left, int top,
-                     uint8_t opacity);
-/// A transparent RGBA canvas for composing; null (logged, naming `what`) when too large.
+/// tiles' alpha scaled by `opacity`; returns the number of tiles drawn. `tiles` holds the tile
+/// images of `map` made so far.
+int drawTmxLayerInto(const TmxMapData& map, const TmxTileLayer& layer, TmxTileImages& tiles, SDL_Surface* surface,
+                     int left, int top, uint8_t opacity);
+/// A transparent ARGB canvas for composing; null (logged, naming `what`) when too large.
 SDL_Surface* makeTmxCanvas(int width, int height, const std::string& what);
 
 class TmxLayerNode : public Node {

@@ -56,6 +56,7 @@ void TmxMapNode::compose()
     if (!canvas)
         return;
     int drawn = 0;
+    TmxTileImages tiles(*m_map);
     for (Node* child : getChildrenInDrawOrder()) {
         auto* layer = dynamic_cast<TmxLayerNode*>(child);
         if (!layer || !layer->isVisible())
@@ -64,7 +65,7 @@ void TmxMapNode::compose()
         const TmxTileLayer& data = layer->getLayerData();
         const int left = int(std::lround(layer->getPositionX()));
         const int top = int(size.height) - int(std::lround(layer->getPositionY())) - data.height * m_map->tileHeight;
-        drawn += drawTmxLayerInto(*m_map, data, canvas, left, top, layer->getOpacity());
+        drawn += drawTmxLayerInto(*m_map, data, tiles, canvas, left, top, layer->getOpacity());
     }
     if (drawn == 0) {
         SDL_FreeSurface(canvas);

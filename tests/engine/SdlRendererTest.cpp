@@ -8,6 +8,7 @@
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Texture2D.h"
+#include "support/GoldenFrame.h"
 
 using namespace eng;
 
@@ -247,6 +248,48 @@ TEST(SdlRendererFit, ExactFitStretchesBothAxes)
     EXPECT_TRUE(near(target->getPixel(319, 0), GREEN));
 }
 
+/// A white background, then opaque pictures over it (the map over the scene), partly covering
+/// it at whole, fractional and mirrored places, with blended drawing between them.
+void drawBackgroundUnderPictures(SdlRenderer& renderer, const Texture2D& picture, bool drawBackgroundFirst)
+{
+    renderer.beginFrame();
+    renderer.drawSolidRect(Size(640, 360), AffineTransform::identity(), WHITE);
+    if (drawBackgroundFirst) // a faint square off the design area: it draws nothing but comes after
+        renderer.drawSolidRect(Size(4, 4), AffineTransform{1, 0, 0, 1, -50, -50}, Color4B{0, 0, 0, 1});
+    const struct {
+        Vec2 at;
+        float scale;
+        bool flipX;
+    } copies[] = {{{0, 0}, 8.f, false},           {{256, 0}, 4.5f, true},  {{10.5f, 300.25f}, 2.f, false},
+                  {{-20.7f, 100.3f}, 3.3f, false}, {{600.2f, 330.9f}, 3.f, true}};
+    for (const auto& copy : copies) {
+        renderer.drawTexture(picture, Rect(0, 0, 32, 32), Size(32, 32), place(copy.at, copy.scale), WHITE,
+                             copy.flipX, false);
+        if (copy.flipX)
+            renderer.drawSolidRect(Size(30, 30), place(copy.at + Vec2(5, 5), 1.f), Color4B{255, 0, 0, 128});
+    }
+    renderer.endFrame();
+}
+
+TEST(SdlRendererBackground, ACoveredBackgroundLeavesTheSamePixelsAsOneDrawnFirst)
+{
+    RefPtr<Texture2D> picture = makeQuadrants(16);
+    for (const auto& [width, height] : {std::pair{640, 360}, {1280, 720}}) {
+        auto deferred = OffscreenTarget::create(width, height);
+        auto immediate = OffscreenTarget::create(width, height);
+        ASSERT_TRUE(deferred && immediate);
+        drawBackgroundUnderPictures(deferred->getRenderer(), *picture, false);
+        drawBackgroundUnderPictures(immediate->getRenderer(), *picture, true);
+        const golden::FrameDifference difference =
+            golden::compareFrames(deferred->getSurface(), immediate->getSurface(), 0);
+        EXPECT_EQ(difference.shareAlike, 1.0) << width << " x " << height << ": worst tile has "
+                                              << difference.worstTileDiffering << " differing pixels";
+        EXPECT_TRUE(near(deferred->getPixel(width - 1, height / 2), WHITE)) << "uncovered background stays";
+    }
+    picture.reset();
+    AutoreleasePool::getInstance().drain();
+}
+
 TEST(OffscreenTarget, SavesAFrameThatReadsBackTheSame)
 {
     auto target = OffscreenTarget::create(64, 36);
@@ -261,8 +304,7 @@ TEST(OffscreenTarget, SavesAFrameThatReadsBackTheSame)
     ASSERT_EQ(back->getPixelsWide(), 64);
     ASSERT_EQ(back->getPixelsHigh(), 36);
     for (auto [x, y] : {std::pair{0, 35}, {31, 18}, {32, 18}, {31, 17}, {63, 0}}) {
-        const auto* p = static_cast<const uint8_t*>(back->getSurface()->pixels) + y * back->getSurface()->pitch + x * 4;
-        EXPECT_TRUE(near(Color4B{p[0], p[1], p[2], p[3]}, target->getPixel(x, y))) << x << ", " << y;
+        EXPECT_TRUE(near(back->getPixel(x, y), target->getPixel(x, y))) << x << ", " << y;
     }
     EXPECT_TRUE(near(target->getPixel(0, 35), BLUE));
     EXPECT_TRUE(near(target->getPixel(63, 0), BLACK));

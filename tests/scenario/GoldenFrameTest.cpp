@@ -1,8 +1,10 @@
 // The running game drawn off-screen and compared with stored frames: the HUD over the Prairie,
-// the save question and every page of the menu, in English and in Korean.
+// the save question and every page of the menu, in English and in Korean; and a crowded town,
+// the frame that costs most to draw.
 #include "support/GameHarness.h"
 #include "support/GoldenFrame.h"
 
+#include "app/DevCommands.h"
 #include "catalogs/CItemManager.h"
 #include "menus/CMenuManager.h"
 #include "menus/CPopupManager.h"
@@ -67,6 +69,41 @@ TEST_P(GoldenFrame, EveryPageOfTheMenu)
         step();
         golden::expectMatchesStoredFrame(*target, std::string("menu_") + name + "_" + GetParam().name);
     }
+}
+
+/// Sixty monsters of ten kinds around the hero, one of them dead and fading, the fever on: every
+/// kind of drawing a busy frame does (shadows and cell markers faded, bars, the map, the HUD).
+class BusyGoldenFrame : public GameHarness {
+protected:
+    void TearDown() override
+    {
+        eng::Director::getInstance()->setRenderer(nullptr);
+        GameHarness::TearDown();
+    }
+};
+
+TEST_F(BusyGoldenFrame, SixtyMonstersAroundTheHeroInFever)
+{
+    auto target = eng::OffscreenTarget::create();
+    ASSERT_NE(target, nullptr);
+    eng::Director::getInstance()->setRenderer(&target->getRenderer());
+    step(6 * 60);
+    const eng::Vec2 centre = hero().getPosition();
+    for (int i = 0; i < 60; ++i) {
+        const float x = centre.x - 240.f + float(i % 12) * 44.f;
+        const float y = centre.y - 150.f + float(i / 12) * 64.f;
+        ASSERT_EQ(runDevCommand(m_game, {"spawn", std::to_string(i % 10), std::to_string(x), std::to_string(y)}), "");
+    }
+    step(30);
+    const std::vector<UnitSprite*> monsters = m_game->getAutoRemovableUnits();
+    ASSERT_GE(monsters.size(), 60u);
+    ASSERT_EQ(runDevCommand(m_game, {"kill", std::to_string(monsters[25]->getTag())}), "");
+    CPopupManager::hideFromExternal(); // the totem the kill brought would hide the crowd
+    for (int blow = 0; blow < 10 && !hero().isReadyFever(); ++blow)
+        hero().increaseFeverAtkCount();
+    ASSERT_TRUE(m_game->useFever());
+    step(20);
+    golden::expectMatchesStoredFrame(*target, "busy_town");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GoldenFrame,

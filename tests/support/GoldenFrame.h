@@ -62,7 +62,7 @@ inline void expectMatchesStoredFrame(const eng::OffscreenTarget& target, const s
     SDL_Surface* loaded = IMG_Load(stored.c_str());
     ASSERT_NE(loaded, nullptr) << "no stored frame " << stored << " (run with TB_UPDATE_GOLDEN=1); this run's is "
                                << actualPath;
-    SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, target.getSurface()->format->format, 0);
     SDL_FreeSurface(loaded);
     ASSERT_EQ(expected->w, target.getWidth());
     ASSERT_EQ(expected->h, target.getHeight());

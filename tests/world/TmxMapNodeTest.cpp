@@ -53,9 +53,8 @@ protected:
     }
     static Pixel pixel(const eng::Texture2D& texture, int x, int y)
     {
-        const SDL_Surface* s = texture.getSurface();
-        const auto* p = static_cast<const uint8_t*>(s->pixels) + y * s->pitch + x * 4;
-        return {p[0], p[1], p[2], p[3]};
+        const eng::Color4B texel = texture.getPixel(x, y);
+        return {texel.r, texel.g, texel.b, texel.a};
     }
 
     std::string previousRoot;

@@ -13,7 +13,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::create(int width, int height, 
         Log::error("offscreen: invalid size " + std::to_string(width) + "x" + std::to_string(height));
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) {
         Log::error(std::string("offscreen: cannot create a surface: ") + SDL_GetError());
         return nullptr;
@@ -48,8 +48,9 @@ Color4B OffscreenTarget::getPixel(int x, int y) const
         return Color4B{0, 0, 0, 0};
     SDL_RenderFlush(m_renderer->getSdlRenderer());
     const auto* row = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
-    const uint8_t* p = row + x * 4; // RGBA32 is R, G, B, A in memory order
-    return Color4B{p[0], p[1], p[2], p[3]};
+    Color4B pixel;
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], m_surface->format, &pixel.r, &pixel.g, &pixel.b, &pixel.a);
+    return pixel;
 }
 
 bool OffscreenTarget::savePng(const std::string& path) const

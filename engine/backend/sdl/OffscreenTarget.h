@@ -8,8 +8,9 @@ struct SDL_Surface;
 
 namespace eng {
 
-/// A frame drawn by SDL's software renderer into an RGBA surface: needs no display or video
-/// driver, so tests and the screenshot option can render any frame and read or save it.
+/// A frame drawn by SDL's software renderer into an ARGB surface (the layout it blends fastest):
+/// needs no display or video driver, so tests and the screenshot option can render any frame
+/// and read or save it.
 /// Owns the surface and its SdlRenderer.
 class OffscreenTarget {
 public:
@@ -23,7 +24,7 @@ public:
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
     [[nodiscard]] SdlRenderer& getRenderer() { return *m_renderer; }
-    /// The pixels drawn so far, RGBA32, rows from the top.
+    /// The pixels drawn so far, ARGB8888, rows from the top.
     [[nodiscard]] SDL_Surface* getSurface() const { return m_surface; }
     [[nodiscard]] int getWidth() const;
     [[nodiscard]] int getHeight() const;

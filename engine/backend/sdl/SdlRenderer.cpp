@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/scene/Texture2D.h"
@@ -36,16 +37,55 @@ struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
     }
 };
 
+/// Opaque rectangles on whole output pixels not drawn yet, all of one colour.
+struct SdlRenderer::PendingFill {
+    SDL_Renderer* renderer = nullptr;
+    std::vector<SDL_Rect> rects;
+    SDL_Color color{0, 0, 0, 255};
+
+    void add(const SDL_Rect& rect, const Color4B& fill)
+    {
+        if (!rects.empty() && (color.r != fill.r || color.g != fill.g || color.b != fill.b))
+            flush();
+        color = SDL_Color{fill.r, fill.g, fill.b, 255};
+        rects.push_back(rect);
+    }
+    void flush()
+    {
+        draw(rects);
+        rects.clear();
+    }
+    void draw(const std::vector<SDL_Rect>& which) const
+    {
+        if (which.empty())
+            return;
+        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRects(renderer, which.data(), int(which.size()));
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+    }
+    /// An opaque copy onto `output` (output pixels) is about to be drawn: the part it hides is
+    /// dropped, and what is left within reach of it is drawn now, before it.
+    void cover(const Rect& output);
+};
+
 namespace {
+
+bool isWhole(float value) { return std::abs(value - std::round(value)) < 1e-4f; }
+
+/// Texture2D keeps ARGB8888: alpha is the top byte of each 32-bit pixel.
+uint8_t alphaAt(const SDL_Surface& surface, int x, int y)
+{
+    const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
+    return uint8_t(reinterpret_cast<const Uint32*>(row)[x] >> 24);
+}
 
 bool hasOnlyOpaquePixels(const SDL_Surface& surface)
 {
-    for (int y = 0; y < surface.h; ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
+    for (int y = 0; y < surface.h; ++y)
         for (int x = 0; x < surface.w; ++x)
-            if (row[x * 4 + 3] != 255) // RGBA32: alpha is the fourth byte
+            if (alphaAt(surface, x, y) != 255)
                 return false;
-    }
     return true;
 }
 
@@ -55,9 +95,8 @@ SDL_Rect visiblePart(const SDL_Surface& surface, const SDL_Rect& rect)
 {
     int left = rect.x + rect.w, right = rect.x - 1, top = rect.y + rect.h, bottom = rect.y - 1;
     for (int y = std::max(rect.y, 0); y < std::min(rect.y + rect.h, surface.h); ++y) {
-        const auto* row = static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch;
         for (int x = std::max(rect.x, 0); x < std::min(rect.x + rect.w, surface.w); ++x) {
-            if (row[x * 4 + 3] == 0)
+            if (alphaAt(surface, x, y) == 0)
                 continue;
             left = std::min(left, x);
             right = std::max(right, x);
@@ -74,12 +113,56 @@ SDL_Rect visiblePart(const SDL_Surface& surface, const SDL_Rect& rect)
     return SDL_Rect{left, top, right - left + 1, bottom - top + 1};
 }
 
+/// `a` less `b`: up to four bands of `a` around the part `b` covers.
+void subtractRect(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& out)
+{
+    SDL_Rect overlap;
+    if (!SDL_IntersectRect(&a, &b, &overlap)) {
+        out.push_back(a);
+        return;
+    }
+    const int aRight = a.x + a.w, aBottom = a.y + a.h;
+    const int oRight = overlap.x + overlap.w, oBottom = overlap.y + overlap.h;
+    if (overlap.y > a.y)
+        out.push_back({a.x, a.y, a.w, overlap.y - a.y});
+    if (oBottom < aBottom)
+        out.push_back({a.x, oBottom, a.w, aBottom - oBottom});
+    if (overlap.x > a.x)
+        out.push_back({a.x, overlap.y, overlap.x - a.x, overlap.h});
+    if (oRight < aRight)
+        out.push_back({oRight, overlap.y, aRight - oRight, overlap.h});
+}
+
 } // namespace
 
+void SdlRenderer::PendingFill::cover(const Rect& output)
+{
+    // SDL rounds a copy's float rectangle to whole pixels its own way, so only the pixels surely
+    // inside are taken out, and anything left within a pixel of the copy goes first.
+    const int left = int(std::floor(output.getMinX())), top = int(std::floor(output.getMinY()));
+    const int right = int(std::ceil(output.getMaxX())), bottom = int(std::ceil(output.getMaxY()));
+    const SDL_Rect inside{left + 2, top + 2, right - left - 4, bottom - top - 4};
+    const SDL_Rect near{left - 1, top - 1, right - left + 2, bottom - top + 2};
+    std::vector<SDL_Rect> pieces;
+    for (const SDL_Rect& rect : rects) {
+        if (inside.w > 0 && inside.h > 0)
+            subtractRect(rect, inside, pieces);
+        else
+            pieces.push_back(rect);
+    }
+    std::vector<SDL_Rect> now;
+    rects.clear();
+    for (const SDL_Rect& piece : pieces)
+        (SDL_HasIntersection(&piece, &near) ? now : rects).push_back(piece);
+    draw(now);
+}
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ScaleMode mode, Size designSize)
-    : m_renderer(renderer), m_life(std::make_shared<Life>()), m_scaleMode(mode), m_designSize(designSize)
+    : m_renderer(renderer), m_life(std::make_shared<Life>()), m_scaleMode(mode), m_designSize(designSize),
+      m_pendingFill(std::make_unique<PendingFill>())
 {
     m_life->renderer = renderer;
+    m_pendingFill->renderer = renderer;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -95,6 +178,7 @@ void SdlRenderer::beginFrame()
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
     m_viewport = computeViewport(width, height, m_designSize.width, m_designSize.height, m_scaleMode);
+    m_pendingFill->rects.clear();
     SDL_RenderSetClipRect(m_renderer, nullptr);
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
@@ -103,7 +187,20 @@ void SdlRenderer::beginFrame()
     SDL_RenderSetClipRect(m_renderer, &clip);
 }
 
-void SdlRenderer::endFrame() { SDL_RenderFlush(m_renderer); }
+void SdlRenderer::endFrame()
+{
+    m_pendingFill->flush();
+    SDL_RenderFlush(m_renderer);
+}
+
+std::optional<Rect> SdlRenderer::axisAlignedOutputRect(const Size& size, const AffineTransform& transform) const
+{
+    if (transform.b != 0.f || transform.c != 0.f)
+        return std::nullopt;
+    const Vec2 a = m_viewport.designToOutput(transform.apply(Vec2()));
+    const Vec2 b = m_viewport.designToOutput(transform.apply(Vec2(size.width, size.height)));
+    return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
+}
 
 SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, uint8_t alpha)
 {
@@ -113,7 +210,7 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, uint8_t alpha)
         fresh->life = m_life;
         fresh->revision = texture.getRevision();
         SDL_Surface* surface = texture.getSurface();
-        fresh->texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+        fresh->texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
                                            surface->w, surface->h);
         if (fresh->texture) {
             SDL_UpdateTexture(fresh->texture, nullptr, surface->pixels, surface->pitch);
@@ -156,11 +253,17 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& textureRect,
     const SDL_Rect whole{int(textureRect.origin.x), int(textureRect.origin.y), int(textureRect.size.width),
                          int(textureRect.size.height)};
     if (Rect(float(whole.x), float(whole.y), float(whole.w), float(whole.h)) == textureRect) {
-        auto& parts = static_cast<UploadedTexture*>(texture.getBackendData())->visibleParts;
+        auto& uploaded = *static_cast<UploadedTexture*>(texture.getBackendData());
+        auto& parts = uploaded.visibleParts;
         const std::array<int, 4> key{whole.x, whole.y, whole.w, whole.h};
         auto found = parts.find(key);
-        if (found == parts.end())
-            found = parts.emplace(key, visiblePart(*texture.getSurface(), whole)).first;
+        if (found == parts.end()) {
+            // An opaque image is visible wherever it is: a map chunk need not be scanned.
+            const bool inside = whole.x >= 0 && whole.y >= 0 && whole.x + whole.w <= texture.getPixelsWide() &&
+                                whole.y + whole.h <= texture.getPixelsHigh();
+            found = parts.emplace(key, uploaded.opaque && inside ? whole : visiblePart(*texture.getSurface(), whole))
+                        .first;
+        }
         const SDL_Rect& part = found->second;
         if (part.w == 0)
             return;
@@ -177,6 +280,16 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& textureRect,
     if (flipY)
         bottom = size.height - bottom - partSize.height;
     const AffineTransform placed = transform.concat(AffineTransform{1.f, 0.f, 0.f, 1.f, left, bottom});
+    if (!m_pendingFill->rects.empty()) {
+        // An opaque copy hides the background under it; anything else is drawn over it.
+        const auto* uploaded = static_cast<const UploadedTexture*>(texture.getBackendData());
+        const std::optional<Rect> output =
+            uploaded->blend == SDL_BLENDMODE_NONE ? axisAlignedOutputRect(partSize, placed) : std::nullopt;
+        if (output)
+            m_pendingFill->cover(*output);
+        else
+            m_pendingFill->flush();
+    }
 
     const float texWidth = float(texture.getPixelsWide());
     const float texHeight = float(texture.getPixelsHigh());
@@ -194,6 +307,24 @@ void SdlRenderer::drawSolidRect(const Size& size, const AffineTransform& transfo
 {
     if (color.a == 0 || m_viewport.isEmpty())
         return;
+    if (color.a == 255) {
+        // Opaque: the same pixels unblended. A rectangle on whole pixels (a background) waits, so
+        // an opaque picture drawn next over it spares writing those pixels twice.
+        const std::optional<Rect> output = axisAlignedOutputRect(size, transform);
+        if (output && isWhole(output->origin.x) && isWhole(output->origin.y) && isWhole(output->size.width) &&
+            isWhole(output->size.height)) {
+            m_pendingFill->add(SDL_Rect{int(std::lround(output->origin.x)), int(std::lround(output->origin.y)),
+                                        int(std::lround(output->size.width)), int(std::lround(output->size.height))},
+                               color);
+            return;
+        }
+        m_pendingFill->flush();
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+        drawQuad(size, transform, color, nullptr, {0.f, 0.f}, {0.f, 0.f});
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        return;
+    }
+    m_pendingFill->flush();
     drawQuad(size, transform, color, nullptr, {0.f, 0.f}, {0.f, 0.f});
 }
 

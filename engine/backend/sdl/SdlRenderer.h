@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 
 #include "engine/backend/Renderer.h"
 #include "engine/backend/sdl/Viewport.h"
@@ -12,7 +13,9 @@ namespace eng {
 /// Draws through an SDL_Renderer: every quad is two triangles (SDL_RenderGeometry), so tint,
 /// opacity, rotation, flips and nested transforms are exact; straight-alpha blending. Maps the
 /// design area (y up) onto the output with the chosen scale mode and black bars around it.
-/// Each Texture2D is uploaded once per revision and kept in its backend data.
+/// Each Texture2D is uploaded once per revision and kept in its backend data. Opaque drawing is
+/// copied, not blended, and an opaque rectangle waits until something else is drawn, losing
+/// the parts an opaque picture drawn first covers (a background under the map).
 /// Owns the SDL_Renderer; textures uploaded by it become unusable when it is destroyed.
 class SdlRenderer : public Renderer {
 public:
@@ -46,6 +49,7 @@ public:
 private:
     struct Life;
     struct UploadedTexture;
+    struct PendingFill;
     /// The texture's upload for this renderer, made or refreshed as needed and set up for drawing
     /// at `alpha`; null if SDL refused it.
     SDL_Texture* textureFor(const Texture2D& texture, uint8_t alpha);
@@ -53,6 +57,9 @@ private:
     /// (bottom, top).
     void drawQuad(const Size& size, const AffineTransform& transform, const Color4B& color,
                   SDL_Texture* texture, const float (&u)[2], const float (&v)[2]);
+    /// Where the quad (0,0)–(size) lands in output pixels (origin top-left), when its sides stay
+    /// upright.
+    [[nodiscard]] std::optional<Rect> axisAlignedOutputRect(const Size& size, const AffineTransform& transform) const;
 
     SDL_Renderer* m_renderer;
     std::shared_ptr<Life> m_life;
@@ -60,6 +67,7 @@ private:
     Size m_designSize;
     Viewport m_viewport;
     unsigned m_uploadCount = 0;
+    std::unique_ptr<PendingFill> m_pendingFill;
 };
 
 } // namespace eng

@@ -2,36 +2,10 @@
 
 #include <SDL.h>
 
+#include "engine/backend/sdl/RendererChoice.h"
 #include "engine/base/Log.h"
 
 namespace eng {
-namespace {
-
-/// The hardware renderer with vsync, else SDL's software one; logs which.
-SDL_Renderer* createRenderer(SDL_Window* window, bool& software)
-{
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    software = false;
-    if (!renderer) {
-        Log::info(std::string("window: no hardware renderer (") + SDL_GetError() + "), using software");
-        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        software = true;
-    }
-    if (!renderer) {
-        Log::error(std::string("window: cannot create any renderer: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        Log::info(std::string("window: renderer '") + info.name + "'" + (software ? " (software)" : " (hardware)") +
-                  ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : ""));
-    }
-    return renderer;
-}
-
-} // namespace
-
 std::unique_ptr<SdlWindow> SdlWindow::create(const WindowOptions& options)
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
@@ -58,7 +32,7 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const WindowOptions& options)
         return nullptr;
     }
     bool software = false;
-    SDL_Renderer* renderer = createRenderer(window, software);
+    SDL_Renderer* renderer = createWindowRenderer(window, software);
     if (!renderer) {
         SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
