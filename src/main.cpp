@@ -1,11 +1,26 @@
 #include <filesystem>
 #include <iostream>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#endif
+
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
 #include "app/StressRun.h"
 #include "catalogs/CatalogDump.h"
 #include "engine/tmx/TmxJson.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// Sanitizer builds never unload a shared library. The GL driver that SDL opens and closes holds
+// its blocks through its own globals; once it is unmapped the leak check at exit no longer scans
+// them and reports those blocks from a module it cannot name, so tests/lsan.supp could not match
+// them. Defined in the executable, this takes the place of libc's for every library.
+extern "C" int dlclose(void*) noexcept
+{
+    return 0;
+}
+#endif
 
 int main(int argc, char** argv)
 {
