@@ -221,6 +221,11 @@ int runWindowed(const CommandLineOptions& options)
         eng::Log::error("no window could be opened (is there a display?); --headless runs without one");
         return 1;
     }
+    // The build tree keeps the icons among the data; an install puts them in the icon theme
+    // beside the data folder.
+    const std::string iconInTheme = "icons/hicolor/64x64/apps/totembound.png";
+    window->setIconFromFirst({eng::FileUtils::getAssetRoot() + "/" + iconInTheme,
+                              eng::FileUtils::getAssetRoot() + "/../" + iconInTheme});
     std::unique_ptr<BotPlayer> bot;
     if (!makeBotIfAsked(options, bot))
         return 2;

@@ -1,6 +1,7 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/base/Log.h"
@@ -64,6 +65,21 @@ void SdlWindow::toggleFullscreen()
     const bool fullscreen = !isFullscreen();
     if (SDL_SetWindowFullscreen(m_window, fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::warning(std::string("window: cannot switch fullscreen: ") + SDL_GetError());
+}
+
+bool SdlWindow::setIconFromFirst(const std::vector<std::string>& candidates)
+{
+    std::string tried;
+    for (const std::string& path : candidates) {
+        if (SDL_Surface* icon = IMG_Load(path.c_str())) {
+            SDL_SetWindowIcon(m_window, icon);
+            SDL_FreeSurface(icon);
+            return true;
+        }
+        tried += (tried.empty() ? "" : ", ") + path;
+    }
+    Log::warning("window: no icon could be loaded (tried " + tried + ")");
+    return false;
 }
 
 void SdlWindow::present() { SDL_RenderPresent(m_renderer->getSdlRenderer()); }

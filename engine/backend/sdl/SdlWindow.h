@@ -1,5 +1,7 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/backend/sdl/WindowOptions.h"
@@ -31,6 +33,9 @@ public:
     /// In pixels, as the renderer draws.
     [[nodiscard]] Size getOutputSize() const;
     [[nodiscard]] bool isSoftwareRenderer() const { return m_software; }
+    /// Shows the first PNG of `candidates` that loads as the window's icon; false (and a log
+    /// line naming the paths tried) when none does, and the window keeps the system's icon.
+    bool setIconFromFirst(const std::vector<std::string>& candidates);
 
 private:
     SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer, bool software);
