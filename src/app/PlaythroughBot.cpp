@@ -52,6 +52,9 @@ constexpr float FLEE_BELOW_HP = 0.35f;
 /// Below this share of HP a monster too strong for the hero is one to walk away from.
 constexpr float FLEE_STRONG_BELOW_HP = 0.7f;
 
+/// Class levels the bot gains elsewhere before it goes back into a world that killed it.
+constexpr int LEVELS_AFTER_A_DEATH = 2;
+
 /// In the order of PlaythroughBot::Activity.
 constexpr std::array<const char*, 11> ACTIVITY_NAMES{"dialogs", "menu", "dead", "resting", "fleeing", "picking up",
                                                      "fighting", "saving", "travelling", "exploring", "idle"};
@@ -167,8 +170,10 @@ void PlaythroughBot::noteProgress(HelloWorld& game, double seconds)
             m_wantSave = true;
         }
     const bool alive = game.getUserUnit() && game.getUserUnit()->isAlive();
-    if (m_wasAlive && !alive)
+    if (m_wasAlive && !alive) {
         ++m_deaths;
+        m_levelToReturn[world] = userData.getClassLv() + LEVELS_AFTER_A_DEATH;
+    }
     m_wasAlive = alive;
 }
 
@@ -304,6 +309,12 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
     }
     if (!threats.empty() && flee(game, heroTile, threats))
         return true;
+    // The gauge fills in five blows and a fever quickens every blow for a minute: use it at once.
+    if (hero.isReadyFever() && m_tapCooldown == 0)
+        if (QuickButton* fever = game.getFeverButton()) {
+            m_input.tap(*fever);
+            m_tapCooldown = FRAMES_BETWEEN_PICKUP_TAPS;
+        }
     prey.insert(prey.end(), strong.begin(), strong.end()); // the strong last: hit only when in reach
     const Direction facing = hero.getDirection();
     std::optional<Direction> turnTo;
@@ -368,11 +379,21 @@ bool PlaythroughBot::flee(HelloWorld& game, const RouteTile& heroTile, const std
 
 bool PlaythroughBot::pickUp(HelloWorld& game, const RouteTile& heroTile)
 {
-    const bool full = game.getUserDataManager()->getItemCount() >= CItemInventory::MAX_POSSESION_ITEM;
+    const CUserDataManager& userData = *game.getUserDataManager();
+    const bool full = userData.getItemCount() >= CItemInventory::MAX_POSSESION_ITEM;
+    // The button takes the first drop of a tile: with a full bag a tile that holds any item is
+    // left alone, else the refusal would come again and again.
     std::vector<RouteTile> drops;
-    for (const DropedItemSprite* sprite : CItemManager::getDropedItemSprites())
-        if (!full || sprite->getSdItemData().itemID == ItemGold)
-            drops.push_back(RouteTile::of(sprite->getPosition()));
+    std::vector<RouteTile> refused;
+    for (const DropedItemSprite* sprite : CItemManager::getDropedItemSprites()) {
+        const TsdItemData& drop = sprite->getSdItemData();
+        const RouteTile at = RouteTile::of(sprite->getPosition());
+        if (full && drop.itemID != ItemGold)
+            refused.push_back(at);
+        else if (PlaythroughGear::isWorthPicking(userData, drop))
+            drops.push_back(at);
+    }
+    std::erase_if(drops, [&](const RouteTile& at) { return std::find(refused.begin(), refused.end(), at) != refused.end(); });
     if (drops.empty())
         return false;
     if (std::find(drops.begin(), drops.end(), heroTile) != drops.end()) {
@@ -400,11 +421,23 @@ int PlaythroughBot::targetLegIndex(HelloWorld& game) const
 {
     const CUserDataManager& userData = *game.getUserDataManager();
     const auto legs = PlaythroughRoute::getLegs();
-    for (size_t i = 0; i < legs.size(); ++i)
+    int target = int(legs.size());
+    for (size_t i = 0; i < legs.size() && target == int(legs.size()); ++i)
         for (MobID kind : legs[i].kinds)
             if (userData.getMonsterLv(kind) <= 0)
-                return int(i);
-    return int(legs.size());
+                target = int(i);
+    // A world the hero may not enter yet, or one that killed it at about this level, waits: the
+    // bot gains its levels in the deepest world before it.
+    auto isReady = [&](int leg) {
+        const int world = legs[size_t(std::min(leg, int(legs.size()) - 1))].world;
+        const TWorldData* data = CTmxManager::getWorldData(static_cast<WorldID>(world));
+        const auto learned = m_levelToReturn.find(world);
+        return (!data || userData.getClassLv() >= data->classLvToEnter) &&
+               (learned == m_levelToReturn.end() || userData.getClassLv() >= learned->second);
+    };
+    while (target > 0 && !isReady(target))
+        --target;
+    return target;
 }
 
 bool PlaythroughBot::travel(HelloWorld& game, const RouteTile& heroTile)

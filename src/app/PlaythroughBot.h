@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -78,6 +79,7 @@ private:
     std::vector<std::pair<int, double>> m_classLevels; ///< (level, time) of each level reached
     std::vector<std::pair<int, double>> m_totems;      ///< (kind, time) of each totem collected
     std::set<int> m_ownedTotems;
+    std::map<int, int> m_levelToReturn; ///< world → class level the bot waits for after dying there
     int m_deaths = 0;
     bool m_wasAlive = true;
     int m_saves = 0;

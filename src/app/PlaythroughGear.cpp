@@ -60,6 +60,14 @@ int statSum(const TStat& stat)
     return std::accumulate(fields.begin(), fields.end(), 0);
 }
 
+bool isWorthPicking(const CUserDataManager& userData, const TsdItemData& drop)
+{
+    if (drop.itemID == ItemGold)
+        return true;
+    const ItemSlot slot = CItemManager::getItemSlot(drop.itemID);
+    return slot != ItemSlotNone && statSum(CItemManager::getStatWithEnchant(&drop)) > wornStrength(userData, slot);
+}
+
 std::optional<int> findItemUpgrade(const CUserDataManager& userData)
 {
     int total = 0;
