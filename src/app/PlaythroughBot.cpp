@@ -52,6 +52,9 @@ constexpr float FLEE_BELOW_HP = 0.35f;
 /// Below this share of HP a monster too strong for the hero is one to walk away from.
 constexpr float FLEE_STRONG_BELOW_HP = 0.7f;
 
+/// How far an archer hero keeps melee monsters, tiles.
+constexpr int KITE_DISTANCE_TILES = 2;
+constexpr Direction ALL_DIRECTIONS[] = {West, East, South, North};
 /// Class levels the bot gains elsewhere before it goes back into a world that killed it.
 constexpr int LEVELS_AFTER_A_DEATH = 2;
 
@@ -169,10 +172,26 @@ void PlaythroughBot::noteProgress(HelloWorld& game, double seconds)
             m_totems.emplace_back(kind, seconds);
             m_wantSave = true;
         }
+    for (int slot = MonsterSlotMain; slot < NoMonsterSlot; ++slot) {
+        const MobID worn = userData.getMobIdBySlot(static_cast<MonsterSlot>(slot));
+        m_worn[size_t(slot)] = {worn, worn == NoMob ? 0 : userData.getMonsterLv(worn)};
+    }
+    if (UnitSprite* hero = game.getUserUnit())
+        m_heroStrength = {hero->getMaxHp(), hero->getDamage()};
     const bool alive = game.getUserUnit() && game.getUserUnit()->isAlive();
     if (m_wasAlive && !alive) {
         ++m_deaths;
         m_levelToReturn[world] = userData.getClassLv() + LEVELS_AFTER_A_DEATH;
+        if (getenv("BOTDIAG")) {
+            std::ostringstream o; o << "DIAG death world " << world << " lv " << userData.getClassLv() << " at " << seconds/60 << ":";
+            const RouteTile h = RouteTile::of(game.getUserUnit()->getCoordPosition());
+            for (UnitSprite* u : game.getUnitManager().getAutoRemovableUnits())
+                if (u->isAlive() && u->getTeam()==MonsterTeam && chebyshev(RouteTile::of(u->getCoordPosition()), h) <= 8)
+                    o << " [" << mobName(u->getMobData()?u->getMobData()->mobID:30) << (u->isMiddleBoss()?" MB":"") << " hp " << u->getHp() << "/" << u->getMaxHp() << " dmg " << u->getDamage() << "]";
+            UnitSprite* p1 = game.getPet1Unit(); UnitSprite* p2 = game.getPet2Unit();
+            o << " pets " << (p1&&p1->isAlive()) << (p2&&p2->isAlive());
+            eng::Log::info(o.str());
+        }
     }
     m_wasAlive = alive;
 }
@@ -239,7 +258,7 @@ PlaythroughBot::Activity PlaythroughBot::playField(HelloWorld& game)
         for (const UnitSprite* enemy : enemies)
             if (chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile) <= SAFE_DISTANCE_TILES)
                 near.push_back(RouteTile::of(enemy->getCoordPosition()));
-        if (near.empty() || !flee(game, heroTile, near))
+        if (near.empty() || !flee(game, heroTile, near, SAFE_DISTANCE_TILES + 2))
             m_input.releaseAll();
         return near.empty() ? Activity::Rest : Activity::Flee;
     }
@@ -307,8 +326,18 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
         if (close && !beatable && hpRatio < FLEE_STRONG_BELOW_HP)
             threats.push_back(at);
     }
-    if (!threats.empty() && flee(game, heroTile, threats))
+    if (!threats.empty() && flee(game, heroTile, threats, SAFE_DISTANCE_TILES + 2))
         return true;
+    // An archer keeps the melee monsters a step away: they walk slower than it and never land a
+    // blow while it shoots and backs off in turn.
+    if (hero.isAttackTypeLong()) {
+        std::vector<RouteTile> tooClose;
+        for (UnitSprite* enemy : enemies)
+            if (!enemy->isAttackTypeLong() && chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile) <= 1)
+                tooClose.push_back(RouteTile::of(enemy->getCoordPosition()));
+        if (!tooClose.empty() && flee(game, heroTile, tooClose, KITE_DISTANCE_TILES))
+            return true;
+    }
     // The gauge fills in five blows and a fever quickens every blow for a minute: use it at once.
     if (hero.isReadyFever() && m_tapCooldown == 0)
         if (QuickButton* fever = game.getFeverButton()) {
@@ -325,7 +354,7 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
             m_input.holdAttack(true);
             return true;
         }
-        for (Direction d : {West, East, South, North})
+        for (Direction d : ALL_DIRECTIONS)
             if (!turnTo && PlaythroughCombat::canHit(hero, d, offset))
                 turnTo = d;
     }
@@ -346,11 +375,21 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
             targets.push_back(RouteTile::of(enemy->getCoordPosition()));
     if (targets.empty())
         return false;
+    // Melee looks walk up beside a target; an archer to a tile in line with one, not beside it.
+    const bool archer = hero.isAttackTypeLong();
+    auto firesFrom = [&](const RouteTile& tile, const RouteTile& target) {
+        const RouteTile offset{target.x - tile.x, target.y - tile.y};
+        return chebyshev(tile, target) >= KITE_DISTANCE_TILES &&
+               std::any_of(std::begin(ALL_DIRECTIONS), std::end(ALL_DIRECTIONS),
+                           [&](Direction d) { return PlaythroughCombat::canHit(hero, d, offset); });
+    };
     int steps = -1;
     const Direction step = m_planner.firstStepTowards(
         heroTile,
         [&](const RouteTile& tile) {
-            return std::any_of(targets.begin(), targets.end(), [&](const RouteTile& t) { return chebyshev(t, tile) == 1; });
+            return std::any_of(targets.begin(), targets.end(), [&](const RouteTile& t) {
+                return archer ? m_planner.isWalkable(tile) && firesFrom(tile, t) : chebyshev(t, tile) == 1;
+            });
         },
         steps);
     if (steps < 0 || steps > 2 * SIGHT_TILES)
@@ -359,7 +398,8 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
     return true;
 }
 
-bool PlaythroughBot::flee(HelloWorld& game, const RouteTile& heroTile, const std::vector<RouteTile>& threats)
+bool PlaythroughBot::flee(HelloWorld& game, const RouteTile& heroTile, const std::vector<RouteTile>& threats,
+                          int clearTiles)
 {
     blockObstacles(game, -1);
     int steps = -1;
@@ -367,7 +407,7 @@ bool PlaythroughBot::flee(HelloWorld& game, const RouteTile& heroTile, const std
         heroTile,
         [&](const RouteTile& tile) {
             return m_planner.isWalkable(tile) && std::all_of(threats.begin(), threats.end(), [&](const RouteTile& t) {
-                       return chebyshev(t, tile) >= SAFE_DISTANCE_TILES + 2;
+                       return chebyshev(t, tile) >= clearTiles;
                    });
         },
         steps);
@@ -532,6 +572,10 @@ std::string PlaythroughBot::summary() const
     out << "\ntotems (" << m_totems.size() << "):";
     for (const auto& [kind, at] : m_totems)
         out << " " << mobName(kind) << "@" << minutes(at);
+    out << "\nworn (main, sub 1, sub 2, pet 1, pet 2):";
+    for (const auto& [mob, level] : m_worn)
+        out << " " << (mob == NoMob ? std::string("-") : mobName(mob) + " lv " + std::to_string(level));
+    out << "\nhero: max HP " << m_heroStrength.first << ", blow " << m_heroStrength.second;
     out << "\ntime spent:";
     for (size_t i = 0; i < ACTIVITY_NAMES.size(); ++i)
         if (m_activityFrames[i])
