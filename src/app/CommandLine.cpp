@@ -134,7 +134,8 @@ Headless runs, tests and replays:
   --screenshot FILE --at S    write the frame at S seconds of game time to FILE (PNG)
   --dev                       allow developer commands in scripts
   --stress SECONDS            run the stress scenario (benchmark)
-  --bot [playthrough]         let the bot play (with --seconds N)
+  --bot [playthrough]         let the bot play (with --seconds N; a playthrough stops by
+                              default after 10 hours of game time)
 
 Data:
   --dump-catalog NAME         print a catalog (skins, monsters, groups, items, effects, worlds) as JSON lines

@@ -182,18 +182,25 @@ void PlaythroughBot::noteProgress(HelloWorld& game, double seconds)
     if (m_wasAlive && !alive) {
         ++m_deaths;
         m_levelToReturn[world] = userData.getClassLv() + LEVELS_AFTER_A_DEATH;
-        if (getenv("BOTDIAG")) {
-            std::ostringstream o; o << "DIAG death world " << world << " lv " << userData.getClassLv() << " at " << seconds/60 << ":";
-            const RouteTile h = RouteTile::of(game.getUserUnit()->getCoordPosition());
-            for (UnitSprite* u : game.getUnitManager().getAutoRemovableUnits())
-                if (u->isAlive() && u->getTeam()==MonsterTeam && chebyshev(RouteTile::of(u->getCoordPosition()), h) <= 8)
-                    o << " [" << mobName(u->getMobData()?u->getMobData()->mobID:30) << (u->isMiddleBoss()?" MB":"") << " hp " << u->getHp() << "/" << u->getMaxHp() << " dmg " << u->getDamage() << "]";
-            UnitSprite* p1 = game.getPet1Unit(); UnitSprite* p2 = game.getPet2Unit();
-            o << " pets " << (p1&&p1->isAlive()) << (p2&&p2->isAlive());
-            eng::Log::info(o.str());
-        }
+        noteDeath(game, world, userData.getClassLv());
     }
     m_wasAlive = alive;
+}
+
+void PlaythroughBot::noteDeath(HelloWorld& game, int world, int classLv)
+{
+    DeathNote note{world, classLv, 0, 0, NoMob};
+    int strongest = -1;
+    const RouteTile heroTile = RouteTile::of(game.getUserUnit()->getCoordPosition());
+    for (UnitSprite* unit : visibleEnemies(game, heroTile)) {
+        ++note.monsters;
+        note.middleBosses += unit->isMiddleBoss() ? 1 : 0;
+        if (unit->getMobData() && unit->getMaxHp() > strongest) {
+            strongest = unit->getMaxHp();
+            note.strongest = unit->getMobData()->mobID;
+        }
+    }
+    m_deathNotes.push_back(note);
 }
 
 void PlaythroughBot::answerDialog()
@@ -580,6 +587,12 @@ std::string PlaythroughBot::summary() const
     for (size_t i = 0; i < ACTIVITY_NAMES.size(); ++i)
         if (m_activityFrames[i])
             out << " " << ACTIVITY_NAMES[i] << " " << minutes(double(m_activityFrames[i]) / FRAMES_PER_SECOND);
+    out << "\ndeaths (world, class level, monsters in sight, middle bosses among them, strongest):";
+    for (const DeathNote& note : m_deathNotes) {
+        const TWorldData* data = CTmxManager::getWorldData(static_cast<WorldID>(note.world));
+        out << " [" << (data ? data->nameEN : "?") << ", " << note.classLv << ", " << note.monsters << ", "
+            << note.middleBosses << ", " << mobName(note.strongest) << "]";
+    }
     out << "\ndeaths " << m_deaths << ", saves " << m_saves << ", menu errands done " << m_equips << "\n";
     return out.str();
 }

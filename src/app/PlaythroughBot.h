@@ -39,6 +39,8 @@ private:
     enum class Activity { Dialog, Menu, Dead, Rest, Flee, Pickup, Fight, Save, Travel, Explore, Idle };
 
     void noteProgress(HelloWorld& game, double seconds);
+    /// Remembers where the hero fell and what stood around it, for the summary.
+    void noteDeath(HelloWorld& game, int world, int classLv);
     void answerDialog();
     Activity playField(HelloWorld& game);
     /// Starts a menu errand if something better can be worn; false when nothing is to do.
@@ -82,6 +84,11 @@ private:
     std::map<int, int> m_levelToReturn; ///< world → class level the bot waits for after dying there
     std::array<std::pair<int, int>, 5> m_worn{}; ///< (kind, level) of each monster slot, latest
     std::pair<int, int> m_heroStrength{};         ///< (max HP, blow) of the hero, latest
+    struct DeathNote {
+        int world, classLv, monsters, middleBosses;
+        int strongest; ///< the kind with the most HP in sight
+    };
+    std::vector<DeathNote> m_deathNotes;
     int m_deaths = 0;
     bool m_wasAlive = true;
     int m_saves = 0;
