@@ -335,8 +335,8 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
     }
     if (!threats.empty() && flee(game, heroTile, threats, SAFE_DISTANCE_TILES + 2))
         return true;
-    // An archer keeps the melee monsters a step away: they walk slower than it and never land a
-    // blow while it shoots and backs off in turn.
+    // An archer keeps the melee monsters a step away: most walk slower than it, so they seldom
+    // land a blow while it shoots and backs off in turn.
     if (hero.isAttackTypeLong()) {
         std::vector<RouteTile> tooClose;
         for (UnitSprite* enemy : enemies)
