@@ -55,8 +55,9 @@ constexpr float FLEE_STRONG_BELOW_HP = 0.7f;
 /// How far an archer hero keeps melee monsters, tiles.
 constexpr int KITE_DISTANCE_TILES = 2;
 constexpr Direction ALL_DIRECTIONS[] = {West, East, South, North};
-/// Class levels the bot gains elsewhere before it goes back into a world that killed it.
-constexpr int LEVELS_AFTER_A_DEATH = 2;
+/// Class levels the bot gains elsewhere before it goes back into a world that killed it: one,
+/// since every try at a chieftain is a chance at its totem.
+constexpr int LEVELS_AFTER_A_DEATH = 1;
 
 /// In the order of PlaythroughBot::Activity.
 constexpr std::array<const char*, 11> ACTIVITY_NAMES{"dialogs", "menu", "dead", "resting", "fleeing", "picking up",
