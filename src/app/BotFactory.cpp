@@ -8,7 +8,7 @@
 namespace {
 
 /// A playthrough without --seconds stops after this much game time if act 2 has not come.
-constexpr double PLAYTHROUGH_DEFAULT_SECONDS = 3 * 60 * 60;
+constexpr double PLAYTHROUGH_DEFAULT_SECONDS = 10 * 60 * 60;
 
 } // namespace
 

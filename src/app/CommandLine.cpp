@@ -141,7 +141,8 @@ Headless runs, tests and replays:
   --dev                       allow developer commands in scripts
   --stress SECONDS            run the stress scenario (benchmark) and print its frame timings
   --draw                      with --headless --stress: also draw each frame off-screen and time it
-  --bot [playthrough]         let the bot play (with --seconds N)
+  --bot [playthrough]         let the bot play (with --seconds N; a playthrough stops by
+                              default after 10 hours of game time)
 
 Data:
   --dump-catalog NAME         print a catalog (skins, monsters, groups, items, effects, worlds) as JSON lines

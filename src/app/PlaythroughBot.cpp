@@ -52,6 +52,13 @@ constexpr float FLEE_BELOW_HP = 0.35f;
 /// Below this share of HP a monster too strong for the hero is one to walk away from.
 constexpr float FLEE_STRONG_BELOW_HP = 0.7f;
 
+/// How far an archer hero keeps melee monsters, tiles.
+constexpr int KITE_DISTANCE_TILES = 2;
+constexpr Direction ALL_DIRECTIONS[] = {West, East, South, North};
+/// Class levels the bot gains elsewhere before it goes back into a world that killed it: one,
+/// since every try at a chieftain is a chance at its totem.
+constexpr int LEVELS_AFTER_A_DEATH = 1;
+
 /// In the order of PlaythroughBot::Activity.
 constexpr std::array<const char*, 11> ACTIVITY_NAMES{"dialogs", "menu", "dead", "resting", "fleeing", "picking up",
                                                      "fighting", "saving", "travelling", "exploring", "idle"};
@@ -166,10 +173,35 @@ void PlaythroughBot::noteProgress(HelloWorld& game, double seconds)
             m_totems.emplace_back(kind, seconds);
             m_wantSave = true;
         }
+    for (int slot = MonsterSlotMain; slot < NoMonsterSlot; ++slot) {
+        const MobID worn = userData.getMobIdBySlot(static_cast<MonsterSlot>(slot));
+        m_worn[size_t(slot)] = {worn, worn == NoMob ? 0 : userData.getMonsterLv(worn)};
+    }
+    if (UnitSprite* hero = game.getUserUnit())
+        m_heroStrength = {hero->getMaxHp(), hero->getDamage()};
     const bool alive = game.getUserUnit() && game.getUserUnit()->isAlive();
-    if (m_wasAlive && !alive)
+    if (m_wasAlive && !alive) {
         ++m_deaths;
+        m_levelToReturn[world] = userData.getClassLv() + LEVELS_AFTER_A_DEATH;
+        noteDeath(game, world, userData.getClassLv());
+    }
     m_wasAlive = alive;
+}
+
+void PlaythroughBot::noteDeath(HelloWorld& game, int world, int classLv)
+{
+    DeathNote note{world, classLv, 0, 0, NoMob};
+    int strongest = -1;
+    const RouteTile heroTile = RouteTile::of(game.getUserUnit()->getCoordPosition());
+    for (UnitSprite* unit : visibleEnemies(game, heroTile)) {
+        ++note.monsters;
+        note.middleBosses += unit->isMiddleBoss() ? 1 : 0;
+        if (unit->getMobData() && unit->getMaxHp() > strongest) {
+            strongest = unit->getMaxHp();
+            note.strongest = unit->getMobData()->mobID;
+        }
+    }
+    m_deathNotes.push_back(note);
 }
 
 void PlaythroughBot::answerDialog()
@@ -234,7 +266,7 @@ PlaythroughBot::Activity PlaythroughBot::playField(HelloWorld& game)
         for (const UnitSprite* enemy : enemies)
             if (chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile) <= SAFE_DISTANCE_TILES)
                 near.push_back(RouteTile::of(enemy->getCoordPosition()));
-        if (near.empty() || !flee(game, heroTile, near))
+        if (near.empty() || !flee(game, heroTile, near, SAFE_DISTANCE_TILES + 2))
             m_input.releaseAll();
         return near.empty() ? Activity::Rest : Activity::Flee;
     }
@@ -302,8 +334,24 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
         if (close && !beatable && hpRatio < FLEE_STRONG_BELOW_HP)
             threats.push_back(at);
     }
-    if (!threats.empty() && flee(game, heroTile, threats))
+    if (!threats.empty() && flee(game, heroTile, threats, SAFE_DISTANCE_TILES + 2))
         return true;
+    // An archer keeps the melee monsters a step away: most walk slower than it, so they seldom
+    // land a blow while it shoots and backs off in turn.
+    if (hero.isAttackTypeLong()) {
+        std::vector<RouteTile> tooClose;
+        for (UnitSprite* enemy : enemies)
+            if (!enemy->isAttackTypeLong() && chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile) <= 1)
+                tooClose.push_back(RouteTile::of(enemy->getCoordPosition()));
+        if (!tooClose.empty() && flee(game, heroTile, tooClose, KITE_DISTANCE_TILES))
+            return true;
+    }
+    // The gauge fills in five blows and a fever quickens every blow for a minute: use it at once.
+    if (hero.isReadyFever() && m_tapCooldown == 0)
+        if (QuickButton* fever = game.getFeverButton()) {
+            m_input.tap(*fever);
+            m_tapCooldown = FRAMES_BETWEEN_PICKUP_TAPS;
+        }
     prey.insert(prey.end(), strong.begin(), strong.end()); // the strong last: hit only when in reach
     const Direction facing = hero.getDirection();
     std::optional<Direction> turnTo;
@@ -314,7 +362,7 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
             m_input.holdAttack(true);
             return true;
         }
-        for (Direction d : {West, East, South, North})
+        for (Direction d : ALL_DIRECTIONS)
             if (!turnTo && PlaythroughCombat::canHit(hero, d, offset))
                 turnTo = d;
     }
@@ -335,11 +383,21 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
             targets.push_back(RouteTile::of(enemy->getCoordPosition()));
     if (targets.empty())
         return false;
+    // Melee looks walk up beside a target; an archer to a tile in line with one, not beside it.
+    const bool archer = hero.isAttackTypeLong();
+    auto firesFrom = [&](const RouteTile& tile, const RouteTile& target) {
+        const RouteTile offset{target.x - tile.x, target.y - tile.y};
+        return chebyshev(tile, target) >= KITE_DISTANCE_TILES &&
+               std::any_of(std::begin(ALL_DIRECTIONS), std::end(ALL_DIRECTIONS),
+                           [&](Direction d) { return PlaythroughCombat::canHit(hero, d, offset); });
+    };
     int steps = -1;
     const Direction step = m_planner.firstStepTowards(
         heroTile,
         [&](const RouteTile& tile) {
-            return std::any_of(targets.begin(), targets.end(), [&](const RouteTile& t) { return chebyshev(t, tile) == 1; });
+            return std::any_of(targets.begin(), targets.end(), [&](const RouteTile& t) {
+                return archer ? m_planner.isWalkable(tile) && firesFrom(tile, t) : chebyshev(t, tile) == 1;
+            });
         },
         steps);
     if (steps < 0 || steps > 2 * SIGHT_TILES)
@@ -348,7 +406,8 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
     return true;
 }
 
-bool PlaythroughBot::flee(HelloWorld& game, const RouteTile& heroTile, const std::vector<RouteTile>& threats)
+bool PlaythroughBot::flee(HelloWorld& game, const RouteTile& heroTile, const std::vector<RouteTile>& threats,
+                          int clearTiles)
 {
     blockObstacles(game, -1);
     int steps = -1;
@@ -356,7 +415,7 @@ bool PlaythroughBot::flee(HelloWorld& game, const RouteTile& heroTile, const std
         heroTile,
         [&](const RouteTile& tile) {
             return m_planner.isWalkable(tile) && std::all_of(threats.begin(), threats.end(), [&](const RouteTile& t) {
-                       return chebyshev(t, tile) >= SAFE_DISTANCE_TILES + 2;
+                       return chebyshev(t, tile) >= clearTiles;
                    });
         },
         steps);
@@ -368,11 +427,21 @@ bool PlaythroughBot::flee(HelloWorld& game, const RouteTile& heroTile, const std
 
 bool PlaythroughBot::pickUp(HelloWorld& game, const RouteTile& heroTile)
 {
-    const bool full = game.getUserDataManager()->getItemCount() >= CItemInventory::MAX_POSSESION_ITEM;
+    const CUserDataManager& userData = *game.getUserDataManager();
+    const bool full = userData.getItemCount() >= CItemInventory::MAX_POSSESION_ITEM;
+    // The button takes the first drop of a tile: with a full bag a tile that holds any item is
+    // left alone, else the refusal would come again and again.
     std::vector<RouteTile> drops;
-    for (const DropedItemSprite* sprite : CItemManager::getDropedItemSprites())
-        if (!full || sprite->getSdItemData().itemID == ItemGold)
-            drops.push_back(RouteTile::of(sprite->getPosition()));
+    std::vector<RouteTile> refused;
+    for (const DropedItemSprite* sprite : CItemManager::getDropedItemSprites()) {
+        const TsdItemData& drop = sprite->getSdItemData();
+        const RouteTile at = RouteTile::of(sprite->getPosition());
+        if (full && drop.itemID != ItemGold)
+            refused.push_back(at);
+        else if (PlaythroughGear::isWorthPicking(userData, drop))
+            drops.push_back(at);
+    }
+    std::erase_if(drops, [&](const RouteTile& at) { return std::find(refused.begin(), refused.end(), at) != refused.end(); });
     if (drops.empty())
         return false;
     if (std::find(drops.begin(), drops.end(), heroTile) != drops.end()) {
@@ -400,11 +469,23 @@ int PlaythroughBot::targetLegIndex(HelloWorld& game) const
 {
     const CUserDataManager& userData = *game.getUserDataManager();
     const auto legs = PlaythroughRoute::getLegs();
-    for (size_t i = 0; i < legs.size(); ++i)
+    int target = int(legs.size());
+    for (size_t i = 0; i < legs.size() && target == int(legs.size()); ++i)
         for (MobID kind : legs[i].kinds)
             if (userData.getMonsterLv(kind) <= 0)
-                return int(i);
-    return int(legs.size());
+                target = int(i);
+    // A world the hero may not enter yet, or one that killed it at about this level, waits: the
+    // bot gains its levels in the deepest world before it.
+    auto isReady = [&](int leg) {
+        const int world = legs[size_t(std::min(leg, int(legs.size()) - 1))].world;
+        const TWorldData* data = CTmxManager::getWorldData(static_cast<WorldID>(world));
+        const auto learned = m_levelToReturn.find(world);
+        return (!data || userData.getClassLv() >= data->classLvToEnter) &&
+               (learned == m_levelToReturn.end() || userData.getClassLv() >= learned->second);
+    };
+    while (target > 0 && !isReady(target))
+        --target;
+    return target;
 }
 
 bool PlaythroughBot::travel(HelloWorld& game, const RouteTile& heroTile)
@@ -499,10 +580,20 @@ std::string PlaythroughBot::summary() const
     out << "\ntotems (" << m_totems.size() << "):";
     for (const auto& [kind, at] : m_totems)
         out << " " << mobName(kind) << "@" << minutes(at);
+    out << "\nworn (main, sub 1, sub 2, pet 1, pet 2):";
+    for (const auto& [mob, level] : m_worn)
+        out << " " << (mob == NoMob ? std::string("-") : mobName(mob) + " lv " + std::to_string(level));
+    out << "\nhero: max HP " << m_heroStrength.first << ", blow " << m_heroStrength.second;
     out << "\ntime spent:";
     for (size_t i = 0; i < ACTIVITY_NAMES.size(); ++i)
         if (m_activityFrames[i])
             out << " " << ACTIVITY_NAMES[i] << " " << minutes(double(m_activityFrames[i]) / FRAMES_PER_SECOND);
+    out << "\ndeaths (world, class level, monsters in sight, middle bosses among them, strongest):";
+    for (const DeathNote& note : m_deathNotes) {
+        const TWorldData* data = CTmxManager::getWorldData(static_cast<WorldID>(note.world));
+        out << " [" << (data ? data->nameEN : "?") << ", " << note.classLv << ", " << note.monsters << ", "
+            << note.middleBosses << ", " << mobName(note.strongest) << "]";
+    }
     out << "\ndeaths " << m_deaths << ", saves " << m_saves << ", menu errands done " << m_equips << "\n";
     return out.str();
 }

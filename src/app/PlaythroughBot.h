@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <set>
 #include <string>
@@ -38,13 +39,15 @@ private:
     enum class Activity { Dialog, Menu, Dead, Rest, Flee, Pickup, Fight, Save, Travel, Explore, Idle };
 
     void noteProgress(HelloWorld& game, double seconds);
+    /// Remembers where the hero fell and what stood around it, for the summary.
+    void noteDeath(HelloWorld& game, int world, int classLv);
     void answerDialog();
     Activity playField(HelloWorld& game);
     /// Starts a menu errand if something better can be worn; false when nothing is to do.
     bool startGearErrand(HelloWorld& game);
     bool fight(HelloWorld& game, UnitSprite& hero, const std::vector<UnitSprite*>& enemies);
-    /// Walks away from `threats` towards a tile well clear of them; false when there is none.
-    bool flee(HelloWorld& game, const RouteTile& heroTile, const std::vector<RouteTile>& threats);
+    /// Walks away from `threats` towards a tile `clearTiles` from each; false when there is none.
+    bool flee(HelloWorld& game, const RouteTile& heroTile, const std::vector<RouteTile>& threats, int clearTiles);
     bool pickUp(HelloWorld& game, const RouteTile& heroTile);
     bool travel(HelloWorld& game, const RouteTile& heroTile);
     bool explore(HelloWorld& game, const RouteTile& heroTile);
@@ -78,6 +81,14 @@ private:
     std::vector<std::pair<int, double>> m_classLevels; ///< (level, time) of each level reached
     std::vector<std::pair<int, double>> m_totems;      ///< (kind, time) of each totem collected
     std::set<int> m_ownedTotems;
+    std::map<int, int> m_levelToReturn; ///< world → class level the bot waits for after dying there
+    std::array<std::pair<int, int>, 5> m_worn{}; ///< (kind, level) of each monster slot, latest
+    std::pair<int, int> m_heroStrength{};         ///< (max HP, blow) of the hero, latest
+    struct DeathNote {
+        int world, classLv, monsters, middleBosses;
+        int strongest; ///< the kind with the most HP in sight
+    };
+    std::vector<DeathNote> m_deathNotes;
     int m_deaths = 0;
     bool m_wasAlive = true;
     int m_saves = 0;

@@ -1,5 +1,6 @@
 #include "app/PlaythroughGear.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <numeric>
@@ -15,27 +16,48 @@ namespace {
 constexpr int KINDS = 30;
 /// A worn totem is replaced only by one this much stronger (percent), since each change costs gold.
 constexpr int REPLACE_MARGIN_PERCENT = 130;
-constexpr std::array<MonsterSlot, 5> SLOTS_IN_ORDER{MonsterSlotMain, MonsterSlotSub1, MonsterSlotSub2,
-                                                    MonsterSlotPet1, MonsterSlotPet2};
+/// The slots by what the strongest totem does in them: a pet fights with the kind's whole stats,
+/// a Sub slot lends the hero a fifth of them. Main comes first for the hero's looks and pace.
+constexpr std::array<MonsterSlot, 5> SLOTS_IN_ORDER{MonsterSlotMain, MonsterSlotPet1, MonsterSlotPet2,
+                                                    MonsterSlotSub1, MonsterSlotSub2};
+
+/// The place of `slot` in SLOTS_IN_ORDER; the end for none.
+size_t rankOf(MonsterSlot slot)
+{
+    return size_t(std::find(SLOTS_IN_ORDER.begin(), SLOTS_IN_ORDER.end(), slot) - SLOTS_IN_ORDER.begin());
+}
 
 int totemStrength(const TsdMonsterData& totem) { return PlaythroughGear::statSum(CMobDataManager::getStatWithLevel(&totem)); }
 
-/// A kind fit for the Main slot: it fights face to face, and its looks strike and walk no
-/// slower than the hero's own (a slow skin costs more blows than its fifth of stats gives).
+bool shoots(MobID mob)
+{
+    const TMobData* data = CMobDataManager::getMobData(mob);
+    return data && data->skin && data->skin->attackType == LongAttack;
+}
+
+/// How much a totem is worth in `slot`: in Main, archer looks come before any strength.
+int worthIn(MonsterSlot slot, const TsdMonsterData& totem)
+{
+    constexpr int ARCHER_LOOKS = 1 << 20;
+    return totemStrength(totem) + (slot == MonsterSlotMain && shoots(totem.mobID) ? ARCHER_LOOKS : 0);
+}
+
+/// A kind fit for the Main slot: its looks strike and walk no slower than the hero's own (a slow
+/// skin costs more blows than its fifth of stats gives). An archer's looks let the hero shoot
+/// and step back from monsters too strong to stand beside.
 bool suitsMain(MobID mob)
 {
     const TMobData* data = CMobDataManager::getMobData(mob);
     const TSkinData* own = CSkinManager::getSkinData(SkinUser);
-    return data && data->skin && own && data->skin->attackType == ShortAttack &&
-           data->skin->attackDelay <= own->attackDelay && data->skin->moveDelay <= own->moveDelay;
+    return data && data->skin && own && data->skin->attackDelay <= own->attackDelay && data->skin->moveDelay <= own->moveDelay;
 }
 
-bool isWorn(const CUserDataManager& userData, MobID mob)
+MonsterSlot wornSlotOf(const CUserDataManager& userData, MobID mob)
 {
     for (MonsterSlot slot : SLOTS_IN_ORDER)
         if (userData.getMobIdBySlot(slot) == mob)
-            return true;
-    return false;
+            return slot;
+    return NoMonsterSlot;
 }
 
 /// The strength of what a slot holds now; the weaker ring for either ring slot.
@@ -58,6 +80,14 @@ int statSum(const TStat& stat)
 {
     const auto fields = stat.toArray();
     return std::accumulate(fields.begin(), fields.end(), 0);
+}
+
+bool isWorthPicking(const CUserDataManager& userData, const TsdItemData& drop)
+{
+    if (drop.itemID == ItemGold)
+        return true;
+    const ItemSlot slot = CItemManager::getItemSlot(drop.itemID);
+    return slot != ItemSlotNone && statSum(CItemManager::getStatWithEnchant(&drop)) > wornStrength(userData, slot);
 }
 
 std::optional<int> findItemUpgrade(const CUserDataManager& userData)
@@ -85,17 +115,19 @@ std::optional<TotemChange> findTotemUpgrade(const CUserDataManager& userData)
 {
     for (MonsterSlot slot : SLOTS_IN_ORDER) {
         const TsdMonsterData* worn = userData.getSdMonsterDataBySlot(slot);
-        const int wornPower = worn && worn->isValid() ? totemStrength(*worn) : -1;
+        const int wornPower = worn && worn->isValid() ? worthIn(slot, *worn) : -1;
         TotemChange best;
         int bestPower = wornPower < 0 ? 0 : wornPower * REPLACE_MARGIN_PERCENT / 100;
         for (int kind = 0; kind < KINDS; ++kind) {
             const auto mob = static_cast<MobID>(kind);
             const TsdMonsterData* owned = userData.getSdMonsterDataByMobID(mob);
-            const bool worn = isWorn(userData, mob);
-            if (!owned || !owned->isValid() || userData.getMobIdBySlot(slot) == mob ||
-                (slot == MonsterSlotMain ? !suitsMain(mob) : worn))
+            // A totem worn elsewhere moves up only, from a slot where it does less.
+            const MonsterSlot wornIn = wornSlotOf(userData, mob);
+            const bool worn = wornIn != NoMonsterSlot;
+            if (!owned || !owned->isValid() || wornIn == slot ||
+                (slot == MonsterSlotMain ? !suitsMain(mob) : worn && rankOf(wornIn) < rankOf(slot)))
                 continue;
-            const int power = totemStrength(*owned);
+            const int power = worthIn(slot, *owned);
             if (power > bestPower) {
                 bestPower = power;
                 best = {mob, slot, worn};

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "catalogs/TMobData.h"
+#include "playerdata/TsdItemData.h"
 #include "playerdata/TsdMonsterData.h"
 
 class CUserDataManager;
@@ -19,11 +20,15 @@ struct TotemChange {
 
 /// The sum of an item's or a totem's stats, the bot's one measure of "better".
 [[nodiscard]] int statSum(const TStat& stat);
+/// Whether a drop is worth a trip and a place in the bag: gold, or a wearable item stronger than
+/// what its slot holds now.
+[[nodiscard]] bool isWorthPicking(const CUserDataManager& userData, const TsdItemData& drop);
 /// The uid of an owned, unworn item stronger than what its slot holds, if any.
 [[nodiscard]] std::optional<int> findItemUpgrade(const CUserDataManager& userData);
-/// An owned totem to put into a slot (an empty one, or one it clearly beats), if any; totems
-/// worn elsewhere are candidates only for the Main slot, which takes only melee kinds as quick as
-/// the hero's own looks (Main gives the hero its looks, attack and pace).
+/// An owned totem to put into a slot (an empty one, or one it clearly beats), if any. The pets
+/// get the strongest kinds, then the Sub slots; a worn totem may move to a slot ranked above its
+/// own. Main takes only melee kinds as quick as the hero's own looks (it gives the hero its
+/// looks, attack and pace).
 [[nodiscard]] std::optional<TotemChange> findTotemUpgrade(const CUserDataManager& userData);
 
 } // namespace PlaythroughGear

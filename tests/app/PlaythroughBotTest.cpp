@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "app/PlaythroughBot.h"
+#include "app/PlaythroughGear.h"
+#include "catalogs/CItemManager.h"
 #include "playerdata/TGiveExp.h"
 
 namespace {
@@ -37,6 +39,38 @@ protected:
         return owned;
     }
 };
+
+TEST_F(PlaythroughBotTest, ArcherLooksGoToMainAndTheStrongestTotemsBecomePets)
+{
+    // Strengths at level 1: orc chieftain 99, orc archer 60, orc 50, goblin 10. A beginner's
+    // first three kinds go into Sub 1, Sub 2 and Pet 1 by themselves; the bot moves them on.
+    for (MobID kind : {MobID(0), MobID(3), MobID(4), MobID(5)})
+        ASSERT_TRUE(userData().addMonster(kind));
+    for (int changes = 0; const auto change = PlaythroughGear::findTotemUpgrade(userData()); ++changes) {
+        ASSERT_LT(changes, 8) << "the choices settle";
+        if (change->takeOffFirst)
+            userData().unequipMonster(*userData().getSdMonsterDataByMobID(change->mob));
+        userData().equipMonster(change->slot, *userData().getSdMonsterDataByMobID(change->mob));
+    }
+    const std::vector<std::pair<MonsterSlot, MobID>> expected{{MonsterSlotMain, MobID(4)}, {MonsterSlotSub1, MobID(0)},
+                                                              {MonsterSlotSub2, NoMob},    {MonsterSlotPet1, MobID(5)},
+                                                              {MonsterSlotPet2, MobID(3)}};
+    for (const auto& [slot, mob] : expected)
+        EXPECT_EQ(userData().getMobIdBySlot(slot), mob) << "slot " << slot;
+}
+
+TEST_F(PlaythroughBotTest, OnlyGoldAndUpgradesAreWorthPickingUp)
+{
+    const TsdItemData club = CItemManager::getNewSdItemData(static_cast<ItemID>(3));
+    EXPECT_TRUE(PlaythroughGear::isWorthPicking(userData(), CItemManager::getNewSdItemData(ItemGold)));
+    EXPECT_FALSE(PlaythroughGear::isWorthPicking(userData(), CItemManager::getNewSdItemData(ItemReturnStone)));
+    EXPECT_TRUE(PlaythroughGear::isWorthPicking(userData(), club));
+    ASSERT_TRUE(userData().addItem(club));
+    userData().equipItem(club);
+    EXPECT_FALSE(PlaythroughGear::isWorthPicking(userData(), CItemManager::getNewSdItemData(static_cast<ItemID>(3))))
+        << "no stronger than the club worn";
+    EXPECT_FALSE(PlaythroughGear::isWorthPicking(userData(), CItemManager::getNewSdItemData(static_cast<ItemID>(2))));
+}
 
 TEST_F(PlaythroughBotTest, ANewGameGainsLevelsTotemsAndWearsThemByPlaying)
 {
