@@ -377,6 +377,7 @@ bool SdlRenderer::blendOntoSoftwareTarget(const Texture2D& texture, const SDL_Ve
         found = modulated.try_emplace(key, *picture, from, color.r, color.g, color.b, color.a).first;
     }
     SDL_RenderFlush(m_renderer);
+    ++m_ownBlendCount;
     found->second.blit(*target, toPixels.x, toPixels.y, clip);
     return true;
 }

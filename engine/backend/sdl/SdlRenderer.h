@@ -51,6 +51,8 @@ public:
     [[nodiscard]] SDL_Renderer* getSdlRenderer() const { return m_renderer; }
     /// Texture uploads so far (a texture is uploaded once per revision).
     [[nodiscard]] unsigned getUploadCount() const { return m_uploadCount; }
+    /// Tinted or faded draws so far that this renderer blended itself rather than SDL.
+    [[nodiscard]] unsigned getOwnBlendCount() const { return m_ownBlendCount; }
 
 private:
     struct Life;
@@ -84,6 +86,7 @@ private:
     /// A window's software renderer, which draws into the window's surface.
     bool m_windowSoftware = false;
     unsigned m_uploadCount = 0;
+    unsigned m_ownBlendCount = 0;
     std::unique_ptr<PendingFill> m_pendingFill;
 };
 
