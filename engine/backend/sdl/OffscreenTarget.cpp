@@ -25,7 +25,7 @@ std::unique_ptr<OffscreenTarget> OffscreenTarget::create(int width, int height, 
         return nullptr;
     }
     return std::unique_ptr<OffscreenTarget>(
-        new OffscreenTarget(surface, std::make_unique<SdlRenderer>(renderer, mode)));
+        new OffscreenTarget(surface, std::make_unique<SdlRenderer>(renderer, mode, SdlRenderer::DESIGN_SIZE, surface)));
 }
 
 OffscreenTarget::OffscreenTarget(SDL_Surface* surface, std::unique_ptr<SdlRenderer> renderer)

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/backend/sdl/ModulatedBlend.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Texture2D.h"
 
@@ -28,6 +29,10 @@ struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
     SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
     /// For each texture rectangle drawn so far, the part of it that holds visible texels.
     std::map<std::array<int, 4>, SDL_Rect> visibleParts;
+    /// Tinted or faded parts blended by us, by texture rectangle and colour.
+    std::map<std::array<int, 8>, ModulatedBlend> modulated;
+    /// Past this many, a texture is being faded step by step: the oldest are not worth keeping.
+    static constexpr size_t MAX_MODULATED = 32;
 
     ~UploadedTexture() override
     {
@@ -157,11 +162,14 @@ void SdlRenderer::PendingFill::cover(const Rect& output)
     draw(now);
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ScaleMode mode, Size designSize)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ScaleMode mode, Size designSize, SDL_Surface* softwareTarget)
     : m_renderer(renderer), m_life(std::make_shared<Life>()), m_scaleMode(mode), m_designSize(designSize),
-      m_pendingFill(std::make_unique<PendingFill>())
+      m_softwareTarget(softwareTarget), m_pendingFill(std::make_unique<PendingFill>())
 {
     m_life->renderer = renderer;
+    SDL_RendererInfo info;
+    m_windowSoftware = !softwareTarget && SDL_GetRendererInfo(renderer, &info) == 0 &&
+                       (info.flags & SDL_RENDERER_SOFTWARE) && SDL_RenderGetWindow(renderer);
     m_pendingFill->renderer = renderer;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -177,6 +185,8 @@ void SdlRenderer::beginFrame()
     int width = 0;
     int height = 0;
     SDL_GetRendererOutputSize(m_renderer, &width, &height);
+    m_outputWidth = width;
+    m_outputHeight = height;
     m_viewport = computeViewport(width, height, m_designSize.width, m_designSize.height, m_scaleMode);
     m_pendingFill->rects.clear();
     SDL_RenderSetClipRect(m_renderer, nullptr);
@@ -300,7 +310,76 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& textureRect,
         std::swap(u[0], u[1]);
     if (flipY)
         std::swap(v[0], v[1]);
-    drawQuad(partSize, placed, color, sdlTexture, u, v);
+    SDL_Vertex vertices[4];
+    quadVertices(partSize, placed, color, u, v, vertices);
+    const bool modulated = (color.r & color.g & color.b & color.a) != 255;
+    if (modulated && !flipX && !flipY &&
+        static_cast<const UploadedTexture*>(texture.getBackendData())->blend == SDL_BLENDMODE_BLEND &&
+        blendOntoSoftwareTarget(texture, vertices, color))
+        return;
+    drawQuad(vertices, sdlTexture);
+}
+
+SDL_Surface* SdlRenderer::getSoftwareTarget() const
+{
+    if (m_windowSoftware)
+        return SDL_GetWindowSurface(SDL_RenderGetWindow(m_renderer));
+    return m_softwareTarget;
+}
+
+bool SdlRenderer::blendOntoSoftwareTarget(const Texture2D& texture, const SDL_Vertex (&vertices)[4],
+                                          const Color4B& color)
+{
+    SDL_Surface* target = getSoftwareTarget();
+    const SDL_Surface* picture = texture.getSurface();
+    if (!target || !picture || !ModulatedBlend::supports(*picture, *target))
+        return false;
+    // SDL's software renderer copies the quad as a rectangle from its top-left corner (3) to its
+    // bottom-right one (1); what follows repeats its arithmetic, float and truncation alike.
+    const SDL_Vertex& topLeft = vertices[3];
+    const SDL_Vertex& bottomRight = vertices[1];
+    const bool upright = vertices[0].position.x == topLeft.position.x &&
+                         vertices[0].position.y == bottomRight.position.y &&
+                         vertices[2].position.x == bottomRight.position.x &&
+                         vertices[2].position.y == topLeft.position.y && topLeft.position.x < bottomRight.position.x &&
+                         topLeft.position.y < bottomRight.position.y;
+    if (!upright)
+        return false;
+    const float texWidth = float(picture->w);
+    const float texHeight = float(picture->h);
+    SDL_Rect from;
+    from.x = int(topLeft.tex_coord.x * texWidth);
+    from.y = int(topLeft.tex_coord.y * texHeight);
+    from.w = int(bottomRight.tex_coord.x * texWidth - float(from.x));
+    from.h = int(bottomRight.tex_coord.y * texHeight - float(from.y));
+    if (from.w <= 0 || from.h <= 0)
+        return false;
+    const SDL_FRect to{topLeft.position.x, topLeft.position.y, bottomRight.position.x - topLeft.position.x,
+                       bottomRight.position.y - topLeft.position.y};
+    const SDL_Rect wholePicture{0, 0, picture->w, picture->h};
+    const SDL_FRect wholeOutput{0.f, 0.f, float(m_outputWidth), float(m_outputHeight)};
+    if (!SDL_IntersectRect(&from, &wholePicture, &from) || !SDL_HasIntersectionF(&to, &wholeOutput))
+        return true;
+    const SDL_Rect toPixels{int(to.x), int(to.y), int(to.w), int(to.h)};
+    if (toPixels.w != from.w || toPixels.h != from.h)
+        return false; // scaled: SDL's nearest-neighbour stretch decides which texels land where
+    const SDL_Rect viewport{m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height};
+    const SDL_Rect bounds{0, 0, target->w, target->h};
+    SDL_Rect clip;
+    if (!SDL_IntersectRect(&viewport, &bounds, &clip))
+        return true;
+    auto& modulated = static_cast<UploadedTexture*>(texture.getBackendData())->modulated;
+    const std::array<int, 8> key{from.x, from.y, from.w, from.h, color.r, color.g, color.b, color.a};
+    auto found = modulated.find(key);
+    if (found == modulated.end()) {
+        if (modulated.size() >= UploadedTexture::MAX_MODULATED)
+            modulated.clear();
+        found = modulated.try_emplace(key, *picture, from, color.r, color.g, color.b, color.a).first;
+    }
+    SDL_RenderFlush(m_renderer);
+    ++m_ownBlendCount;
+    found->second.blit(*target, toPixels.x, toPixels.y, clip);
+    return true;
 }
 
 void SdlRenderer::drawSolidRect(const Size& size, const AffineTransform& transform, const Color4B& color)
@@ -318,28 +397,32 @@ void SdlRenderer::drawSolidRect(const Size& size, const AffineTransform& transfo
                                color);
             return;
         }
-        m_pendingFill->flush();
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-        drawQuad(size, transform, color, nullptr, {0.f, 0.f}, {0.f, 0.f});
-        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-        return;
     }
     m_pendingFill->flush();
-    drawQuad(size, transform, color, nullptr, {0.f, 0.f}, {0.f, 0.f});
+    SDL_Vertex vertices[4];
+    quadVertices(size, transform, color, {0.f, 0.f}, {0.f, 0.f}, vertices);
+    if (color.a == 255)
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    drawQuad(vertices, nullptr);
+    if (color.a == 255)
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
-void SdlRenderer::drawQuad(const Size& size, const AffineTransform& transform, const Color4B& color,
-                           SDL_Texture* texture, const float (&u)[2], const float (&v)[2])
+void SdlRenderer::quadVertices(const Size& size, const AffineTransform& transform, const Color4B& color,
+                               const float (&u)[2], const float (&v)[2], SDL_Vertex (&vertices)[4]) const
 {
     const Vec2 corners[4] = {{0.f, 0.f}, {size.width, 0.f}, {size.width, size.height}, {0.f, size.height}};
     const float us[4] = {u[0], u[1], u[1], u[0]};
     const float vs[4] = {v[0], v[0], v[1], v[1]};
     const SDL_Color sdlColor{color.r, color.g, color.b, color.a};
-    SDL_Vertex vertices[4];
     for (int i = 0; i < 4; ++i) {
         const Vec2 out = m_viewport.designToOutput(transform.apply(corners[i]));
         vertices[i] = SDL_Vertex{SDL_FPoint{out.x, out.y}, sdlColor, SDL_FPoint{us[i], vs[i]}};
     }
+}
+
+void SdlRenderer::drawQuad(const SDL_Vertex (&vertices)[4], SDL_Texture* texture)
+{
     // SDL's software renderer turns a pair of triangles that forms an axis-aligned rectangle into a
     // rectangle copy. It reads the texture from the shared edge's end points only, so that edge must
     // run from the top-left to the bottom-right output corner, and a quad turned by a quarter

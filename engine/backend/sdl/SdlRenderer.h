@@ -6,7 +6,9 @@
 #include "engine/backend/sdl/Viewport.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Texture;
+struct SDL_Vertex;
 
 namespace eng {
 
@@ -16,14 +18,18 @@ namespace eng {
 /// Each Texture2D is uploaded once per revision and kept in its backend data. Opaque drawing is
 /// copied, not blended, and an opaque rectangle waits until something else is drawn, losing
 /// the parts an opaque picture drawn first covers (a background under the map).
+/// On SDL's software renderer, tinted or faded pictures that land unscaled are blended straight
+/// into the target surface with SDL's own arithmetic, as SDL's generic blitter is slow.
 /// Owns the SDL_Renderer; textures uploaded by it become unusable when it is destroyed.
 class SdlRenderer : public Renderer {
 public:
     static constexpr Size DESIGN_SIZE{640.f, 360.f};
 
-    /// Takes ownership of `renderer` (which must not be null).
+    /// Takes ownership of `renderer` (which must not be null). `softwareTarget` is the surface a
+    /// software renderer made by SDL_CreateSoftwareRenderer draws into (not owned); a window's
+    /// software renderer is found without it.
     explicit SdlRenderer(SDL_Renderer* renderer, ScaleMode mode = ScaleMode::Exact,
-                         Size designSize = DESIGN_SIZE);
+                         Size designSize = DESIGN_SIZE, SDL_Surface* softwareTarget = nullptr);
     ~SdlRenderer() override;
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -45,6 +51,8 @@ public:
     [[nodiscard]] SDL_Renderer* getSdlRenderer() const { return m_renderer; }
     /// Texture uploads so far (a texture is uploaded once per revision).
     [[nodiscard]] unsigned getUploadCount() const { return m_uploadCount; }
+    /// Tinted or faded draws so far that this renderer blended itself rather than SDL.
+    [[nodiscard]] unsigned getOwnBlendCount() const { return m_ownBlendCount; }
 
 private:
     struct Life;
@@ -53,10 +61,16 @@ private:
     /// The texture's upload for this renderer, made or refreshed as needed and set up for drawing
     /// at `alpha`; null if SDL refused it.
     SDL_Texture* textureFor(const Texture2D& texture, uint8_t alpha);
-    /// Corners (0,0), (w,0), (w,h), (0,h) with texture coordinates `u` (left, right) and `v`
-    /// (bottom, top).
-    void drawQuad(const Size& size, const AffineTransform& transform, const Color4B& color,
-                  SDL_Texture* texture, const float (&u)[2], const float (&v)[2]);
+    /// Output corners of the quad (0,0), (w,0), (w,h), (0,h) with texture coordinates `u` (left,
+    /// right) and `v` (bottom, top).
+    void quadVertices(const Size& size, const AffineTransform& transform, const Color4B& color,
+                      const float (&u)[2], const float (&v)[2], SDL_Vertex (&vertices)[4]) const;
+    void drawQuad(const SDL_Vertex (&vertices)[4], SDL_Texture* texture);
+    /// Blends a tinted or faded, unflipped texture quad into the software target itself, drawing
+    /// the pixels SDL would; false (nothing done) where SDL must draw it.
+    bool blendOntoSoftwareTarget(const Texture2D& texture, const SDL_Vertex (&vertices)[4], const Color4B& color);
+    /// The surface the software renderer draws into; null for other renderers.
+    [[nodiscard]] SDL_Surface* getSoftwareTarget() const;
     /// Where the quad (0,0)–(size) lands in output pixels (origin top-left), when its sides stay
     /// upright.
     [[nodiscard]] std::optional<Rect> axisAlignedOutputRect(const Size& size, const AffineTransform& transform) const;
@@ -66,7 +80,13 @@ private:
     ScaleMode m_scaleMode;
     Size m_designSize;
     Viewport m_viewport;
+    int m_outputWidth = 0;
+    int m_outputHeight = 0;
+    SDL_Surface* m_softwareTarget;
+    /// A window's software renderer, which draws into the window's surface.
+    bool m_windowSoftware = false;
     unsigned m_uploadCount = 0;
+    unsigned m_ownBlendCount = 0;
     std::unique_ptr<PendingFill> m_pendingFill;
 };
 
