@@ -23,6 +23,7 @@
 #include "engine/platform/SavePaths.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "playerdata/SAVE_KEY.h"
+#include "support/SavedSaveSlots.h"
 
 namespace {
 
@@ -90,20 +91,6 @@ pid_t startGame(const std::string& game, const std::string& dataDir, const std::
     return child;
 }
 
-// Puts the process-wide slot numbers back as they were.
-class SavedSlots {
-  public:
-    ~SavedSlots()
-    {
-        SAVE_KEY::dataPtrForSave = m_save;
-        SAVE_KEY::dataPtrForLoad = m_load;
-    }
-
-  private:
-    int m_save = SAVE_KEY::dataPtrForSave;
-    int m_load = SAVE_KEY::dataPtrForLoad;
-};
-
 TEST(GameProcessSaveCrash, EveryReloadAfterAKillIsOneCompleteSave)
 {
     const std::string game = (fs::path(TB_TEST_ASSETS).parent_path() / "totembound").string();
@@ -111,7 +98,7 @@ TEST(GameProcessSaveCrash, EveryReloadAfterAKillIsOneCompleteSave)
     const TempDir dir;
     const std::string dataDir = dir.file("data");
     const std::string script = dir.file("script.txt");
-    SavedSlots slots;
+    SavedSaveSlots slots;
 
     // Runs left to finish, without saves and with, show when the saves start and end, so the
     // kills can land among them.

@@ -13,6 +13,7 @@
 #include "core/GameRandom.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "playerdata/SAVE_KEY.h"
+#include "support/SavedSaveSlots.h"
 
 using eng::SqliteKeyValueStore;
 using Outcome = SqliteKeyValueStore::OpenReport::Outcome;
@@ -93,25 +94,11 @@ std::set<int> loadGenerations(const std::string& path)
     return generations;
 }
 
-// Puts the process-wide slot numbers back as they were.
-class SavedSlots {
-  public:
-    ~SavedSlots()
-    {
-        SAVE_KEY::dataPtrForSave = m_save;
-        SAVE_KEY::dataPtrForLoad = m_load;
-    }
-
-  private:
-    int m_save = SAVE_KEY::dataPtrForSave;
-    int m_load = SAVE_KEY::dataPtrForLoad;
-};
-
 TEST(SaveCrashSafety, AKilledSaveLeavesTheLastCompleteGenerationOrTheOneBefore)
 {
     TempDir dir;
     const std::string path = dir.file("save.db");
-    SavedSlots slots;
+    SavedSaveSlots slots;
     seedGameRandom(20260611);
     int onDisk = 0; // the generation the file held after the last kill
     for (int kill = 0; kill < KILLS; ++kill) {
