@@ -134,7 +134,7 @@ void ChunkPictureBuilt(benchmark::State& state)
         }
         SdlRenderer& renderer = target->getRenderer();
         const auto start = Clock::now();
-        chunk->getComposedTexture();
+        chunk->composeAllPieces();
         composing += millisecondsSince(start);
         renderer.beginFrame();
         chunk->visit(renderer, AffineTransform::identity(), 255);
