@@ -134,7 +134,7 @@ void ChunkPictureBuilt(benchmark::State& state)
         }
         SdlRenderer& renderer = target->getRenderer();
         const auto start = Clock::now();
-        chunk->getComposedTexture();
+        chunk->composeAllPieces();
         composing += millisecondsSince(start);
         renderer.beginFrame();
         chunk->visit(renderer, AffineTransform::identity(), 255);
@@ -150,7 +150,8 @@ void ChunkPictureBuilt(benchmark::State& state)
 BENCHMARK(ChunkPictureBuilt)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 /// Whole frames (step and drawing) while the hero walks east across the Prairie's chunk edges:
-/// max_ms is the longest a frame was held up.
+/// max_ms is the longest a frame was held up, edge_max_ms the longest frame in which the loaded
+/// block moved (a chunk loaded and its picture first seen).
 void FramesWalkingAcrossChunkEdges(benchmark::State& state)
 {
     RealGame real;
@@ -161,6 +162,7 @@ void FramesWalkingAcrossChunkEdges(benchmark::State& state)
     Director& director = *Director::getInstance();
     director.setRenderer(&real.target->getRenderer());
     std::vector<double> milliseconds;
+    double edgeMax = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         UnitSprite& hero = *real.game->getUserUnit();
@@ -173,14 +175,18 @@ void FramesWalkingAcrossChunkEdges(benchmark::State& state)
         state.ResumeTiming();
         director.getEventDispatcher()->dispatchKeyPressed(KeyCode::Right);
         for (int frame = 0; frame < 300; ++frame) {
+            const Rect block = real.game->getMapManager().getloadedTmxRect();
             const auto begin = Clock::now();
             director.step();
             milliseconds.push_back(millisecondsSince(begin));
+            if (real.game->getMapManager().getloadedTmxRect() != block)
+                edgeMax = std::max(edgeMax, milliseconds.back());
         }
         director.getEventDispatcher()->dispatchKeyReleased(KeyCode::Right);
         state.counters["hero_x"] = hero.getPosition().x;
     }
     director.setRenderer(nullptr);
+    state.counters["edge_max_ms"] = edgeMax;
     reportFrameTimes(state, milliseconds);
 }
 BENCHMARK(FramesWalkingAcrossChunkEdges)->Unit(benchmark::kMillisecond)->Iterations(5);

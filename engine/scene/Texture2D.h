@@ -36,6 +36,8 @@ public:
     [[nodiscard]] Color4B getPixel(int x, int y) const;
     /// Bumped whenever the pixels are replaced, so renderers re-upload.
     [[nodiscard]] unsigned getRevision() const { return m_revision; }
+    /// For whoever rewrote the surface's pixels in place: renderers upload them again.
+    void markPixelsChanged() { ++m_revision; }
 
     [[nodiscard]] BackendData* getBackendData() const { return m_backendData.get(); }
     void setBackendData(std::unique_ptr<BackendData> data) const { m_backendData = std::move(data); }

@@ -36,12 +36,12 @@ SDL_Surface* makeTmxCanvas(int width, int height, const std::string& what)
 }
 
 int drawTmxLayerInto(const TmxMapData& map, const TmxTileLayer& layer, TmxTileImages& tiles, SDL_Surface* surface,
-                     int left0, int top0, uint8_t opacity)
+                     int left0, int top0, uint8_t opacity, const TmxCellRange& cells, int* withoutImageCount)
 {
     int drawn = 0;
     int withoutImage = 0;
-    for (int y = 0; y < layer.height; ++y) {
-        for (int x = 0; x < layer.width; ++x) {
+    for (int y = std::max(0, cells.firstRow); y < std::min(layer.height, cells.endRow); ++y) {
+        for (int x = std::max(0, cells.firstColumn); x < std::min(layer.width, cells.endColumn); ++x) {
             const uint32_t gid = layer.getGid(x, y);
             const TmxTileset* tileset = map.getTilesetForGid(gid);
             if (!tileset)
@@ -60,7 +60,9 @@ int drawTmxLayerInto(const TmxMapData& map, const TmxTileLayer& layer, TmxTileIm
             ++drawn;
         }
     }
-    if (withoutImage > 0)
+    if (withoutImageCount)
+        *withoutImageCount += withoutImage;
+    else if (withoutImage > 0)
         Log::warning("tmx: layer '" + layer.name + "': " + std::to_string(withoutImage) +
                      " tiles have no image and are left empty");
     return drawn;

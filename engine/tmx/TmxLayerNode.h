@@ -1,4 +1,5 @@
 #pragma once
+#include <climits>
 #include <cstddef>
 #include <memory>
 
@@ -15,11 +16,20 @@ namespace eng {
 /// texture from the tilesets' images (flip flags honoured, image collections too) and every
 /// draw after that is a single textured quad; a node that is never drawn never composes.
 /// Shares the map data with its map node; owns the composed texture.
-/// Draws the layer's tiles onto `surface` with the layer's top-left corner at (left, top), the
-/// tiles' alpha scaled by `opacity`; returns the number of tiles drawn. `tiles` holds the tile
-/// images of `map` made so far.
+/// The cells of a layer to draw: columns [firstColumn, endColumn), rows [firstRow, endRow).
+struct TmxCellRange {
+    int firstColumn = 0;
+    int endColumn = INT_MAX;
+    int firstRow = 0;
+    int endRow = INT_MAX;
+};
+
+/// Draws the layer's tiles in `cells` onto `surface` with the layer's top-left corner at
+/// (left, top), the tiles' alpha scaled by `opacity`; returns the number of tiles drawn. `tiles`
+/// holds the tile images of `map` made so far. Tiles without an image are added to
+/// `withoutImage` when given, else logged.
 int drawTmxLayerInto(const TmxMapData& map, const TmxTileLayer& layer, TmxTileImages& tiles, SDL_Surface* surface,
-                     int left, int top, uint8_t opacity);
+                     int left, int top, uint8_t opacity, const TmxCellRange& cells = {}, int* withoutImage = nullptr);
 /// A transparent ARGB canvas for composing; null (logged, naming `what`) when too large.
 SDL_Surface* makeTmxCanvas(int width, int height, const std::string& what);
 

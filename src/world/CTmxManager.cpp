@@ -226,6 +226,7 @@ eng::TmxMapNode* CTmxManager::loadChunk(const TWorldData& world, int i, int j)
         return nullptr;
     }
     chunk->setPosition(CHUNK_SIZE * float(i), CHUNK_SIZE * float(j));
+    chunk->setPiecePool(m_piecePool);
     if (eng::TmxLayerNode* walls = chunk->getLayer(WALLS_LAYER)) {
         walls->setVisible(false);
         // Every walkability test reads this layer; finding it by name each time cost more

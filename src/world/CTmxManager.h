@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +26,8 @@ public:
     static constexpr float CHUNK_SIZE = 1024.f;
     /// Scene-graph tag of a loaded chunk under the world node.
     static constexpr int CHUNK_TAG = 1;
+    /// Spare chunk-picture pieces kept for the next chunks (a chunk has 16).
+    static constexpr size_t PIECES_KEPT_SPARE = 24;
     /// What tryToGoWarpIfContainFromRect reports.
     static constexpr int NO_WARP = 0;
     static constexpr int WARPED = 1;
@@ -115,6 +118,9 @@ private:
 
     ICallToScene* m_scene = nullptr;
     std::vector<eng::RefPtr<eng::TmxMapNode>> m_loadedChunks;
+    /// Pieces of chunk pictures passed from the chunks that leave to the ones that come.
+    std::shared_ptr<eng::TmxPiecePool> m_piecePool =
+        std::make_shared<eng::TmxPiecePool>(eng::TmxMapNode::PIECE_SIZE, PIECES_KEPT_SPARE);
     eng::Rect m_loadedTmxRect;
     WorldID m_nowWorldID = WorldPrairie;
     CWarpObjects m_warps;

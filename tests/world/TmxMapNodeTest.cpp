@@ -7,6 +7,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/TextureCache.h"
 #include "engine/tmx/TmxMapNode.h"
+#include "engine/tmx/TmxPiecePool.h"
 
 namespace {
 
@@ -154,6 +155,92 @@ TEST_F(TmxMapNodeTest, ComposedPixelsHonourFlipsCollectionsAndAlpha)
         EXPECT_EQ(pixel(*texture, x + 1, y + 1), cell.bottomRight);
     }
     EXPECT_EQ(map->getLayer("Empty")->getTexture(), nullptr);
+}
+
+
+/// A chunk's layers composed onto one canvas of the chunk's size, the reference the pieces are
+/// held to.
+SDL_Surface* composeWhole(const eng::TmxMapNode& chunk)
+{
+    const eng::TmxMapData& data = chunk.getMapData();
+    SDL_Surface* canvas = eng::makeTmxCanvas(data.width * data.tileWidth, data.height * data.tileHeight, "reference");
+    eng::TmxTileImages tiles(data);
+    for (const eng::TmxTileLayer& layer : data.layers) {
+        const eng::TmxLayerNode* node = chunk.getLayer(layer.name);
+        if (node && node->isVisible())
+            eng::drawTmxLayerInto(data, layer, tiles, canvas, 0, 0, node->getOpacity());
+    }
+    return canvas;
+}
+
+uint32_t pixelOf(const SDL_Surface* surface, int x, int y)
+{
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch)[x];
+}
+
+/// Each drawn piece's pixels against the reference at the place the piece is drawn.
+void expectPiecesMatch(const eng::HeadlessRenderer::Frame& frame, const SDL_Surface* whole, eng::Vec2 chunkAt)
+{
+    for (const eng::HeadlessRenderer::Draw& draw : frame.draws) {
+        ASSERT_NE(draw.texture, nullptr);
+        const SDL_Surface* piece = draw.texture->getSurface();
+        const eng::Vec2 bottomLeft = draw.transform.apply(eng::Vec2()) - chunkAt;
+        const int left = int(bottomLeft.x), top = whole->h - int(bottomLeft.y) - piece->h;
+        int wrong = 0;
+        for (int y = 0; y < piece->h; ++y)
+            for (int x = 0; x < piece->w; ++x)
+                wrong += pixelOf(piece, x, y) != pixelOf(whole, left + x, top + y);
+        EXPECT_EQ(wrong, 0) << "piece at " << left << ", " << top;
+    }
+}
+
+TEST_F(TmxMapNodeTest, ChunkIsDrawnAsThePiecesInViewComposedAheadAFewPerFrame)
+{
+    auto pool = std::make_shared<eng::TmxPiecePool>(eng::TmxMapNode::PIECE_SIZE, 64);
+    map = eng::RefPtr<eng::TmxMapNode>(eng::TmxMapNode::create("TileMaps/epi1_town_000000.tmx"));
+    ASSERT_TRUE(map);
+    map->setPiecePool(pool);
+    ASSERT_NE(map->getLayer("Walls"), nullptr);
+    map->getLayer("Walls")->setVisible(false);
+    SDL_Surface* whole = composeWhole(*map);
+    ASSERT_NE(whole, nullptr);
+
+    // The 640 x 360 view shows x 300 … 940 and y 500 … 860 (rows 164 … 524 from the top):
+    // columns 1 … 3 and rows 0 … 2 of 256-pixel pieces.
+    const eng::Vec2 at(-300, -500);
+    map->setPosition(at);
+    const eng::HeadlessRenderer::Frame first = drawFrame();
+    EXPECT_EQ(first.texturedDraws(), 9u);
+    expectPiecesMatch(first, whole, at);
+    EXPECT_EQ(map->getComposedPieceCount(), 9 + eng::TmxMapNode::PIECES_AHEAD_PER_DRAW);
+    drawFrame();
+    EXPECT_EQ(map->getComposedPieceCount(), 9 + 2 * eng::TmxMapNode::PIECES_AHEAD_PER_DRAW);
+    // All sixteen pieces lie within one piece of the view, so they are all ready in time.
+    for (int frame = 0; frame < 16; ++frame)
+        drawFrame();
+    EXPECT_EQ(map->getComposedPieceCount(), 16);
+
+    // A view two pieces away lets the far pieces go back to the pool; coming back composes
+    // them again from reused, formerly dirty canvases, with the same pixels.
+    map->setPosition(-300, 1100);
+    EXPECT_EQ(drawFrame().texturedDraws(), 0u);
+    EXPECT_LT(map->getComposedPieceCount(), 16);
+    EXPECT_GT(pool->getSpareCount(), 0u);
+    map->setPosition(at);
+    expectPiecesMatch(drawFrame(), whole, at);
+
+    // Showing only the walls composes the seen pieces anew, on the ground's old canvases: what
+    // has no wall is transparent again.
+    map->getLayer("Walls")->setVisible(true);
+    map->getLayer("Ground")->setVisible(false);
+    SDL_FreeSurface(whole);
+    whole = composeWhole(*map);
+    map->setPosition(0, 0);
+    const eng::HeadlessRenderer::Frame withWalls = drawFrame();
+    EXPECT_GT(withWalls.texturedDraws(), 0u);
+    expectPiecesMatch(withWalls, whole, eng::Vec2());
+    SDL_FreeSurface(whole);
+    EXPECT_GT(map->composeAllPieces(), 0);
 }
 
 } // namespace
