@@ -47,6 +47,7 @@ bool HelloWorld::init()
     initGameDatas();
     initUserUnitSprites();
     loadUserDatas();
+    preloadSkinsOfWorld();
     initTmx();
     initDirectionOfJoystickSprite();
     initFrontUI();

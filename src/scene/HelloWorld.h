@@ -185,6 +185,9 @@ private:
     void initUserUnitSprites();
     void loadUserDatas();
     void initTmx();
+    /// Starts decoding the sheets of every monster kind of the current world's act in the
+    /// background, so no play frame waits for a newcomer's pictures.
+    void preloadSkinsOfWorld();
     void initDirectionOfJoystickSprite();
     void initFrontUI();
     void initCombo();
