@@ -48,6 +48,7 @@ bool HelloWorld::init()
     initUserUnitSprites();
     loadUserDatas();
     preloadSkinsOfWorld();
+    preloadPlayImages();
     initTmx();
     initDirectionOfJoystickSprite();
     initFrontUI();

@@ -229,6 +229,20 @@ int HelloWorld::getLowestFreeUserSummonTag() const
     return NO_UNIT_TAG;
 }
 
+void HelloWorld::preloadPlayImages()
+{
+    // Effects and item icons are few and small (about 6 MiB of pixels in all) and any world shows
+    // them, on the frame a blow lands or a drop falls.
+    std::vector<std::string> images;
+    for (int id = 0; id < NoEffect; ++id)
+        if (const TEffectData* effect = CEffectDataManager::getEffectData(EffectID(id)); effect && !effect->image.empty())
+            images.push_back(effect->image);
+    for (const TItemData& item : CItemManager::getItemDatas())
+        if (!item.icon.empty())
+            images.push_back(item.icon);
+    eng::TextureCache::getInstance().preloadImages(images);
+}
+
 void HelloWorld::preloadSkinsOfWorld()
 {
     const TWorldData* world = CTmxManager::getWorldData(m_mapManager.getNowWorldID());
