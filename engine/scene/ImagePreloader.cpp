@@ -15,7 +15,11 @@ ImagePreloader::ImagePreloader(unsigned workerCount)
     // decoders only ever read that state.
     IMG_Init(IMG_INIT_PNG);
     for (unsigned i = 0; i < workerCount; ++i)
-        m_workers.emplace_back([this] { runWorker(); });
+        m_workers.emplace_back([this] {
+            runWorker();
+            // SDL keeps a failure's message per thread; a thread SDL did not start must free it.
+            SDL_TLSCleanup();
+        });
 }
 
 ImagePreloader::~ImagePreloader()

@@ -40,6 +40,7 @@ protected:
     void TearDown() override
     {
         TextureCache::getInstance().removeAllTextures();
+        AutoreleasePool::getInstance().drain(); // no Director here to end the frame
         FileUtils::setAssetRoot(m_previousRoot);
     }
     std::string m_previousRoot;
