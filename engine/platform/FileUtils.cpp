@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -69,6 +70,43 @@ struct FileDescriptor {
             ::close(fd);
     }
 };
+
+/// The asset root with every symlink resolved, worked out once per root: the root is chosen at
+/// start-up and every containment check compares against it.
+struct CanonicalRoot {
+    std::string root;
+    std::filesystem::path canonical;
+    std::error_code error;
+};
+
+const CanonicalRoot& canonicalRoot()
+{
+    static CanonicalRoot cached{"\n", {}, {}}; // no root string is a lone newline
+    if (cached.root != g_assetRoot) {
+        cached.root = g_assetRoot;
+        cached.error.clear();
+        cached.canonical = std::filesystem::weakly_canonical(
+            g_assetRoot.empty() ? std::filesystem::path(".") : std::filesystem::path(g_assetRoot), cached.error);
+    }
+    return cached;
+}
+
+/// Where `path` really is, every symlink resolved. An existing file is resolved by the kernel in
+/// one step (opened for its path only, which neither reads it nor blocks on a FIFO); a missing one,
+/// or a system without /proc, goes through the component-by-component walk.
+std::filesystem::path realLocationOf(const std::string& path, std::error_code& ec)
+{
+    const FileDescriptor file{::open(path.c_str(), O_PATH | O_CLOEXEC)};
+    if (file.fd >= 0) {
+        char link[64];
+        std::snprintf(link, sizeof link, "/proc/self/fd/%d", file.fd);
+        std::array<char, 4096> target{};
+        const ssize_t length = ::readlink(link, target.data(), target.size());
+        if (length > 0 && size_t(length) < target.size() && target[0] == '/')
+            return std::filesystem::path(std::string(target.data(), size_t(length)));
+    }
+    return std::filesystem::weakly_canonical(path, ec);
+}
 
 } // namespace
 
@@ -166,9 +204,10 @@ bool isInsideAssetRoot(const std::string& path, std::string& reason)
         reason = "climbs out of the asset root";
         return false;
     }
-    std::error_code ec;
-    const fs::path root = fs::weakly_canonical(g_assetRoot.empty() ? fs::path(".") : fs::path(g_assetRoot), ec);
-    const fs::path real = ec ? fs::path() : fs::weakly_canonical(fullPathFor(path), ec);
+    const CanonicalRoot& canonical = canonicalRoot();
+    std::error_code ec = canonical.error;
+    const fs::path& root = canonical.canonical;
+    const fs::path real = ec ? fs::path() : realLocationOf(fullPathFor(path), ec);
     if (ec) {
         reason = "cannot be resolved (" + ec.message() + ")";
         return false;

@@ -11,12 +11,29 @@ namespace eng {
 Texture2D* Texture2D::createWithFile(const std::string& path)
 {
     const std::string fullPath = FileUtils::fullPathFor(path);
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    std::string error;
+    SDL_Surface* surface = decodeFile(fullPath, error);
     if (!surface) {
-        Log::error("texture: cannot load '" + path + "' (tried " + fullPath + "): " + IMG_GetError());
+        Log::error("texture: cannot load '" + path + "' (tried " + fullPath + "): " + error);
         return nullptr;
     }
     return createWithSurface(surface, path);
+}
+
+SDL_Surface* Texture2D::decodeFile(const std::string& fullPath, std::string& error)
+{
+    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    if (!surface) {
+        error = IMG_GetError();
+        return nullptr;
+    }
+    if (surface->format->format == SDL_PIXELFORMAT_ARGB8888)
+        return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(surface);
+    if (!converted)
+        error = std::string("cannot convert to ARGB: ") + SDL_GetError();
+    return converted;
 }
 
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string& debugName)

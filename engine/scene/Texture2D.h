@@ -22,6 +22,9 @@ public:
 
     /// Loads a PNG (or any format SDL_image reads); null and a log line naming the path on failure.
     static Texture2D* createWithFile(const std::string& path);
+    /// Reads and decodes an image file into an ARGB8888 surface the caller owns; null with `error`
+    /// set on failure. Logs nothing and touches no shared state, so any thread may call it.
+    static SDL_Surface* decodeFile(const std::string& fullPath, std::string& error);
     /// Takes ownership of the surface (converted to ARGB8888 if needed); null for a null surface.
     static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& debugName);
     ~Texture2D() override;

@@ -2,27 +2,40 @@
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
+#include <vector>
 
 #include "engine/base/Ref.h"
+#include "engine/scene/ImagePreloader.h"
 #include "engine/scene/Texture2D.h"
 
 namespace eng {
 
 /// Loads each image once and keeps it for the life of the cache (retains its textures).
 /// A path that failed to load is remembered, so it is reported once, not every frame.
+/// Images announced with preloadImages are decoded off the main thread meanwhile.
 class TextureCache {
 public:
     static TextureCache& getInstance();
 
-    /// The texture for the path, or null when it cannot be loaded.
+    /// The texture for the path, or null when it cannot be loaded. A preloaded image is taken
+    /// as decoded; one not decoded yet is decoded now, so the answer never depends on timing.
     Texture2D* addImage(const std::string& path);
+    /// Starts decoding the images not loaded yet in the background, for addImage to find later.
+    void preloadImages(const std::vector<std::string>& paths);
+    /// Returns once every preloaded image is decoded.
+    void waitForPreloads() { m_preloader.waitUntilDecoded(); }
     [[nodiscard]] Texture2D* getTextureForKey(const std::string& path) const;
     void removeAllTextures();
     [[nodiscard]] size_t getTextureCount() const { return m_textures.size(); }
+    /// Images announced and not yet asked for.
+    [[nodiscard]] size_t getPreloadingCount() const { return m_preloader.getPendingCount(); }
 
 private:
+    TextureCache();
+
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
     std::unordered_set<std::string> m_failed;
+    ImagePreloader m_preloader;
 };
 
 } // namespace eng

@@ -142,6 +142,9 @@ class MapReader {
     const TmxObject* loadTemplate(const std::string& path);
     bool mapTemplateGid(TmxDocument& doc, const pugi::xml_node& root, TmxObject& object);
     bool checkGid(TmxDocument& doc, const pugi::xml_node& at, const std::string& context, uint32_t rawGid);
+    /// checkGid for each of a layer's tiles; a run of one tile (ground, empty) is checked once.
+    bool checkGids(TmxDocument& doc, const pugi::xml_node& at, const std::string& context,
+                   const std::vector<uint32_t>& rawGids);
     bool countTiles(const pugi::xml_node& at, int64_t tiles);
     bool placeChunks(const pugi::xml_node& root);
     void convertObjects();
@@ -394,9 +397,8 @@ bool MapReader::readTileLayer(const pugi::xml_node& node, const GroupContext& gr
                                          data.attribute("compression").value(), static_cast<size_t>(tiles),
                                          layer.gids, error))
             return m_map.fail(data, context + ": " + error);
-        for (const uint32_t gid : layer.gids)
-            if (!checkGid(m_map, data, context, gid))
-                return false;
+        if (!checkGids(m_map, data, context, layer.gids))
+            return false;
     }
     m_data.layers.push_back(std::move(layer));
     return true;
@@ -427,9 +429,8 @@ bool MapReader::readChunks(const pugi::xml_node& data, const std::string& layerN
         if (!TmxTileDecoder::decodeTiles(node, encoding, compression, static_cast<size_t>(tiles), chunk.gids,
                                          error))
             return m_map.fail(node, context + " chunk: " + error);
-        for (const uint32_t gid : chunk.gids)
-            if (!checkGid(m_map, node, context, gid))
-                return false;
+        if (!checkGids(m_map, node, context, chunk.gids))
+            return false;
         chunks.push_back(std::move(chunk));
     }
     return true;
@@ -461,6 +462,22 @@ bool MapReader::checkGid(TmxDocument& doc, const pugi::xml_node& at, const std::
     return doc.fail(at, context + ": GID " + std::to_string(gid) + " is beyond tileset " +
                             TmxDocument::quote(tileset->name) + " (" + std::to_string(tileset->tileCount) +
                             " tiles)");
+}
+
+bool MapReader::checkGids(TmxDocument& doc, const pugi::xml_node& at, const std::string& context,
+                          const std::vector<uint32_t>& rawGids)
+{
+    // The tilesets do not change within one layer, so a tile id that passed passes again.
+    uint32_t lastPassed = 0;
+    for (const uint32_t rawGid : rawGids) {
+        const uint32_t gid = TmxGid::idOf(rawGid);
+        if (gid == lastPassed)
+            continue;
+        if (!checkGid(doc, at, context, gid))
+            return false;
+        lastPassed = gid;
+    }
+    return true;
 }
 
 bool MapReader::placeChunks(const pugi::xml_node& root)

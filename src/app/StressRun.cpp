@@ -15,6 +15,7 @@
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
+#include "engine/scene/TextureCache.h"
 
 namespace {
 
@@ -87,8 +88,11 @@ bool stepUntilGameRuns()
 bool runStressFrames(StressScenario& scenario, StressDrawTimer* drawTimer, StressTimings& timings)
 {
     HelloWorld* game = getRunningLayer();
+    const Clock::time_point setupStart = Clock::now();
     if (!game || !scenario.start(*game))
         return false;
+    eng::TextureCache::getInstance().waitForPreloads();
+    timings.setupMicroseconds = microsecondsSince(setupStart);
     eng::Director* director = eng::Director::getInstance();
     while (!scenario.isDone() && !director->isEnded()) {
         scenario.observe(*game);
@@ -135,6 +139,8 @@ int runStressHeadless(const CommandLineOptions& options)
 
     std::printf("stress: %.2f s simulated (%zu frames), seed %ld, %s\n", double(timings.step.getCount()) / 60.0,
                 timings.step.getCount(), seed, options.draw ? "drawn at 640 x 360 (software renderer)" : "not drawn");
+    std::printf("setup: %.0f µs (the scenario's commands and the background image decoding they wait for)\n",
+                timings.setupMicroseconds);
     printFrames("frame step", timings.step);
     if (options.draw)
         printFrames("draw", timings.draw);

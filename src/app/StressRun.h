@@ -12,6 +12,10 @@ class StressDrawTimer;
 /// What a stress run measured: per frame, the frame step (inputs, updates, actions, schedules)
 /// and the drawing, each in microseconds.
 struct StressTimings {
+    /// The scenario's start (its developer commands) and the wait for the images the game
+    /// decodes in the background: a run many times faster than real time would otherwise find
+    /// them still decoding in its first frames, which a game at 60 Hz has long had time for.
+    double setupMicroseconds = 0.0;
     StressStatistics step;
     StressStatistics draw;
     /// Simulated seconds per second spent stepping (drawing included when drawn).

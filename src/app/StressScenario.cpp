@@ -13,6 +13,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/Touch.h"
 #include "engine/scene/Label.h"
+#include "engine/scene/TextureCache.h"
 #include "hud/QuickButton.h"
 #include "menus/CPopupManager.h"
 #include "scene/HelloWorld.h"
@@ -121,6 +122,11 @@ bool StressScenario::start(HelloWorld& game)
     for (const auto& [slot, mob] : WORN_TOTEMS)
         if (!command(game, {"equiptotem", std::to_string(slot), std::to_string(mob)}))
             return false;
+    // The wild summoner is of the other act, so no world of this one announces its pictures.
+    if (const TMobData* summoner = CMobDataManager::getMobData(SUMMONER); summoner && summoner->skin) {
+        const auto& sheets = summoner->skin->pngFileNames;
+        eng::TextureCache::getInstance().preloadImages({sheets.begin(), sheets.end()});
+    }
     return enterPhase(game, 0);
 }
 

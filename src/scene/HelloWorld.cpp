@@ -47,6 +47,8 @@ bool HelloWorld::init()
     initGameDatas();
     initUserUnitSprites();
     loadUserDatas();
+    preloadSkinsOfWorld();
+    preloadPlayImages();
     initTmx();
     initDirectionOfJoystickSprite();
     initFrontUI();

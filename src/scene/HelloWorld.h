@@ -185,6 +185,11 @@ private:
     void initUserUnitSprites();
     void loadUserDatas();
     void initTmx();
+    /// Starts decoding the sheets of every monster kind of the current world's act in the
+    /// background, so no play frame waits for a newcomer's pictures.
+    void preloadSkinsOfWorld();
+    /// Starts decoding every effect's sheet and item's icon in the background.
+    void preloadPlayImages();
     void initDirectionOfJoystickSprite();
     void initFrontUI();
     void initCombo();

@@ -84,8 +84,8 @@ void HelloWorld::onChangedNowWorldID()
 {
     m_unitManager.removeAllAutoRemovableUnits();
     CItemManager::removeAllDropedItemSprite();
+    preloadSkinsOfWorld();
 }
-
 
 // --- items on the ground ----------------------------------------------------------------------
 
