@@ -15,6 +15,7 @@
 #include "menus/CPopupManager.h"
 #include "playerdata/TsdMonsterData.h"
 #include "units/UnitSprite.h"
+#include "world/CWarpObjects.h"
 
 // Blows, heals, deaths and returns, summons and the hero's fever: where a hit turns into its
 // consequences for the player.
@@ -231,9 +232,9 @@ int HelloWorld::getLowestFreeUserSummonTag() const
 
 void HelloWorld::preloadPlayImages()
 {
-    // Effects and item icons are few and small (about 6 MiB of pixels in all) and any world shows
-    // them, on the frame a blow lands or a drop falls.
-    std::vector<std::string> images;
+    // Effects, warps and item icons are few and small (about 6 MiB of pixels in all) and any
+    // world shows them, on the frame a blow lands, a warp opens or a drop falls.
+    std::vector<std::string> images = {CWarpObjects::WARP_SHEET, CWarpObjects::ACT_WARP_SHEET};
     for (int id = 0; id < NoEffect; ++id)
         if (const TEffectData* effect = CEffectDataManager::getEffectData(EffectID(id)); effect && !effect->image.empty())
             images.push_back(effect->image);
