@@ -128,7 +128,8 @@ struct Draw {
 } // namespace
 
 // The renderer's own blend lands on exactly the pixels SDL's software renderer would touch, for
-// sprites at fractional positions, cut by the screen edge and the bars, scaled, flipped or not.
+// sprites at fractional positions, cut by the screen edge and the bars, scaled (tinted or not),
+// flipped or not.
 TEST(ModulatedBlend, RendererDrawsWhatSdlsSoftwareRendererDraws)
 {
     struct Target {
@@ -156,13 +157,16 @@ TEST(ModulatedBlend, RendererDrawsWhatSdlsSoftwareRendererDraws)
             const float w = float(texture->getPixelsWide()), h = float(texture->getPixelsHigh());
             const float left = std::floor(unit(random) * (w - 1)), top = std::floor(unit(random) * (h - 1));
             const Rect rect(left, top, std::ceil(unit(random) * (w - left)), std::ceil(unit(random) * (h - top)));
-            static constexpr float SCALES[] = {1.f, 1.f, 1.f, 2.f, 1.5f, 0.5f};
-            const float scale = SCALES[random() % 6];
+            static constexpr float SCALES[] = {1.f, 1.f, 1.f, 2.f, 1.5f, 0.5f, 0.7f, 1.37f};
+            const float scale = SCALES[random() % 8];
             // Whole, half and arbitrary design positions, some beyond the edges.
             float x = unit(random) * 720.f - 40.f, y = unit(random) * 440.f - 40.f;
             if (random() % 3 == 0)
                 x = std::round(x), y = std::round(y);
-            const Color4B color{randomMod(random), randomMod(random), randomMod(random), randomMod(random)};
+            // Untinted too: stretched, those are blended by the renderer as well.
+            const Color4B color = random() % 3 == 0 ? Color4B{255, 255, 255, 255}
+                                                    : Color4B{randomMod(random), randomMod(random),
+                                                              randomMod(random), randomMod(random)};
             draws.push_back(Draw{texture, rect, rect.size, AffineTransform{scale, 0.f, 0.f, scale, x, y}, color,
                                  random() % 8 == 0, random() % 8 == 0});
         }

@@ -49,6 +49,12 @@ void blendRow(const uint32_t* over, uint32_t* dst, int count, uint32_t channelMa
         dst[i] = blendPixel(over[i], dst[i], channelMask);
 }
 
+/// SDL writes 0 in the unused byte of a destination without alpha.
+uint32_t channelMaskOf(const SDL_Surface& dst)
+{
+    return dst.format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xffffffffu : 0x00ffffffu;
+}
+
 } // namespace
 
 bool ModulatedBlend::supports(const SDL_Surface& src, const SDL_Surface& dst)
@@ -101,12 +107,34 @@ void ModulatedBlend::blit(SDL_Surface& dst, int dstX, int dstY, const SDL_Rect& 
         return;
     if (SDL_MUSTLOCK(&dst) && SDL_LockSurface(&dst) != 0)
         return;
-    // SDL writes 0 in the unused byte of a destination without alpha.
-    const uint32_t channelMask = dst.format->format == SDL_PIXELFORMAT_ARGB8888 ? 0xffffffffu : 0x00ffffffu;
+    const uint32_t channelMask = channelMaskOf(dst);
     for (int row = 0; row < h; ++row) {
         const uint32_t* from = m_premultiplied.data() + size_t(srcY + row) * size_t(m_width) + size_t(srcX);
         auto* to = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst.pixels) + (dstY + row) * dst.pitch) + dstX;
         blendRow(from, to, w, channelMask);
+    }
+    if (SDL_MUSTLOCK(&dst))
+        SDL_UnlockSurface(&dst);
+}
+
+void ModulatedBlend::blitScaled(SDL_Surface& dst, const SDL_Rect& to) const
+{
+    if (to.w <= 0 || to.h <= 0)
+        return;
+    if (SDL_MUSTLOCK(&dst) && SDL_LockSurface(&dst) != 0)
+        return;
+    const uint32_t channelMask = channelMaskOf(dst);
+    const uint32_t stepX = uint32_t((uint64_t(m_width) << 16) / uint64_t(to.w));
+    const uint32_t stepY = uint32_t((uint64_t(m_height) << 16) / uint64_t(to.h));
+    std::vector<uint32_t> row(size_t(to.w));
+    uint32_t posY = stepY / 2;
+    for (int y = 0; y < to.h; ++y, posY += stepY) {
+        const uint32_t* from = m_premultiplied.data() + size_t(posY >> 16) * size_t(m_width);
+        uint32_t posX = stepX / 2;
+        for (int x = 0; x < to.w; ++x, posX += stepX)
+            row[size_t(x)] = from[posX >> 16];
+        auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst.pixels) + (to.y + y) * dst.pitch) + to.x;
+        blendRow(row.data(), out, to.w, channelMask);
     }
     if (SDL_MUSTLOCK(&dst))
         SDL_UnlockSurface(&dst);

@@ -23,6 +23,10 @@ public:
     /// (inside `dst`) as SDL_BlitSurface clips.
     void blit(SDL_Surface& dst, int dstX, int dstY, const SDL_Rect& clip) const;
 
+    /// Blends the part stretched onto `to` (wholly inside `dst`'s clip, so nothing is cut) picking
+    /// texels nearest-neighbour as SDL's scaled blit does: 16.16 steps from half a step in.
+    void blitScaled(SDL_Surface& dst, const SDL_Rect& to) const;
+
 private:
     int m_width;
     int m_height;

@@ -312,8 +312,7 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& textureRect,
         std::swap(v[0], v[1]);
     SDL_Vertex vertices[4];
     quadVertices(partSize, placed, color, u, v, vertices);
-    const bool modulated = (color.r & color.g & color.b & color.a) != 255;
-    if (modulated && !flipX && !flipY &&
+    if (!flipX && !flipY &&
         static_cast<const UploadedTexture*>(texture.getBackendData())->blend == SDL_BLENDMODE_BLEND &&
         blendOntoSoftwareTarget(texture, vertices, color))
         return;
@@ -361,13 +360,20 @@ bool SdlRenderer::blendOntoSoftwareTarget(const Texture2D& texture, const SDL_Ve
     if (!SDL_IntersectRect(&from, &wholePicture, &from) || !SDL_HasIntersectionF(&to, &wholeOutput))
         return true;
     const SDL_Rect toPixels{int(to.x), int(to.y), int(to.w), int(to.h)};
-    if (toPixels.w != from.w || toPixels.h != from.h)
-        return false; // scaled: SDL's nearest-neighbour stretch decides which texels land where
     const SDL_Rect viewport{m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height};
     const SDL_Rect bounds{0, 0, target->w, target->h};
     SDL_Rect clip;
     if (!SDL_IntersectRect(&viewport, &bounds, &clip))
         return true;
+    const bool scaled = toPixels.w != from.w || toPixels.h != from.h;
+    // SDL's scaled blit re-derives its steps from a clipped rectangle in floating point, and
+    // blends an untinted, unfaded unscaled copy with other arithmetic: both are left to it.
+    SDL_Rect inside;
+    if (scaled && (toPixels.w <= 0 || toPixels.h <= 0 || !SDL_IntersectRect(&toPixels, &clip, &inside) ||
+                   !SDL_RectEquals(&inside, &toPixels)))
+        return false;
+    if (!scaled && (color.r & color.g & color.b & color.a) == 255)
+        return false;
     auto& modulated = static_cast<UploadedTexture*>(texture.getBackendData())->modulated;
     const std::array<int, 8> key{from.x, from.y, from.w, from.h, color.r, color.g, color.b, color.a};
     auto found = modulated.find(key);
@@ -378,7 +384,10 @@ bool SdlRenderer::blendOntoSoftwareTarget(const Texture2D& texture, const SDL_Ve
     }
     SDL_RenderFlush(m_renderer);
     ++m_ownBlendCount;
-    found->second.blit(*target, toPixels.x, toPixels.y, clip);
+    if (scaled)
+        found->second.blitScaled(*target, toPixels);
+    else
+        found->second.blit(*target, toPixels.x, toPixels.y, clip);
     return true;
 }
 

@@ -18,8 +18,9 @@ namespace eng {
 /// Each Texture2D is uploaded once per revision and kept in its backend data. Opaque drawing is
 /// copied, not blended, and an opaque rectangle waits until something else is drawn, losing
 /// the parts an opaque picture drawn first covers (a background under the map).
-/// On SDL's software renderer, tinted or faded pictures that land unscaled are blended straight
-/// into the target surface with SDL's own arithmetic, as SDL's generic blitter is slow.
+/// On SDL's software renderer, tinted or faded pictures that land unscaled, and upright pictures
+/// stretched wholly inside the output, are blended straight into the target surface with SDL's own
+/// arithmetic, as SDL's generic blitter is slow.
 /// Owns the SDL_Renderer; textures uploaded by it become unusable when it is destroyed.
 class SdlRenderer : public Renderer {
 public:
@@ -51,7 +52,7 @@ public:
     [[nodiscard]] SDL_Renderer* getSdlRenderer() const { return m_renderer; }
     /// Texture uploads so far (a texture is uploaded once per revision).
     [[nodiscard]] unsigned getUploadCount() const { return m_uploadCount; }
-    /// Tinted or faded draws so far that this renderer blended itself rather than SDL.
+    /// Draws so far that this renderer blended itself rather than SDL.
     [[nodiscard]] unsigned getOwnBlendCount() const { return m_ownBlendCount; }
 
 private:
@@ -66,8 +67,8 @@ private:
     void quadVertices(const Size& size, const AffineTransform& transform, const Color4B& color,
                       const float (&u)[2], const float (&v)[2], SDL_Vertex (&vertices)[4]) const;
     void drawQuad(const SDL_Vertex (&vertices)[4], SDL_Texture* texture);
-    /// Blends a tinted or faded, unflipped texture quad into the software target itself, drawing
-    /// the pixels SDL would; false (nothing done) where SDL must draw it.
+    /// Blends an unflipped texture quad that is tinted or faded, or stretched, into the software
+    /// target itself, drawing the pixels SDL would; false (nothing done) where SDL must draw it.
     bool blendOntoSoftwareTarget(const Texture2D& texture, const SDL_Vertex (&vertices)[4], const Color4B& color);
     /// The surface the software renderer draws into; null for other renderers.
     [[nodiscard]] SDL_Surface* getSoftwareTarget() const;
