@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -33,6 +34,8 @@ struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
     std::map<std::array<int, 8>, ModulatedBlend> modulated;
     /// Past this many, a texture is being faded step by step: the oldest are not worth keeping.
     static constexpr size_t MAX_MODULATED = 32;
+    /// Parts of more texels than this are not kept (a unit's sheet frame is 64 × 64 at most).
+    static constexpr int MAX_CACHED_TEXELS = 96 * 96;
 
     ~UploadedTexture() override
     {
@@ -374,20 +377,29 @@ bool SdlRenderer::blendOntoSoftwareTarget(const Texture2D& texture, const SDL_Ve
         return false;
     if (!scaled && (color.r & color.g & color.b & color.a) == 255)
         return false;
-    auto& modulated = static_cast<UploadedTexture*>(texture.getBackendData())->modulated;
-    const std::array<int, 8> key{from.x, from.y, from.w, from.h, color.r, color.g, color.b, color.a};
-    auto found = modulated.find(key);
-    if (found == modulated.end()) {
-        if (modulated.size() >= UploadedTexture::MAX_MODULATED)
-            modulated.clear();
-        found = modulated.try_emplace(key, *picture, from, color.r, color.g, color.b, color.a).first;
+    // Large parts are prepared afresh on each draw: a fading logo or title would otherwise keep
+    // a whole copy for every step of its fade.
+    std::optional<ModulatedBlend> oneOff;
+    const ModulatedBlend* blend = nullptr;
+    if (from.w * from.h > UploadedTexture::MAX_CACHED_TEXELS) {
+        blend = &oneOff.emplace(*picture, from, color.r, color.g, color.b, color.a);
+    } else {
+        auto& modulated = static_cast<UploadedTexture*>(texture.getBackendData())->modulated;
+        const std::array<int, 8> key{from.x, from.y, from.w, from.h, color.r, color.g, color.b, color.a};
+        auto found = modulated.find(key);
+        if (found == modulated.end()) {
+            if (modulated.size() >= UploadedTexture::MAX_MODULATED)
+                modulated.clear();
+            found = modulated.try_emplace(key, *picture, from, color.r, color.g, color.b, color.a).first;
+        }
+        blend = &found->second;
     }
     SDL_RenderFlush(m_renderer);
     ++m_ownBlendCount;
     if (scaled)
-        found->second.blitScaled(*target, toPixels);
+        blend->blitScaled(*target, toPixels);
     else
-        found->second.blit(*target, toPixels.x, toPixels.y, clip);
+        blend->blit(*target, toPixels.x, toPixels.y, clip);
     return true;
 }
 
