@@ -6,7 +6,6 @@
 #include <zstd.h>
 #include <zstd_errors.h>
 
-#include <charconv>
 #include <climits>
 
 namespace eng::TmxTileDecoder {
@@ -95,13 +94,25 @@ bool unzstdExactly(std::string_view input, size_t expectedSize, std::string& out
     return true;
 }
 
-std::string textOf(const pugi::xml_node& element)
+/// The element's text. Tiled writes it as one run, which is viewed in place; only text split
+/// into several runs (comments, CDATA) is joined into `joined`.
+std::string_view textOf(const pugi::xml_node& element, std::string& joined)
 {
-    std::string text;
+    std::string_view single;
+    size_t runs = 0;
+    for (const pugi::xml_node child : element.children())
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            if (runs++ == 0)
+                single = child.value();
+            else
+                break;
+        }
+    if (runs <= 1)
+        return single;
     for (const pugi::xml_node child : element.children())
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += child.value();
-    return text;
+            joined += child.value();
+    return joined;
 }
 
 std::string countMismatch(size_t got, size_t expected)
@@ -109,26 +120,40 @@ std::string countMismatch(size_t got, size_t expected)
     return "tile count wrong (" + std::to_string(got) + " tiles, expected " + std::to_string(expected) + ")";
 }
 
+/// Digits only, no sign, no more than fits 32 bits: what std::from_chars accepts for the whole token.
 bool parseGid(std::string_view token, uint32_t& gid)
 {
-    const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), gid);
-    return ec == std::errc() && end == token.data() + token.size();
+    if (token.empty())
+        return false;
+    uint64_t value = 0;
+    for (const char c : token) {
+        const unsigned digit = unsigned(c) - '0';
+        if (digit > 9)
+            return false;
+        value = value * 10 + digit;
+        if (value > UINT32_MAX)
+            return false;
+    }
+    gid = static_cast<uint32_t>(value);
+    return true;
 }
 
 bool decodeCsv(std::string_view text, size_t expectedCount, std::vector<uint32_t>& gids, std::string& error)
 {
+    gids.reserve(expectedCount);
     size_t count = 0;
-    size_t i = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
     const auto skipSpace = [&] {
-        while (i < text.size() && isSpace(text[i]))
-            ++i;
+        while (p != end && isSpace(*p))
+            ++p;
     };
     // Values separated by commas; whitespace and one trailing comma are fine.
-    for (skipSpace(); i < text.size(); skipSpace()) {
-        const size_t start = i;
-        while (i < text.size() && text[i] != ',' && !isSpace(text[i]))
-            ++i;
-        const std::string_view token = text.substr(start, i - start);
+    for (skipSpace(); p != end; skipSpace()) {
+        const char* const start = p;
+        while (p != end && *p != ',' && !isSpace(*p))
+            ++p;
+        const std::string_view token(start, size_t(p - start));
         uint32_t gid = 0;
         if (!parseGid(token, gid)) {
             error = "bad tile id " + TmxDocument::quote(token) + " in csv data";
@@ -137,7 +162,7 @@ bool decodeCsv(std::string_view text, size_t expectedCount, std::vector<uint32_t
         if (++count <= expectedCount)
             gids.push_back(gid);
         skipSpace();
-        if (i < text.size() && text[i++] != ',') {
+        if (p != end && *p++ != ',') {
             error = "csv values must be separated by commas";
             return false;
         }
@@ -276,10 +301,11 @@ bool decodeTiles(const pugi::xml_node& element, std::string_view encoding, std::
     }
     if (encoding.empty())
         return decodeXmlTiles(element, expectedCount, gids, error);
+    std::string joined;
     if (encoding == "csv")
-        return decodeCsv(textOf(element), expectedCount, gids, error);
+        return decodeCsv(textOf(element, joined), expectedCount, gids, error);
     if (encoding == "base64")
-        return decodeBase64Tiles(textOf(element), compression, expectedCount, gids, error);
+        return decodeBase64Tiles(textOf(element, joined), compression, expectedCount, gids, error);
     error = "unknown encoding " + TmxDocument::quote(encoding);
     return false;
 }
