@@ -61,6 +61,18 @@ std::string checkStat(const struct stat& info, FileKind kind)
     return {};
 }
 
+int64_t nanosecondsOf(const struct timespec& time) { return int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec; }
+
+FileIdentity identityOf(const struct stat& info)
+{
+    return FileIdentity{true,
+                        uint64_t(info.st_dev),
+                        uint64_t(info.st_ino),
+                        uint64_t(info.st_size),
+                        nanosecondsOf(info.st_mtim),
+                        nanosecondsOf(info.st_ctim)};
+}
+
 /// Closes the descriptor however the read ends.
 struct FileDescriptor {
     int fd;
@@ -136,8 +148,10 @@ bool isFileExist(const std::string& path)
     return std::filesystem::is_regular_file(fullPathFor(path), ec);
 }
 
-bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::string& reason)
+bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::string& reason,
+               FileIdentity& identity)
 {
+    identity = {};
     struct stat info {};
     if (::stat(fullPathFor(path).c_str(), &info) != 0) {
         const int error = errno;
@@ -146,11 +160,20 @@ bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::
         reason = describeErrno(error);
         return false;
     }
+    identity = identityOf(info);
     reason = checkStat(info, kind);
     return reason.empty();
 }
 
-std::optional<std::string> readFile(const std::string& path, FileKind kind, std::string& reason, size_t maxRead)
+bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::string& reason)
+{
+    FileIdentity identity;
+    return checkFile(path, kind, missingIsFine, reason, identity);
+}
+
+namespace {
+std::optional<std::string> readChecked(const std::string& path, FileKind kind, std::string& reason, size_t maxRead,
+                                       FileIdentity& identity)
 {
     // The type is checked before opening, since opening some devices acts on them; and again on
     // the open file, in case the path was swapped in between.
@@ -164,6 +187,7 @@ std::optional<std::string> readFile(const std::string& path, FileKind kind, std:
     }
     if (reason = checkStat(info, kind); !reason.empty())
         return std::nullopt;
+    identity = identityOf(info);
 
     // One byte past the limit tells a file that grew since the stat.
     const uint64_t limit = infoOf(kind).maxBytes;
@@ -190,6 +214,19 @@ std::optional<std::string> readFile(const std::string& path, FileKind kind, std:
     }
     content.resize(filled);
     return content;
+}
+} // namespace
+
+std::optional<std::string> readFile(const std::string& path, FileKind kind, std::string& reason, size_t maxRead)
+{
+    FileIdentity identity;
+    return readChecked(path, kind, reason, maxRead, identity);
+}
+
+std::optional<std::string> readFile(const std::string& path, FileKind kind, std::string& reason,
+                                    FileIdentity& identity)
+{
+    return readChecked(path, kind, reason, SIZE_MAX, identity);
 }
 
 bool isInsideAssetRoot(const std::string& path, std::string& reason)
