@@ -489,15 +489,25 @@ bool MapReader::checkGid(TmxDocument& doc, const pugi::xml_node& at, const std::
 bool MapReader::checkGids(TmxDocument& doc, const pugi::xml_node& at, const std::string& context,
                           const std::vector<uint32_t>& rawGids)
 {
-    // The tilesets do not change within one layer, so a tile id that passed passes again.
-    uint32_t lastPassed = 0;
+    // The tilesets do not change within one layer, so every id of an atlas that one tile passed
+    // in passes too: ids in [passedFrom, passedTo) need no further look.
+    uint32_t passedFrom = 0;
+    uint32_t passedTo = 0;
     for (const uint32_t rawGid : rawGids) {
         const uint32_t gid = TmxGid::idOf(rawGid);
-        if (gid == lastPassed)
+        if (gid == 0 || gid - passedFrom < passedTo - passedFrom)
             continue;
         if (!checkGid(doc, at, context, gid))
             return false;
-        lastPassed = gid;
+        const TmxTileset* tileset = m_data.getTilesetForGid(gid);
+        passedFrom = gid;
+        passedTo = gid + 1;
+        if (!tileset->isImageCollection()) {
+            const size_t next = size_t(tileset - m_data.tilesets.data()) + 1;
+            const uint64_t nextFirst = next < m_data.tilesets.size() ? m_data.tilesets[next].firstGid : uint64_t(MaxGid) + 1;
+            passedFrom = tileset->firstGid;
+            passedTo = uint32_t(std::min<uint64_t>(uint64_t(tileset->firstGid) + tileset->tileCount, nextFirst));
+        }
     }
     return true;
 }

@@ -13,7 +13,8 @@ namespace {
 
 bool isSpace(char c)
 {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    // Digits and commas, nearly all of tile data, leave at the first test.
+    return c <= ' ' && (c == ' ' || c == '\n' || c == '\r' || c == '\t');
 }
 
 int sextetOf(char c)
@@ -120,27 +121,31 @@ std::string countMismatch(size_t got, size_t expected)
     return "tile count wrong (" + std::to_string(got) + " tiles, expected " + std::to_string(expected) + ")";
 }
 
-/// Digits only, no sign, no more than fits 32 bits: what std::from_chars accepts for the whole token.
+/// Reads decimal digits from p; stops at the first other character, or once the value is past 32
+/// bits (then the caller refuses it). Returns where it stopped.
+const char* readDigits(const char* p, const char* end, uint64_t& value)
+{
+    value = 0;
+    for (unsigned digit = 0; p != end && (digit = unsigned(*p) - '0') <= 9 && value <= UINT32_MAX; ++p)
+        value = value * 10 + digit;
+    return p;
+}
+
+/// Digits only, no sign, no more than fits 32 bits.
 bool parseGid(std::string_view token, uint32_t& gid)
 {
-    if (token.empty())
-        return false;
     uint64_t value = 0;
-    for (const char c : token) {
-        const unsigned digit = unsigned(c) - '0';
-        if (digit > 9)
-            return false;
-        value = value * 10 + digit;
-        if (value > UINT32_MAX)
-            return false;
-    }
+    const char* const end = token.data() + token.size();
+    if (token.empty() || readDigits(token.data(), end, value) != end || value > UINT32_MAX)
+        return false;
     gid = static_cast<uint32_t>(value);
     return true;
 }
 
 bool decodeCsv(std::string_view text, size_t expectedCount, std::vector<uint32_t>& gids, std::string& error)
 {
-    gids.reserve(expectedCount);
+    // Filled by index: the count is checked only at the end, so extra values are counted, not kept.
+    gids.resize(expectedCount);
     size_t count = 0;
     const char* p = text.data();
     const char* const end = p + text.size();
@@ -151,24 +156,29 @@ bool decodeCsv(std::string_view text, size_t expectedCount, std::vector<uint32_t
     // Values separated by commas; whitespace and one trailing comma are fine.
     for (skipSpace(); p != end; skipSpace()) {
         const char* const start = p;
-        while (p != end && *p != ',' && !isSpace(*p))
-            ++p;
-        const std::string_view token(start, size_t(p - start));
-        uint32_t gid = 0;
-        if (!parseGid(token, gid)) {
-            error = "bad tile id " + TmxDocument::quote(token) + " in csv data";
+        uint64_t value = 0;
+        p = readDigits(p, end, value);
+        if (p == start || value > UINT32_MAX || (p != end && *p != ',' && !isSpace(*p))) {
+            while (p != end && *p != ',' && !isSpace(*p))
+                ++p;
+            error = "bad tile id " + TmxDocument::quote(std::string_view(start, size_t(p - start))) +
+                    " in csv data";
+            gids.clear();
             return false;
         }
-        if (++count <= expectedCount)
-            gids.push_back(gid);
+        if (count < expectedCount)
+            gids[count] = static_cast<uint32_t>(value);
+        ++count;
         skipSpace();
         if (p != end && *p++ != ',') {
             error = "csv values must be separated by commas";
+            gids.clear();
             return false;
         }
     }
     if (count != expectedCount) {
         error = countMismatch(count, expectedCount);
+        gids.clear();
         return false;
     }
     return true;
