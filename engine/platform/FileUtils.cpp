@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace eng::FileUtils {
@@ -101,6 +103,39 @@ const CanonicalRoot& canonicalRoot()
             g_assetRoot.empty() ? std::filesystem::path(".") : std::filesystem::path(g_assetRoot), cached.error);
     }
     return cached;
+}
+
+/// The asset root's directory held open, for the kernel to resolve paths beneath it; reopened
+/// when the root changes. -1 when it cannot be opened.
+int rootDirectory()
+{
+    static std::string root = "\n"; // no root string is a lone newline
+    static int fd = -1;
+    if (root != g_assetRoot) {
+        if (fd >= 0)
+            ::close(fd);
+        root = g_assetRoot;
+        fd = ::open(g_assetRoot.empty() ? "." : g_assetRoot.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    }
+    return fd;
+}
+
+/// Whether the kernel finds `path` (relative to the root) without ever leaving the root, through
+/// ".." or a symlink (RESOLVE_BENEATH), in the directory the root names now. False means only "not
+/// shown so": an absolute symlink that stays inside, a missing file or an old kernel go through
+/// realLocationOf instead.
+bool isResolvedBeneathRoot(const std::string& path)
+{
+    const int root = rootDirectory();
+    struct stat held {}, named {};
+    if (root < 0 || ::fstat(root, &held) != 0 || ::stat(g_assetRoot.empty() ? "." : g_assetRoot.c_str(), &named) != 0 ||
+        held.st_dev != named.st_dev || held.st_ino != named.st_ino)
+        return false;
+    open_how how{};
+    how.flags = O_PATH | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH;
+    const FileDescriptor file{static_cast<int>(::syscall(SYS_openat2, root, path.c_str(), &how, sizeof how))};
+    return file.fd >= 0;
 }
 
 /// Where `path` really is, every symlink resolved. An existing file is resolved by the kernel in
@@ -241,6 +276,8 @@ bool isInsideAssetRoot(const std::string& path, std::string& reason)
         reason = "climbs out of the asset root";
         return false;
     }
+    if (isResolvedBeneathRoot(normal.generic_string()))
+        return true;
     const CanonicalRoot& canonical = canonicalRoot();
     std::error_code ec = canonical.error;
     const fs::path& root = canonical.canonical;
