@@ -106,18 +106,33 @@ const CanonicalRoot& canonicalRoot()
 }
 
 /// The asset root's directory held open, for the kernel to resolve paths beneath it; reopened
-/// when the root changes. -1 when it cannot be opened.
-int rootDirectory()
+/// when the root changes. fd is -1 when it cannot be opened.
+struct RootDirectory {
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+const RootDirectory& rootDirectory()
 {
     static std::string root = "\n"; // no root string is a lone newline
-    static int fd = -1;
+    static RootDirectory held;
     if (root != g_assetRoot) {
-        if (fd >= 0)
-            ::close(fd);
+        if (held.fd >= 0)
+            ::close(held.fd);
         root = g_assetRoot;
-        fd = ::open(g_assetRoot.empty() ? "." : g_assetRoot.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        held = {};
+        held.fd = ::open(g_assetRoot.empty() ? "." : g_assetRoot.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        struct stat info {};
+        if (held.fd >= 0 && ::fstat(held.fd, &info) == 0) {
+            held.device = info.st_dev;
+            held.inode = info.st_ino;
+        } else if (held.fd >= 0) {
+            ::close(held.fd);
+            held.fd = -1;
+        }
     }
-    return fd;
+    return held;
 }
 
 /// Whether the kernel finds `path` (relative to the root) without ever leaving the root, through
@@ -126,15 +141,15 @@ int rootDirectory()
 /// realLocationOf instead.
 bool isResolvedBeneathRoot(const std::string& path)
 {
-    const int root = rootDirectory();
-    struct stat held {}, named {};
-    if (root < 0 || ::fstat(root, &held) != 0 || ::stat(g_assetRoot.empty() ? "." : g_assetRoot.c_str(), &named) != 0 ||
-        held.st_dev != named.st_dev || held.st_ino != named.st_ino)
+    const RootDirectory& root = rootDirectory();
+    struct stat named {};
+    if (root.fd < 0 || ::stat(g_assetRoot.empty() ? "." : g_assetRoot.c_str(), &named) != 0 ||
+        named.st_dev != root.device || named.st_ino != root.inode)
         return false;
     open_how how{};
     how.flags = O_PATH | O_CLOEXEC;
     how.resolve = RESOLVE_BENEATH;
-    const FileDescriptor file{static_cast<int>(::syscall(SYS_openat2, root, path.c_str(), &how, sizeof how))};
+    const FileDescriptor file{static_cast<int>(::syscall(SYS_openat2, root.fd, path.c_str(), &how, sizeof how))};
     return file.fd >= 0;
 }
 
