@@ -153,8 +153,19 @@ bool decodeCsv(std::string_view text, size_t expectedCount, std::vector<uint32_t
         while (p != end && isSpace(*p))
             ++p;
     };
+    const auto keep = [&](uint32_t gid) {
+        if (count < expectedCount)
+            gids[count] = gid;
+        ++count;
+    };
     // Values separated by commas; whitespace and one trailing comma are fine.
     for (skipSpace(); p != end; skipSpace()) {
+        // Most ids of a map are one digit and a comma: taken in one step, without the general path's branches.
+        if (end - p >= 2 && unsigned(*p) - '0' <= 9 && p[1] == ',') {
+            keep(unsigned(*p) - '0');
+            p += 2;
+            continue;
+        }
         const char* const start = p;
         uint64_t value = 0;
         p = readDigits(p, end, value);
@@ -166,9 +177,7 @@ bool decodeCsv(std::string_view text, size_t expectedCount, std::vector<uint32_t
             gids.clear();
             return false;
         }
-        if (count < expectedCount)
-            gids[count] = static_cast<uint32_t>(value);
-        ++count;
+        keep(static_cast<uint32_t>(value));
         skipSpace();
         if (p != end && *p++ != ',') {
             error = "csv values must be separated by commas";
