@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace eng::FileUtils {
@@ -61,6 +63,18 @@ std::string checkStat(const struct stat& info, FileKind kind)
     return {};
 }
 
+int64_t nanosecondsOf(const struct timespec& time) { return int64_t(time.tv_sec) * 1'000'000'000 + time.tv_nsec; }
+
+FileIdentity identityOf(const struct stat& info)
+{
+    return FileIdentity{true,
+                        uint64_t(info.st_dev),
+                        uint64_t(info.st_ino),
+                        uint64_t(info.st_size),
+                        nanosecondsOf(info.st_mtim),
+                        nanosecondsOf(info.st_ctim)};
+}
+
 /// Closes the descriptor however the read ends.
 struct FileDescriptor {
     int fd;
@@ -89,6 +103,54 @@ const CanonicalRoot& canonicalRoot()
             g_assetRoot.empty() ? std::filesystem::path(".") : std::filesystem::path(g_assetRoot), cached.error);
     }
     return cached;
+}
+
+/// The asset root's directory held open, for the kernel to resolve paths beneath it; reopened
+/// when the root changes. fd is -1 when it cannot be opened.
+struct RootDirectory {
+    int fd = -1;
+    dev_t device = 0;
+    ino_t inode = 0;
+};
+
+const RootDirectory& rootDirectory()
+{
+    static std::string root = "\n"; // no root string is a lone newline
+    static RootDirectory held;
+    if (root != g_assetRoot) {
+        if (held.fd >= 0)
+            ::close(held.fd);
+        root = g_assetRoot;
+        held = {};
+        held.fd = ::open(g_assetRoot.empty() ? "." : g_assetRoot.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        struct stat info {};
+        if (held.fd >= 0 && ::fstat(held.fd, &info) == 0) {
+            held.device = info.st_dev;
+            held.inode = info.st_ino;
+        } else if (held.fd >= 0) {
+            ::close(held.fd);
+            held.fd = -1;
+        }
+    }
+    return held;
+}
+
+/// Whether the kernel finds `path` (relative to the root) without ever leaving the root, through
+/// ".." or a symlink (RESOLVE_BENEATH), in the directory the root names now. False means only "not
+/// shown so": an absolute symlink that stays inside, a missing file or an old kernel go through
+/// realLocationOf instead.
+bool isResolvedBeneathRoot(const std::string& path)
+{
+    const RootDirectory& root = rootDirectory();
+    struct stat named {};
+    if (root.fd < 0 || ::stat(g_assetRoot.empty() ? "." : g_assetRoot.c_str(), &named) != 0 ||
+        named.st_dev != root.device || named.st_ino != root.inode)
+        return false;
+    open_how how{};
+    how.flags = O_PATH | O_CLOEXEC;
+    how.resolve = RESOLVE_BENEATH;
+    const FileDescriptor file{static_cast<int>(::syscall(SYS_openat2, root.fd, path.c_str(), &how, sizeof how))};
+    return file.fd >= 0;
 }
 
 /// Where `path` really is, every symlink resolved. An existing file is resolved by the kernel in
@@ -136,8 +198,10 @@ bool isFileExist(const std::string& path)
     return std::filesystem::is_regular_file(fullPathFor(path), ec);
 }
 
-bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::string& reason)
+bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::string& reason,
+               FileIdentity& identity)
 {
+    identity = {};
     struct stat info {};
     if (::stat(fullPathFor(path).c_str(), &info) != 0) {
         const int error = errno;
@@ -146,11 +210,20 @@ bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::
         reason = describeErrno(error);
         return false;
     }
+    identity = identityOf(info);
     reason = checkStat(info, kind);
     return reason.empty();
 }
 
-std::optional<std::string> readFile(const std::string& path, FileKind kind, std::string& reason, size_t maxRead)
+bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::string& reason)
+{
+    FileIdentity identity;
+    return checkFile(path, kind, missingIsFine, reason, identity);
+}
+
+namespace {
+std::optional<std::string> readChecked(const std::string& path, FileKind kind, std::string& reason, size_t maxRead,
+                                       FileIdentity& identity)
 {
     // The type is checked before opening, since opening some devices acts on them; and again on
     // the open file, in case the path was swapped in between.
@@ -164,6 +237,7 @@ std::optional<std::string> readFile(const std::string& path, FileKind kind, std:
     }
     if (reason = checkStat(info, kind); !reason.empty())
         return std::nullopt;
+    identity = identityOf(info);
 
     // One byte past the limit tells a file that grew since the stat.
     const uint64_t limit = infoOf(kind).maxBytes;
@@ -191,6 +265,19 @@ std::optional<std::string> readFile(const std::string& path, FileKind kind, std:
     content.resize(filled);
     return content;
 }
+} // namespace
+
+std::optional<std::string> readFile(const std::string& path, FileKind kind, std::string& reason, size_t maxRead)
+{
+    FileIdentity identity;
+    return readChecked(path, kind, reason, maxRead, identity);
+}
+
+std::optional<std::string> readFile(const std::string& path, FileKind kind, std::string& reason,
+                                    FileIdentity& identity)
+{
+    return readChecked(path, kind, reason, SIZE_MAX, identity);
+}
 
 bool isInsideAssetRoot(const std::string& path, std::string& reason)
 {
@@ -204,6 +291,8 @@ bool isInsideAssetRoot(const std::string& path, std::string& reason)
         reason = "climbs out of the asset root";
         return false;
     }
+    if (isResolvedBeneathRoot(normal.generic_string()))
+        return true;
     const CanonicalRoot& canonical = canonicalRoot();
     std::error_code ec = canonical.error;
     const fs::path& root = canonical.canonical;

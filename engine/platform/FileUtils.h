@@ -19,6 +19,19 @@ inline constexpr uint64_t MaxMapTextBytes = uint64_t(8) << 20;
 inline constexpr uint64_t MaxImageBytes = uint64_t(64) << 20;
 inline constexpr uint64_t MaxScriptBytes = uint64_t(4) << 20;
 
+/// Which file a path led to and which version of it: while two identities are equal, what was
+/// read from the file is still its content (short of an edit within the timestamp granularity).
+struct FileIdentity {
+    bool exists = false;
+    uint64_t device = 0;
+    uint64_t inode = 0;
+    uint64_t size = 0;
+    int64_t modifiedNs = 0;
+    int64_t changedNs = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+
 /// "map", "tileset", "template", "image", "script".
 [[nodiscard]] const char* getKindName(FileKind kind);
 [[nodiscard]] uint64_t getMaxBytes(FileKind kind);
@@ -38,9 +51,15 @@ void setAssetRoot(const std::string& directory);
 /// "file cannot be read (why)".
 [[nodiscard]] std::optional<std::string> readFile(const std::string& path, FileKind kind, std::string& reason,
                                                   size_t maxRead = SIZE_MAX);
+/// readFile that also tells the identity of the file read, as the open file had it.
+[[nodiscard]] std::optional<std::string> readFile(const std::string& path, FileKind kind, std::string& reason,
+                                                  FileIdentity& identity);
 /// The checks of readFile without reading, for a file another reader opens later. A missing
 /// file passes when `missingIsFine`: that reader will say so itself.
 [[nodiscard]] bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::string& reason);
+/// checkFile that also tells the identity of the file checked (not existing for a missing one).
+[[nodiscard]] bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::string& reason,
+                             FileIdentity& identity);
 
 /// Whether a relative asset path stays inside the asset root: it never climbs above it with
 /// "..", and no symlink on the way leads outside it. Absolute paths never do. Sets `reason`

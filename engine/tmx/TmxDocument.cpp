@@ -67,7 +67,7 @@ bool TmxDocument::load(const std::string& path, FileUtils::FileKind kind)
     std::string reason;
     if (m_scope == TmxFileScope::AssetRoot && !FileUtils::isInsideAssetRoot(path, reason))
         return fail({}, "the path " + reason);
-    std::optional<std::string> content = FileUtils::readFile(path, kind, reason);
+    std::optional<std::string> content = FileUtils::readFile(path, kind, reason, m_identity);
     if (!content)
         return fail({}, reason);
     m_text = std::move(*content);

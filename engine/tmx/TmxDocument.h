@@ -40,6 +40,8 @@ class TmxDocument {
     [[nodiscard]] static std::string quote(std::string_view text);
 
     [[nodiscard]] const std::string& getPath() const { return m_path; }
+    /// The loaded file's identity when it was read.
+    [[nodiscard]] const FileUtils::FileIdentity& getIdentity() const { return m_identity; }
     [[nodiscard]] pugi::xml_node getRoot() const { return m_xml.document_element(); }
     /// A path written in this file, made relative to the asset root (or left absolute).
     [[nodiscard]] std::string resolve(const std::string& reference) const;
@@ -70,6 +72,7 @@ class TmxDocument {
 
     std::string m_path;
     std::string m_text;
+    FileUtils::FileIdentity m_identity;
     pugi::xml_document m_xml;
     Failure& m_failure;
     TmxFileScope m_scope;

@@ -6,6 +6,7 @@
 #include "engine/tmx/TmxGid.h"
 #include "engine/tmx/TmxImageSize.h"
 #include "engine/tmx/TmxTileDecoder.h"
+#include "engine/tmx/TmxTilesetCache.h"
 
 #include <algorithm>
 #include <climits>
@@ -56,7 +57,7 @@ bool isNamed(const pugi::xml_node& node, const char* name)
 /// then the picture's own header gives it. The picture itself is read when the layer is drawn; a
 /// missing one is reported then, but one outside the scope or not a fit file is refused now.
 bool readImage(TmxDocument& doc, const pugi::xml_node& image, const std::string& tilesetName,
-               std::string& source, int& width, int& height)
+               std::string& source, int& width, int& height, std::vector<TmxTilesetCache::Image>& seen)
 {
     if (!doc.resolveFile(image, image.attribute("source").value(), source) ||
         !doc.readInt(image, "width", width, 0, INT_MAX) || !doc.readInt(image, "height", height, 0, INT_MAX))
@@ -66,8 +67,10 @@ bool readImage(TmxDocument& doc, const pugi::xml_node& image, const std::string&
                                    TmxDocument::quote(source) + " " + reason);
     };
     std::string reason;
-    if (!FileUtils::checkFile(source, FileUtils::FileKind::Image, true, reason))
+    FileUtils::FileIdentity identity;
+    if (!FileUtils::checkFile(source, FileUtils::FileKind::Image, true, reason, identity))
         return failImage(reason);
+    seen.push_back({source, identity});
     if (image.attribute("width") && image.attribute("height"))
         return true;
     if (!readImageSize(source, width, height, reason))
@@ -129,6 +132,8 @@ class MapReader {
   private:
     bool readMap(const pugi::xml_node& root);
     bool readTilesets(const pugi::xml_node& root);
+    /// The .tsx a tileset names, from the cache while its files are unchanged.
+    bool readExternalTileset(TmxTileset& tileset);
     bool readTilesetBody(TmxDocument& doc, const pugi::xml_node& node, TmxTileset& tileset);
     bool readTilesetTile(TmxDocument& doc, const pugi::xml_node& node, TmxTileset& tileset);
     bool readLayers(const pugi::xml_node& parent, const GroupContext& group);
@@ -156,6 +161,7 @@ class MapReader {
     TmxMapData m_data;
     std::vector<std::vector<Chunk>> m_chunks;     ///< per tile layer, infinite maps only
     std::map<std::string, TmxObject> m_templates; ///< by resolved path, gids in the map's space
+    std::vector<TmxTilesetCache::Image> m_tilesetImages; ///< named by the tileset being read
     int64_t m_totalTiles = 0;
 };
 
@@ -231,10 +237,7 @@ bool MapReader::readTilesets(const pugi::xml_node& root)
         if (const pugi::xml_attribute source = node.attribute("source")) {
             if (!*source.value())
                 return m_map.fail(node, "tileset source is empty");
-            TmxDocument tsx(m_failure, m_scope);
-            if (!m_map.resolveFile(node, source.value(), tileset.source) ||
-                !tsx.load(tileset.source, FileUtils::FileKind::Tileset) || !checkRoot(tsx, tsx.getRoot(), "tileset") ||
-                !readTilesetBody(tsx, tsx.getRoot(), tileset))
+            if (!m_map.resolveFile(node, source.value(), tileset.source) || !readExternalTileset(tileset))
                 return false;
         } else if (!readTilesetBody(m_map, node, tileset)) {
             return false;
@@ -244,6 +247,24 @@ bool MapReader::readTilesets(const pugi::xml_node& root)
                              [](uint32_t gid, const TmxTileset& other) { return gid < other.firstGid; });
         m_data.tilesets.insert(at, std::move(tileset));
     }
+    return true;
+}
+
+bool MapReader::readExternalTileset(TmxTileset& tileset)
+{
+    const uint32_t firstGid = tileset.firstGid;
+    if (std::optional<TmxTileset> kept = TmxTilesetCache::find(tileset.source, m_scope)) {
+        tileset = std::move(*kept);
+        tileset.firstGid = firstGid;
+        return true;
+    }
+    m_tilesetImages.clear();
+    TmxDocument tsx(m_failure, m_scope);
+    if (!tsx.load(tileset.source, FileUtils::FileKind::Tileset) || !checkRoot(tsx, tsx.getRoot(), "tileset") ||
+        !readTilesetBody(tsx, tsx.getRoot(), tileset))
+        return false;
+    TmxTilesetCache::store(tileset.source, m_scope, tsx.getIdentity(), std::move(m_tilesetImages), tileset);
+    m_tilesetImages.clear();
     return true;
 }
 
@@ -271,7 +292,7 @@ bool MapReader::readTilesetBody(TmxDocument& doc, const pugi::xml_node& node, Tm
             return doc.fail(image, "tileset " + TmxDocument::quote(tileset.name) +
                                        ": images embedded in the file are not supported");
         if (!readImage(doc, image, tileset.name, tileset.imageSource, tileset.imageWidth,
-                       tileset.imageHeight))
+                       tileset.imageHeight, m_tilesetImages))
             return false;
     }
     for (const pugi::xml_node tile : node.children("tile"))
@@ -305,7 +326,8 @@ bool MapReader::readTilesetTile(TmxDocument& doc, const pugi::xml_node& node, Tm
         return false;
     tile.className = node.attribute(node.attribute("class") ? "class" : "type").value();
     if (const pugi::xml_node image = node.child("image"))
-        if (!readImage(doc, image, tileset.name, tile.imageSource, tile.imageWidth, tile.imageHeight))
+        if (!readImage(doc, image, tileset.name, tile.imageSource, tile.imageWidth, tile.imageHeight,
+                       m_tilesetImages))
             return false;
     tileset.tiles[id] = std::move(tile);
     return true;
@@ -467,15 +489,25 @@ bool MapReader::checkGid(TmxDocument& doc, const pugi::xml_node& at, const std::
 bool MapReader::checkGids(TmxDocument& doc, const pugi::xml_node& at, const std::string& context,
                           const std::vector<uint32_t>& rawGids)
 {
-    // The tilesets do not change within one layer, so a tile id that passed passes again.
-    uint32_t lastPassed = 0;
+    // The tilesets do not change within one layer, so every id of an atlas that one tile passed
+    // in passes too: ids in [passedFrom, passedTo) need no further look.
+    uint32_t passedFrom = 0;
+    uint32_t passedTo = 0;
     for (const uint32_t rawGid : rawGids) {
         const uint32_t gid = TmxGid::idOf(rawGid);
-        if (gid == lastPassed)
+        if (gid == 0 || gid - passedFrom < passedTo - passedFrom)
             continue;
         if (!checkGid(doc, at, context, gid))
             return false;
-        lastPassed = gid;
+        const TmxTileset* tileset = m_data.getTilesetForGid(gid);
+        passedFrom = gid;
+        passedTo = gid + 1;
+        if (!tileset->isImageCollection()) {
+            const size_t next = size_t(tileset - m_data.tilesets.data()) + 1;
+            const uint64_t nextFirst = next < m_data.tilesets.size() ? m_data.tilesets[next].firstGid : uint64_t(MaxGid) + 1;
+            passedFrom = tileset->firstGid;
+            passedTo = uint32_t(std::min<uint64_t>(uint64_t(tileset->firstGid) + tileset->tileCount, nextFirst));
+        }
     }
     return true;
 }

@@ -6,7 +6,6 @@
 #include <zstd.h>
 #include <zstd_errors.h>
 
-#include <charconv>
 #include <climits>
 
 namespace eng::TmxTileDecoder {
@@ -14,7 +13,8 @@ namespace {
 
 bool isSpace(char c)
 {
-    return c == ' ' || c == '\n' || c == '\r' || c == '\t';
+    // Digits and commas, nearly all of tile data, leave at the first test.
+    return c <= ' ' && (c == ' ' || c == '\n' || c == '\r' || c == '\t');
 }
 
 int sextetOf(char c)
@@ -95,13 +95,25 @@ bool unzstdExactly(std::string_view input, size_t expectedSize, std::string& out
     return true;
 }
 
-std::string textOf(const pugi::xml_node& element)
+/// The element's text. Tiled writes it as one run, which is viewed in place; only text split
+/// into several runs (comments, CDATA) is joined into `joined`.
+std::string_view textOf(const pugi::xml_node& element, std::string& joined)
 {
-    std::string text;
+    std::string_view single;
+    size_t runs = 0;
+    for (const pugi::xml_node child : element.children())
+        if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) {
+            if (runs++ == 0)
+                single = child.value();
+            else
+                break;
+        }
+    if (runs <= 1)
+        return single;
     for (const pugi::xml_node child : element.children())
         if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata)
-            text += child.value();
-    return text;
+            joined += child.value();
+    return joined;
 }
 
 std::string countMismatch(size_t got, size_t expected)
@@ -109,41 +121,73 @@ std::string countMismatch(size_t got, size_t expected)
     return "tile count wrong (" + std::to_string(got) + " tiles, expected " + std::to_string(expected) + ")";
 }
 
+/// Reads decimal digits from p; stops at the first other character, or once the value is past 32
+/// bits (then the caller refuses it). Returns where it stopped.
+const char* readDigits(const char* p, const char* end, uint64_t& value)
+{
+    value = 0;
+    for (unsigned digit = 0; p != end && (digit = unsigned(*p) - '0') <= 9 && value <= UINT32_MAX; ++p)
+        value = value * 10 + digit;
+    return p;
+}
+
+/// Digits only, no sign, no more than fits 32 bits.
 bool parseGid(std::string_view token, uint32_t& gid)
 {
-    const auto [end, ec] = std::from_chars(token.data(), token.data() + token.size(), gid);
-    return ec == std::errc() && end == token.data() + token.size();
+    uint64_t value = 0;
+    const char* const end = token.data() + token.size();
+    if (token.empty() || readDigits(token.data(), end, value) != end || value > UINT32_MAX)
+        return false;
+    gid = static_cast<uint32_t>(value);
+    return true;
 }
 
 bool decodeCsv(std::string_view text, size_t expectedCount, std::vector<uint32_t>& gids, std::string& error)
 {
+    // Filled by index: the count is checked only at the end, so extra values are counted, not kept.
+    gids.resize(expectedCount);
     size_t count = 0;
-    size_t i = 0;
+    const char* p = text.data();
+    const char* const end = p + text.size();
     const auto skipSpace = [&] {
-        while (i < text.size() && isSpace(text[i]))
-            ++i;
+        while (p != end && isSpace(*p))
+            ++p;
+    };
+    const auto keep = [&](uint32_t gid) {
+        if (count < expectedCount)
+            gids[count] = gid;
+        ++count;
     };
     // Values separated by commas; whitespace and one trailing comma are fine.
-    for (skipSpace(); i < text.size(); skipSpace()) {
-        const size_t start = i;
-        while (i < text.size() && text[i] != ',' && !isSpace(text[i]))
-            ++i;
-        const std::string_view token = text.substr(start, i - start);
-        uint32_t gid = 0;
-        if (!parseGid(token, gid)) {
-            error = "bad tile id " + TmxDocument::quote(token) + " in csv data";
+    for (skipSpace(); p != end; skipSpace()) {
+        // Most ids of a map are one digit and a comma: taken in one step, without the general path's branches.
+        if (end - p >= 2 && unsigned(*p) - '0' <= 9 && p[1] == ',') {
+            keep(unsigned(*p) - '0');
+            p += 2;
+            continue;
+        }
+        const char* const start = p;
+        uint64_t value = 0;
+        p = readDigits(p, end, value);
+        if (p == start || value > UINT32_MAX || (p != end && *p != ',' && !isSpace(*p))) {
+            while (p != end && *p != ',' && !isSpace(*p))
+                ++p;
+            error = "bad tile id " + TmxDocument::quote(std::string_view(start, size_t(p - start))) +
+                    " in csv data";
+            gids.clear();
             return false;
         }
-        if (++count <= expectedCount)
-            gids.push_back(gid);
+        keep(static_cast<uint32_t>(value));
         skipSpace();
-        if (i < text.size() && text[i++] != ',') {
+        if (p != end && *p++ != ',') {
             error = "csv values must be separated by commas";
+            gids.clear();
             return false;
         }
     }
     if (count != expectedCount) {
         error = countMismatch(count, expectedCount);
+        gids.clear();
         return false;
     }
     return true;
@@ -276,10 +320,11 @@ bool decodeTiles(const pugi::xml_node& element, std::string_view encoding, std::
     }
     if (encoding.empty())
         return decodeXmlTiles(element, expectedCount, gids, error);
+    std::string joined;
     if (encoding == "csv")
-        return decodeCsv(textOf(element), expectedCount, gids, error);
+        return decodeCsv(textOf(element, joined), expectedCount, gids, error);
     if (encoding == "base64")
-        return decodeBase64Tiles(textOf(element), compression, expectedCount, gids, error);
+        return decodeBase64Tiles(textOf(element, joined), compression, expectedCount, gids, error);
     error = "unknown encoding " + TmxDocument::quote(encoding);
     return false;
 }
