@@ -76,6 +76,30 @@ struct RealGame {
                 return;
         }
     }
+
+    /// Whether the game started; when not, the benchmark is skipped.
+    [[nodiscard]] bool startedFor(benchmark::State& state) const
+    {
+        if (!game || !target)
+            state.SkipWithError("the game did not start");
+        return game && target;
+    }
+
+    /// Hands drawing to the Director, for whole-frame cases, and returns it.
+    Director& drawnByDirector()
+    {
+        Director& director = *Director::getInstance();
+        director.setRenderer(&target->getRenderer());
+        return director;
+    }
+
+    /// Steps one whole frame, adding its time to `milliseconds`.
+    static void timeStep(Director& director, std::vector<double>& milliseconds)
+    {
+        const auto begin = Clock::now();
+        director.step();
+        milliseconds.push_back(millisecondsSince(begin));
+    }
 };
 
 /// The real frame: the Prairie with the HUD and `monsters` goblins and archers standing around the
@@ -83,10 +107,8 @@ struct RealGame {
 void RealFrameSoftware640x360(benchmark::State& state)
 {
     RealGame real;
-    if (!real.game || !real.target) {
-        state.SkipWithError("the game did not start");
+    if (!real.startedFor(state))
         return;
-    }
     real.spawnAroundHero(int(state.range(0)));
     for (int frame = 0; frame < 60; ++frame)
         Director::getInstance()->step();
@@ -155,12 +177,9 @@ BENCHMARK(ChunkPictureBuilt)->UseManualTime()->Unit(benchmark::kMillisecond);
 void FramesWalkingAcrossChunkEdges(benchmark::State& state)
 {
     RealGame real;
-    if (!real.game || !real.target) {
-        state.SkipWithError("the game did not start");
+    if (!real.startedFor(state))
         return;
-    }
-    Director& director = *Director::getInstance();
-    director.setRenderer(&real.target->getRenderer());
+    Director& director = real.drawnByDirector();
     std::vector<double> milliseconds;
     double edgeMax = 0.0;
     for (auto _ : state) {
@@ -176,9 +195,7 @@ void FramesWalkingAcrossChunkEdges(benchmark::State& state)
         director.getEventDispatcher()->dispatchKeyPressed(KeyCode::Right);
         for (int frame = 0; frame < 300; ++frame) {
             const Rect block = real.game->getMapManager().getloadedTmxRect();
-            const auto begin = Clock::now();
-            director.step();
-            milliseconds.push_back(millisecondsSince(begin));
+            RealGame::timeStep(director, milliseconds);
             if (real.game->getMapManager().getloadedTmxRect() != block)
                 edgeMax = std::max(edgeMax, milliseconds.back());
         }
@@ -195,12 +212,9 @@ BENCHMARK(FramesWalkingAcrossChunkEdges)->Unit(benchmark::kMillisecond)->Iterati
 void FramesChangingWorld(benchmark::State& state)
 {
     RealGame real;
-    if (!real.game || !real.target) {
-        state.SkipWithError("the game did not start");
+    if (!real.startedFor(state))
         return;
-    }
-    Director& director = *Director::getInstance();
-    director.setRenderer(&real.target->getRenderer());
+    Director& director = real.drawnByDirector();
     std::vector<double> milliseconds;
     int world = 0;
     for (auto _ : state) {
@@ -212,11 +226,8 @@ void FramesChangingWorld(benchmark::State& state)
             state.SkipWithError("the teleport was refused");
             break;
         }
-        for (int frame = 0; frame < 120; ++frame) {
-            const auto begin = Clock::now();
-            director.step();
-            milliseconds.push_back(millisecondsSince(begin));
-        }
+        for (int frame = 0; frame < 120; ++frame)
+            RealGame::timeStep(director, milliseconds);
     }
     director.setRenderer(nullptr);
     reportFrameTimes(state, milliseconds);
