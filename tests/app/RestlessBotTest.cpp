@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <regex>
+#include <cctype>
 #include <string>
 
 #include "app/GameHost.h"
@@ -29,11 +29,16 @@ std::string soak(long seed, double seconds, int& exitCode)
     return summary;
 }
 
-/// The number the summary gives after `label`; -1 when it has none.
+/// The number the summary gives after `label` and a space; -1 when it has none.
 long count(const std::string& summary, const std::string& label)
 {
-    std::smatch match;
-    return std::regex_search(summary, match, std::regex(label + " ([0-9]+)")) ? std::stol(match[1]) : -1;
+    const size_t at = summary.find(label + " ");
+    if (at == std::string::npos)
+        return -1;
+    const size_t digits = at + label.size() + 1;
+    if (digits >= summary.size() || !std::isdigit(static_cast<unsigned char>(summary[digits])))
+        return -1;
+    return std::stol(summary.substr(digits));
 }
 
 class RestlessBotSoak : public ::testing::TestWithParam<long> {};
@@ -44,10 +49,10 @@ TEST_P(RestlessBotSoak, TwoSimulatedMinutesKeepEveryInvariantAndReachMenusDialog
     const std::string summary = soak(GetParam(), 120, exitCode);
     SCOPED_TRACE(summary);
     EXPECT_EQ(exitCode, 0);
-    std::smatch checks;
-    ASSERT_TRUE(std::regex_search(summary, checks, std::regex("invariant checks passed ([0-9]+) of ([0-9]+)")));
-    EXPECT_EQ(checks[1], checks[2]);
-    EXPECT_GT(std::stol(checks[1]), 7000) << "about two minutes of frames after the logo";
+    const long passed = count(summary, "invariant checks passed");
+    ASSERT_GE(passed, 0);
+    EXPECT_EQ(passed, count(summary, std::to_string(passed) + " of"));
+    EXPECT_GT(passed, 7000) << "about two minutes of frames after the logo";
     EXPECT_GT(count(summary, "menus opened"), 0);
     EXPECT_GT(count(summary, "dialogs opened"), 0);
     EXPECT_GT(count(summary, "developer commands"), 0);
