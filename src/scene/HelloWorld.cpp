@@ -14,9 +14,11 @@
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Sprite.h"
+#include "engine/scene/TextureCache.h"
 #include "menus/CPopupManager.h"
 #include "playerdata/CSettings.h"
 #include "units/UnitSprite.h"
+#include "world/CWarpObjects.h"
 
 namespace {
 
@@ -103,6 +105,35 @@ void HelloWorld::initUserUnitSprites()
     if (m_pet2Unit)
         m_pet2Unit->setVisible(false);
     commandToUnit(m_userUnit, TCommandData(Hold, 0), true);
+}
+
+void HelloWorld::preloadPlayImages()
+{
+    // Effects, warps and item icons are few and small (about 6 MiB of pixels in all) and any
+    // world shows them, on the frame a blow lands, a warp opens or a drop falls.
+    std::vector<std::string> images = {CWarpObjects::WARP_SHEET, CWarpObjects::ACT_WARP_SHEET};
+    for (int id = 0; id < NoEffect; ++id)
+        if (const TEffectData* effect = CEffectDataManager::getEffectData(EffectID(id)); effect && !effect->image.empty())
+            images.push_back(effect->image);
+    for (const TItemData& item : CItemManager::getItemDatas())
+        if (!item.icon.empty())
+            images.push_back(item.icon);
+    eng::TextureCache::getInstance().preloadImages(images);
+}
+
+void HelloWorld::preloadSkinsOfWorld()
+{
+    const TWorldData* world = CTmxManager::getWorldData(m_mapManager.getNowWorldID());
+    if (!world)
+        return;
+    // A world spawns the kinds of its own act; all of them, not only its spawn groups', keeps
+    // this independent of which chunks have been read, at about 3 MiB of pixels per kind. The
+    // summoned kind comes to any world with a summoner, the hero's totem included.
+    std::vector<std::string> sheets;
+    for (const TMobData& mob : CMobDataManager::getMobDatas())
+        if ((mob.episode == world->act || mob.mobID == SUMMONED_MOB) && mob.skin)
+            sheets.insert(sheets.end(), mob.skin->pngFileNames.begin(), mob.skin->pngFileNames.end());
+    eng::TextureCache::getInstance().preloadImages(sheets);
 }
 
 void HelloWorld::loadUserDatas()

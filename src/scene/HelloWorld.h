@@ -32,6 +32,8 @@ class RatioBarSprite;
 class HelloWorld : public ICallToScene {
 public:
     static constexpr int LAYER_TAG = 10101;
+    /// The kind that every summon is, the hero's and the monsters'.
+    static constexpr MobID SUMMONED_MOB = static_cast<MobID>(27);
 
     static eng::Scene* createScene();
     static HelloWorld* create();

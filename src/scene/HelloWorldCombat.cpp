@@ -10,12 +10,10 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/Sequence.h"
-#include "engine/scene/TextureCache.h"
 #include "hud/QuickButton.h"
 #include "menus/CPopupManager.h"
 #include "playerdata/TsdMonsterData.h"
 #include "units/UnitSprite.h"
-#include "world/CWarpObjects.h"
 
 // Blows, heals, deaths and returns, summons and the hero's fever: where a hit turns into its
 // consequences for the player.
@@ -31,10 +29,8 @@ constexpr int MULTI_SHOT_FROM = 3;
 /// The kind that opens warp 1 when it falls, and the warp it opens.
 constexpr MobID WARP_KEEPER_MOB = static_cast<MobID>(9);
 constexpr int WARP_KEEPER_WARP_ID = 1;
-/// The summoning kind (its totem level sets how many summons the hero keeps) and the kind
-/// that every summon is.
+/// The summoning kind: its totem level sets how many summons the hero keeps.
 constexpr MobID SUMMONER_MOB = static_cast<MobID>(28);
-constexpr MobID SUMMONED_MOB = static_cast<MobID>(27);
 } // namespace
 
 int HelloWorld::onAttack(IAttackable* attacker, EffectID hitEffect, bool countCombo)
@@ -228,35 +224,6 @@ int HelloWorld::getLowestFreeUserSummonTag() const
         if (!m_unitManager.getUnitByTag(tag))
             return tag;
     return NO_UNIT_TAG;
-}
-
-void HelloWorld::preloadPlayImages()
-{
-    // Effects, warps and item icons are few and small (about 6 MiB of pixels in all) and any
-    // world shows them, on the frame a blow lands, a warp opens or a drop falls.
-    std::vector<std::string> images = {CWarpObjects::WARP_SHEET, CWarpObjects::ACT_WARP_SHEET};
-    for (int id = 0; id < NoEffect; ++id)
-        if (const TEffectData* effect = CEffectDataManager::getEffectData(EffectID(id)); effect && !effect->image.empty())
-            images.push_back(effect->image);
-    for (const TItemData& item : CItemManager::getItemDatas())
-        if (!item.icon.empty())
-            images.push_back(item.icon);
-    eng::TextureCache::getInstance().preloadImages(images);
-}
-
-void HelloWorld::preloadSkinsOfWorld()
-{
-    const TWorldData* world = CTmxManager::getWorldData(m_mapManager.getNowWorldID());
-    if (!world)
-        return;
-    // A world spawns the kinds of its own act; all of them, not only its spawn groups', keeps
-    // this independent of which chunks have been read, at about 3 MiB of pixels per kind. The
-    // summoned kind comes to any world with a summoner, the hero's totem included.
-    std::vector<std::string> sheets;
-    for (const TMobData& mob : CMobDataManager::getMobDatas())
-        if ((mob.episode == world->act || mob.mobID == SUMMONED_MOB) && mob.skin)
-            sheets.insert(sheets.end(), mob.skin->pngFileNames.begin(), mob.skin->pngFileNames.end());
-    eng::TextureCache::getInstance().preloadImages(sheets);
 }
 
 bool HelloWorld::summonMonster(UnitSprite* summoner, EffectID effect)
