@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <memory>
+#include <map>
 #include <optional>
 #include <set>
 
@@ -291,6 +292,27 @@ TEST_F(WorldMaps, EveryMonsterKindSpawnsInItsOwnAct)
     ASSERT_EQ(CMobDataManager::getMobDatas().size(), 30u);
     for (const TMobData& mob : CMobDataManager::getMobDatas())
         EXPECT_TRUE(met.count(mob.mobID)) << "monster kind " << mob.mobID << " never spawns";
+}
+
+TEST_F(WorldMaps, TheTwoTempleKnightsComeFromTheirOwnPointsFarApart)
+{
+    // Bosses of a kind already alive are skipped, so on an empty temple each point brings the
+    // bosses that no earlier point brought; the monsters of one point form one family.
+    std::set<MobID> alive;
+    std::map<MobID, eng::Vec2> pointOf;
+    for (const TRegenMobData& spawn : atlas(TEMPLE).spawns) {
+        int bossesHere = 0;
+        for (const TMobGroupData& boss : CMobDataManager::getMobGroup(MobGroupID(spawn.mobGroupID))->getBossMonsters())
+            if (alive.insert(boss.mobID).second) {
+                ++bossesHere;
+                pointOf[boss.mobID] = spawn.position;
+            }
+        EXPECT_LE(bossesHere, 1) << spawn << " would bring two knights as one family";
+    }
+    const MobID knight = MobID(12), secondKnight = MobID(13);
+    ASSERT_TRUE(pointOf.count(knight) && pointOf.count(secondKnight));
+    constexpr float APART_TILES = 12.f;
+    EXPECT_GE(pointOf[knight].distance(pointOf[secondKnight]), APART_TILES * 32.f);
 }
 
 TEST_F(WorldMaps, EveryWorldIsReachableFromWorldZeroThroughWarps)
