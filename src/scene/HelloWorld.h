@@ -42,8 +42,8 @@ public:
     void onExit() override;
     void update(float dt) override;
 
-    /// The end of one command tick of `unit`.
-    void tickCallback(UnitSprite* unit);
+    /// The end of the command tick of `unit` run as `actionTag`; the next starts where it overshot.
+    void tickCallback(UnitSprite* unit, int actionTag);
     void mobRegenScheduleCallback(float dt);
     /// Depths 1 … 80 in turn for bodies whose dying has run its course.
     static int getDieUnitZorder();
@@ -200,12 +200,16 @@ private:
     void startScheduleToUpdate();
     void startScheduleToRegenMob();
 
-    void executeMoveTick(UnitSprite* unit);
-    void executeAttackTick(UnitSprite* unit);
-    void executeSkillTick(UnitSprite* unit);
-    void executeDieTick(UnitSprite* unit);
-    /// Waits `seconds` (or glides to `glideTo`), then ends the tick; tagged for its command.
-    void runTickAction(UnitSprite* unit, float seconds, int actionTag, const eng::Vec2* glideTo);
+    /// Takes `data` for `unit` and runs its next tick with `headStart` seconds of it already gone.
+    void dispatchCommand(UnitSprite* unit, TCommandData data, bool runAi, double headStart);
+    void executeMoveTick(UnitSprite* unit, double headStart);
+    void executeAttackTick(UnitSprite* unit, double headStart);
+    void executeSkillTick(UnitSprite* unit, double headStart);
+    void executeDieTick(UnitSprite* unit, double headStart);
+    /// Waits `seconds` (or glides to `glideTo`), `headStart` of them already run, then ends the
+    /// tick; tagged for its command.
+    void runTickAction(UnitSprite* unit, float seconds, int actionTag, const eng::Vec2* glideTo,
+                       double headStart);
     [[nodiscard]] bool isAttackButtonHeld() const;
     [[nodiscard]] bool isJoystickHeld() const;
     /// The fever fire a blow of the hero may cast during a fever, paid for in MP.

@@ -1,6 +1,7 @@
 #include "scene/HelloWorld.h"
 
 #include "effects/CEffectDataManager.h"
+#include "engine/actions/ActionInterval.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveTo.h"
@@ -22,11 +23,24 @@ constexpr int TICK_ACTION_ATTACK = 3;
 constexpr int TICK_ACTION_DIE = 5;
 } // namespace
 
-void HelloWorld::tickCallback(UnitSprite* unit) { commandToUnit(unit, TCommandData(NoCommand, 0), true); }
+void HelloWorld::tickCallback(UnitSprite* unit, int actionTag)
+{
+    // The finishing tick's overshoot starts the next one: ticks keep their length on average
+    // instead of each being rounded up to whole frames.
+    const auto* finished = dynamic_cast<const eng::ActionInterval*>(unit->getActionByTag(actionTag));
+    dispatchCommand(unit, TCommandData(NoCommand, 0), true, finished ? finished->getOvershoot() : 0.0);
+}
 
 // --- command dispatch ---------------------------------------------------------------------
 
 void HelloWorld::commandToUnit(UnitSprite* unit, TCommandData data, bool runAi)
+{
+    // From outside the chain (input, the AI's leash, a warp): the tick it cuts into never
+    // completed, so the new one starts fresh.
+    dispatchCommand(unit, data, runAi, 0.0);
+}
+
+void HelloWorld::dispatchCommand(UnitSprite* unit, TCommandData data, bool runAi, double headStart)
 {
     if (!unit)
         return;
@@ -45,21 +59,21 @@ void HelloWorld::commandToUnit(UnitSprite* unit, TCommandData data, bool runAi)
     bool aiRuns = runAi;
     switch (unit->getNowCommandData().command) {
     case Hold:
-        runTickAction(unit, HOLD_TICK_SECONDS, TICK_ACTION_HOLD, nullptr);
+        runTickAction(unit, HOLD_TICK_SECONDS, TICK_ACTION_HOLD, nullptr, headStart);
         break;
     case Move:
-        executeMoveTick(unit);
+        executeMoveTick(unit, headStart);
         break;
     case Attack:
-        executeAttackTick(unit);
+        executeAttackTick(unit, headStart);
         aiRuns = runAi && unit->getTick() == 4;
         break;
     case Skill:
-        executeSkillTick(unit);
+        executeSkillTick(unit, headStart);
         aiRuns = runAi && unit->getTick() == 4;
         break;
     case Die:
-        executeDieTick(unit);
+        executeDieTick(unit, headStart);
         aiRuns = false;
         break;
     case NoCommand:
@@ -69,16 +83,19 @@ void HelloWorld::commandToUnit(UnitSprite* unit, TCommandData data, bool runAi)
         m_aiManager.run(unit);
 }
 
-void HelloWorld::runTickAction(UnitSprite* unit, float seconds, int actionTag, const eng::Vec2* glideTo)
+void HelloWorld::runTickAction(UnitSprite* unit, float seconds, int actionTag, const eng::Vec2* glideTo,
+                               double headStart)
 {
     eng::FiniteTimeAction* wait = glideTo ? static_cast<eng::FiniteTimeAction*>(eng::MoveTo::create(seconds, *glideTo))
                                           : eng::DelayTime::create(seconds);
-    eng::Action* tick = eng::Sequence::create(wait, eng::CallFunc::create([this, unit] { tickCallback(unit); }));
+    eng::Sequence* tick = eng::Sequence::create(
+        wait, eng::CallFunc::create([this, unit, actionTag] { tickCallback(unit, actionTag); }));
     tick->setTag(actionTag);
+    tick->setHeadStart(headStart);
     unit->runAction(tick);
 }
 
-void HelloWorld::executeMoveTick(UnitSprite* unit)
+void HelloWorld::executeMoveTick(UnitSprite* unit, double headStart)
 {
     const eng::Vec2 step = getNextDeltaPositionByDirection(unit->getDirection());
     const eng::Vec2 target = unit->getCoordPosition() + step;
@@ -96,12 +113,12 @@ void HelloWorld::executeMoveTick(UnitSprite* unit)
             }
         }
     }
-    runTickAction(unit, unit->getMoveDelay(), TICK_ACTION_MOVE, stepped ? &target : nullptr);
+    runTickAction(unit, unit->getMoveDelay(), TICK_ACTION_MOVE, stepped ? &target : nullptr, headStart);
 }
 
-void HelloWorld::executeAttackTick(UnitSprite* unit)
+void HelloWorld::executeAttackTick(UnitSprite* unit, double headStart)
 {
-    runTickAction(unit, unit->getAttackDelay(), TICK_ACTION_ATTACK, nullptr);
+    runTickAction(unit, unit->getAttackDelay(), TICK_ACTION_ATTACK, nullptr, headStart);
     if (unit->getTick() != 4)
         return;
     unit->playSoundOfAttack();
@@ -131,9 +148,9 @@ void HelloWorld::castFeverFire()
     CEffectDataManager::addEffect(m_userUnit, fire, nullptr);
 }
 
-void HelloWorld::executeSkillTick(UnitSprite* unit)
+void HelloWorld::executeSkillTick(UnitSprite* unit, double headStart)
 {
-    runTickAction(unit, unit->getAttackDelay() * 2.f, TICK_ACTION_ATTACK, nullptr);
+    runTickAction(unit, unit->getAttackDelay() * 2.f, TICK_ACTION_ATTACK, nullptr, headStart);
     const auto effect = static_cast<EffectID>(unit->getNowCommandData().value);
     if (unit->getTick() == 1) {
         const TEffectData* data = CEffectDataManager::getEffectData(effect);
@@ -147,10 +164,10 @@ void HelloWorld::executeSkillTick(UnitSprite* unit)
         CEffectDataManager::addEffect(unit, effect, nullptr);
 }
 
-void HelloWorld::executeDieTick(UnitSprite* unit)
+void HelloWorld::executeDieTick(UnitSprite* unit, double headStart)
 {
     if (unit->getTick() < 4) {
-        runTickAction(unit, DIE_TICK_SECONDS, TICK_ACTION_DIE, nullptr);
+        runTickAction(unit, DIE_TICK_SECONDS, TICK_ACTION_DIE, nullptr, headStart);
         return;
     }
     unit->setLocalZOrder(getDieUnitZorder());

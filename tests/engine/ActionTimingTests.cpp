@@ -1,5 +1,6 @@
 // Timing of actions at the fixed 1/60 s step: an action of length d ends in the first step whose
 // accumulated time reaches d - 1e-9, and composites run as one timer.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,24 @@ protected:
             parts.push_back(CallFunc::create([&marks] { marks.push_back(director().getTotalFrames()); }));
         }
         return Sequence::create(parts);
+    }
+    /// Runs waits of `lengths` one after another on `node`, each from the callback of the one
+    /// before with that one's overshoot as its head start, like a unit's chain of ticks; `ends`
+    /// gets the step each wait ended in.
+    void runChain(Node* node, const std::vector<float>& lengths, std::vector<uint64_t>& ends, size_t next = 0,
+                  double headStart = 0.0)
+    {
+        constexpr int CHAIN_TAG = 7;
+        auto* ended = CallFunc::create([=, this, &lengths, &ends] {
+            ends.push_back(director().getTotalFrames());
+            const auto* finished = static_cast<const ActionInterval*>(node->getActionByTag(CHAIN_TAG));
+            if (next + 1 < lengths.size())
+                runChain(node, lengths, ends, next + 1, finished->getOvershoot());
+        });
+        Sequence* wait = Sequence::create(DelayTime::create(lengths[next]), ended);
+        wait->setTag(CHAIN_TAG);
+        wait->setHeadStart(headStart);
+        node->runAction(wait);
     }
 };
 
@@ -94,6 +113,33 @@ TEST_F(ActionTiming, ActionRunFromACallbackStartsInTheNextStep)
     arm();
     steps(100);
     EXPECT_EQ(ticks, (std::vector<uint64_t>{30, 60, 90}));
+}
+
+TEST_F(ActionTiming, AChainThatPassesOnEachOvershootKeepsItsRate)
+{
+    // 100 waits end on the step their summed length reaches, each a whole number of steps either
+    // side of its own length. One shorter than a step still takes a step, and the debt of those
+    // must not cut the half-second wait after them short.
+    struct Case { float seconds; uint64_t shortest, longest, hundredthEnd; };
+    const Case cases[] = {{0.5f, 30, 30, 3000}, {0.22f, 13, 14, 1320}, {0.17f, 10, 11, 1020},
+                          {0.1f, 6, 6, 600},    {0.05f, 3, 3, 300},    {0.01f, 1, 1, 100}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.seconds << " s");
+        SetUp();
+        std::vector<float> lengths(100, c.seconds);
+        lengths.push_back(0.5f);
+        std::vector<uint64_t> ends;
+        runChain(addNode(), lengths, ends);
+        steps(int(c.hundredthEnd) + 31);
+        ASSERT_EQ(ends.size(), lengths.size());
+        EXPECT_EQ(ends[99], c.hundredthEnd);
+        EXPECT_EQ(ends[100] - ends[99], 30u);
+        std::vector<uint64_t> spans = {ends[0]};
+        for (size_t i = 1; i < 100; ++i)
+            spans.push_back(ends[i] - ends[i - 1]);
+        EXPECT_EQ(*std::min_element(spans.begin(), spans.end()), c.shortest);
+        EXPECT_EQ(*std::max_element(spans.begin(), spans.end()), c.longest);
+    }
 }
 
 TEST_F(ActionTiming, RepeatAndRepeatForeverKeepTheBeat)

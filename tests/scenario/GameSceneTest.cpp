@@ -95,27 +95,35 @@ TEST_F(GameScene, AnAttackQueuedDuringAStepStartsAtItsEndAndLandsOnTheFourthTick
     press(eng::KeyCode::A);
     EXPECT_EQ(hero().getNowCommandData(), Move) << "the step is not cut short";
     EXPECT_EQ(hero().getNextCommandData(), Attack);
-    framesUntilTickChanges();
+    EXPECT_EQ(framesUntilTickChanges(), 11) << "the rest of the step's 14 frames";
     EXPECT_EQ(hero().getNowCommandData(), Attack);
     EXPECT_EQ(hero().getTick(), 1);
-    // 0.17 s per attack tick is 10.2 frames: ticks follow each other 11 frames apart.
-    EXPECT_EQ(framesUntilTickChanges(), 11);
-    EXPECT_EQ(hero().getTick(), 2);
-    framesUntilTickChanges();
-    framesUntilTickChanges();
+    // The step's 13.2 frames ended on the 14th and the attack starts 0.8 frame in: its ticks of
+    // 10.2 frames end 10 frames apart, the fourth on frame 54 = 0.22 s + 4 x 0.17 s.
+    std::vector<int> tickFrames;
+    for (int tick = 2; tick <= 4; ++tick)
+        tickFrames.push_back(framesUntilTickChanges());
+    EXPECT_EQ(tickFrames, (std::vector<int>{10, 10, 10}));
     EXPECT_EQ(hero().getTick(), 4) << "the blow";
     release(eng::KeyCode::A);
     EXPECT_EQ(hero().getNowCommandData(), Attack) << "an attack plays its four frames";
-    framesUntilTickChanges();
+    EXPECT_EQ(framesUntilTickChanges(), 10);
     EXPECT_EQ(hero().getNowCommandData(), Hold);
 }
 
-TEST_F(GameScene, PressingAttackWhileHoldingStartsAtOnce)
+TEST_F(GameScene, PressingAttackWhileHoldingStartsAtOnceAndAfresh)
 {
+    // A step ends 0.8 frame past its 13.2, and the hold after it starts with that.
+    framesUntilTickChanges();
+    press(eng::KeyCode::Right);
+    release(eng::KeyCode::Right);
+    framesUntilTickChanges();
+    ASSERT_EQ(hero().getNowCommandData(), Hold);
     step(5);
     press(eng::KeyCode::A);
     EXPECT_EQ(hero().getNowCommandData(), Attack);
     EXPECT_EQ(hero().getTick(), 1);
+    EXPECT_EQ(framesUntilTickChanges(), 11) << "a tick cut into carries nothing: 10.2 frames end on the 11th";
 }
 
 /// A walkable tile of world 0 with a wall tile to its east, searched near the start.
@@ -139,6 +147,34 @@ TEST_F(GameScene, AStepIntoAWallCostsAMoveDelayInPlace)
     EXPECT_EQ(framesUntilTickChanges(), 14);
     EXPECT_EQ(hero().getCoordPosition(), *tile);
     EXPECT_EQ(hero().getNowCommandData(), Move) << "it keeps walking against the wall";
+}
+
+TEST_F(GameScene, TicksKeepTheirLengthsOverAHundred)
+{
+    // Each tick starts where the one before overshot, so 100 ticks take 100 lengths, rounded up
+    // to the frame, whatever a single tick rounds to. The step walks into a wall, in place.
+    const auto wall = findTileBesideAWall(m_game->getMapManager());
+    ASSERT_TRUE(wall) << "world 0's first chunks have walls";
+    placeHero(*wall);
+    struct Case { const char* what; std::optional<eng::KeyCode> key; Command command; int frames; };
+    const Case cases[] = {{"hold, 0.5 s", std::nullopt, Hold, 3000},
+                          {"step, 0.22 s", eng::KeyCode::Right, Move, 1320},
+                          {"attack, 0.17 s", eng::KeyCode::A, Attack, 1020}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        framesUntilTickChanges(); // a hold, ended or cut into by the key
+        if (c.key)
+            press(*c.key);
+        int frames = 0;
+        for (int tick = 0; tick < 100; ++tick)
+            frames += framesUntilTickChanges();
+        EXPECT_EQ(hero().getNowCommandData(), c.command);
+        EXPECT_EQ(frames, c.frames);
+        if (c.key)
+            release(*c.key);
+        while (hero().getNowCommandData() != Hold)
+            framesUntilTickChanges();
+    }
 }
 
 TEST_F(GameScene, TheHeroIsStoppedByEnemiesButWalksThroughHisPets)
