@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <sstream>
 
 #include "app/HostEntryPoints.h"
@@ -12,6 +13,7 @@
 #include "app/PlaythroughRoute.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
+#include "core/UnitTags.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Label.h"
@@ -34,14 +36,30 @@ constexpr double FRAMES_PER_SECOND = 60.0;
 constexpr int FRAMES_TO_READ_A_DIALOG = 20;
 constexpr int FRAMES_BETWEEN_PICKUP_TAPS = 20;
 constexpr int FRAMES_BETWEEN_TURNS = 12;
+/// A return stone errand that went wrong is not tried again at once.
+constexpr uint64_t FRAMES_BETWEEN_RETURNS = 600;
 /// How far the bot looks for monsters and drops, in tiles (about the screen).
 constexpr int SIGHT_TILES = 11;
 constexpr int DROP_REACH_STEPS = 24;
 /// Side of the squares the bot remembers having looked at, in tiles, and how far it sees them.
 constexpr int CELL_TILES = 4;
 constexpr int SEEN_RADIUS_CELLS = 2;
-constexpr float REST_BELOW_HP = 0.4f;
-constexpr float REST_UNTIL_HP = 0.9f;
+constexpr float REST_UNTIL_HP = 0.95f;
+/// Below this share of HP a boss fight that the numbers say is lost is left by the return stone.
+constexpr float RETREAT_BELOW_HP = 0.5f;
+/// The share of HP the bot wants before it walks up to a boss.
+constexpr float READY_FOR_BOSS_HP = 0.9f;
+/// Below this share of HP, with this many monsters at its side, the bot spends its fever.
+constexpr float FEVER_RESCUE_HP = 0.5f;
+constexpr int CROWD_FOR_FEVER = 3;
+/// A boss this close that has been struck is a fight the bot is in, tiles.
+constexpr int ENGAGED_DISTANCE_TILES = 3;
+/// Within this many tiles of a boss the bot stands and lets its pets strike first, for at most
+/// this many frames.
+constexpr int PETS_FIRST_DISTANCE_TILES = 4;
+constexpr int PETS_FIRST_FRAMES = 600;
+/// Monsters of a boss's family this close to it fight beside it, tiles.
+constexpr int ESCORT_DISTANCE_TILES = 4;
 constexpr double SAVE_EVERY_SECONDS = 600;
 /// Enemies this close keep the bot from menus, saving and resting.
 constexpr int SAFE_DISTANCE_TILES = 6;
@@ -70,10 +88,11 @@ struct DialogAnswer {
 };
 /// Dialogs answered otherwise than by their first button.
 constexpr DialogAnswer SPECIAL_ANSWERS[] = {
-    {"Move Act", "Act 이동", 31},
     {"Did you want to save the data and quit the game?", "데이터를 저장하고, 게임을 종료하시겠습니까?", 31},
 };
 constexpr int FIRST_BUTTON = CPopupManager::FIRST_BUTTON_TAG;
+constexpr const char* ACT_DIALOG_TITLE_EN = "Move Act";
+constexpr const char* ACT_DIALOG_TITLE_KR = "Act 이동";
 
 int chebyshev(const RouteTile& a, const RouteTile& b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
 
@@ -95,6 +114,45 @@ QuickButton* frontButton(HelloWorld& game, QuickButton::QuickButtonID type)
     return nullptr;
 }
 
+/// A monster worth the fever: a boss or a middle boss.
+bool isChief(const UnitSprite& unit) { return unit.isBoss() || unit.isMiddleBoss(); }
+
+bool bossInSight(const std::vector<UnitSprite*>& enemies)
+{
+    return std::any_of(enemies.begin(), enemies.end(), [](const UnitSprite* e) { return e->isBoss(); });
+}
+
+/// The boss the hero is fighting: one close by that the hero or a pet has struck.
+UnitSprite* engagedBoss(UnitSprite& hero, const std::vector<UnitSprite*>& enemies)
+{
+    const RouteTile heroTile = RouteTile::of(hero.getCoordPosition());
+    for (UnitSprite* enemy : enemies)
+        if (enemy->isBoss() && (isUserTag(enemy->getAttackedTargetUnitTag()) || isPetTag(enemy->getAttackedTargetUnitTag())) &&
+            chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile) <= ENGAGED_DISTANCE_TILES)
+            return enemy;
+    return nullptr;
+}
+
+/// The pets at the hero's side and the fever he would fight in: what is left of one that burns,
+/// else, when `spendFever` and the gauge is full, a whole one. Against `target`, the pets take
+/// its blows while it fights one of them or has not been struck yet (the bot lets them go first).
+PlaythroughCombat::Support supportFor(HelloWorld& game, UnitSprite& hero, bool spendFever, const UnitSprite* target = nullptr)
+{
+    PlaythroughCombat::Support support;
+    for (UnitSprite* pet : {game.getPet1Unit(), game.getPet2Unit()})
+        if (pet && pet->isAlive() && pet->isVisible())
+            support.pets.push_back(pet);
+    if (target) {
+        const int struckBy = target->getAttackedTargetUnitTag();
+        support.petsTakeTheBlows = !support.pets.empty() && (struckBy == NO_UNIT_TAG || isPetTag(struckBy));
+    }
+    if (hero.isFever())
+        support.feverSeconds = hero.getRemainTimeRatio() * CFeverManager::FEVER_SECONDS;
+    else if (spendFever && hero.isReadyFever())
+        support.feverSeconds = CFeverManager::FEVER_SECONDS;
+    return support;
+}
+
 long cellKey(const RouteTile& tile) { return long(tile.x / CELL_TILES) * 100000L + tile.y / CELL_TILES; }
 
 std::string mobName(int mob)
@@ -114,7 +172,7 @@ std::string minutes(double seconds)
 
 } // namespace
 
-PlaythroughBot::PlaythroughBot(double maxSeconds) : m_maxSeconds(maxSeconds) {}
+PlaythroughBot::PlaythroughBot(double maxSeconds, Goal goal) : m_maxSeconds(maxSeconds), m_goal(goal) {}
 
 bool PlaythroughBot::playFrame(uint64_t frame)
 {
@@ -124,7 +182,8 @@ bool PlaythroughBot::playFrame(uint64_t frame)
     if (!game)
         return true;
     noteProgress(*game, m_seconds);
-    if (m_reachedAct2 || m_seconds >= m_maxSeconds) {
+    followBossFight(*game);
+    if (succeeded() || m_seconds >= m_maxSeconds) {
         m_input.releaseAll();
         return false;
     }
@@ -141,16 +200,24 @@ bool PlaythroughBot::playFrame(uint64_t frame)
     if (m_errand) {
         ++m_activityFrames[size_t(Activity::Menu)];
         if (!m_errand->play(*game, m_input)) {
-            if (m_errand->hasFailed())
-                eng::Log::warning("bot: a menu errand failed");
-            else
+            if (m_errand->hasFailed()) {
+                eng::Log::warning("bot: a menu errand failed: " + m_errand->describe());
+                m_refusedItems.insert(m_errandItem);
+            } else {
                 ++m_equips;
+            }
             m_errand.reset();
         }
         return true;
     }
     const Activity activity = playField(*game);
     ++m_activityFrames[size_t(activity)];
+    if (std::getenv("TB_DEBUG_FORECAST") && m_frame % 120 == 0 && game->getUserUnit()) {
+        UnitSprite* h = game->getUserUnit();
+        for (UnitSprite* u : visibleEnemies(*game, RouteTile::of(h->getCoordPosition())))
+            if (u->isBoss())
+                eng::Log::info("boss " + mobName(u->getMobData()->mobID) + " at " + std::to_string(int(u->getCoordPosition().x)) + "," + std::to_string(int(u->getCoordPosition().y)) + " hp " + std::to_string(u->getHp()) + " struck by " + std::to_string(u->getAttackedTargetUnitTag()) + " hero at " + std::to_string(int(h->getCoordPosition().x)) + "," + std::to_string(int(h->getCoordPosition().y)) + " hp " + std::to_string(h->getHp()) + " activity " + ACTIVITY_NAMES[size_t(activity)] + " fever " + std::to_string(h->isFever()) + std::to_string(h->isReadyFever()) + " long " + std::to_string(h->isAttackTypeLong()));
+    }
     return true;
 }
 
@@ -161,9 +228,20 @@ void PlaythroughBot::noteProgress(HelloWorld& game, double seconds)
         m_world = world;
         m_route.emplace_back(world, seconds);
         const TWorldData* data = CTmxManager::getWorldData(static_cast<WorldID>(world));
-        if (data && data->act >= 1)
+        if (data && data->act >= 1 && !m_reachedAct2) {
             m_reachedAct2 = true;
+            m_act2At = seconds;
+        }
         m_wantSave = true;
+        m_bossesAlive.clear();
+    }
+    for (UnitSprite* unit : game.getUnitManager().getAutoRemovableUnits()) {
+        if (!unit->isBoss() || !unit->getMobData())
+            continue;
+        if (unit->isAlive())
+            m_bossesAlive.insert(unit->getTag());
+        else if (m_bossesAlive.erase(unit->getTag()))
+            m_bossKills.emplace_back(unit->getMobData()->mobID, seconds);
     }
     const CUserDataManager& userData = *game.getUserDataManager();
     if (m_classLevels.empty() || m_classLevels.back().first != userData.getClassLv())
@@ -172,6 +250,8 @@ void PlaythroughBot::noteProgress(HelloWorld& game, double seconds)
         if (userData.getMonsterLv(static_cast<MobID>(kind)) > 0 && m_ownedTotems.insert(kind).second) {
             m_totems.emplace_back(kind, seconds);
             m_wantSave = true;
+            if (hasAllTotems())
+                m_allTotemsAt = seconds;
         }
     for (int slot = MonsterSlotMain; slot < NoMonsterSlot; ++slot) {
         const MobID worn = userData.getMobIdBySlot(static_cast<MonsterSlot>(slot));
@@ -215,6 +295,9 @@ void PlaythroughBot::answerDialog()
     for (const DialogAnswer& answer : SPECIAL_ANSWERS)
         if (title == answer.titleEN || title == answer.titleKR)
             tag = answer.tag;
+    // The act dialog's buttons are the acts in order.
+    if (title == ACT_DIALOG_TITLE_EN || title == ACT_DIALOG_TITLE_KR)
+        tag = FIRST_BUTTON + m_wantedAct;
     const eng::Menu* buttons = CPopupManager::getButtonMenu();
     if (!buttons)
         return;
@@ -255,13 +338,23 @@ PlaythroughBot::Activity PlaythroughBot::playField(HelloWorld& game)
         nearest = std::min(nearest, chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile));
     const bool safe = nearest > SAFE_DISTANCE_TILES;
 
-    // Low on HP the bot keeps away from monsters until it has rested back to nearly full.
+    // A boss walks as fast as the hero: a fight with one that has turned on the hero and is
+    // being lost is left by the return stone, from the menu, which stops the world while the
+    // bot reaches for it.
+    UnitSprite* boss = engagedBoss(*hero, enemies);
+    if (boss && isUserTag(boss->getAttackedTargetUnitTag()) && hero->getHpRatio() < RETREAT_BELOW_HP &&
+        !PlaythroughCombat::forecast(*hero, *boss, supportAgainst(game, *hero, true, *boss)).heroWins &&
+        startReturnErrand(game))
+        return Activity::Menu;
+
+    // Low on HP the bot keeps away from monsters until it has rested back to nearly full; so it
+    // does before it takes on a boss in sight.
     const float hpRatio = float(hero->getHp()) / float(std::max(1, hero->getMaxHp()));
-    if (hpRatio < FLEE_BELOW_HP)
+    if (hpRatio < FLEE_BELOW_HP || (safe && hpRatio < READY_FOR_BOSS_HP && bossInSight(enemies)))
         m_recovering = true;
     else if (hpRatio >= REST_UNTIL_HP)
         m_recovering = false;
-    if (m_recovering) {
+    if (m_recovering && !boss) {
         std::vector<RouteTile> near;
         for (const UnitSprite* enemy : enemies)
             if (chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile) <= SAFE_DISTANCE_TILES)
@@ -298,10 +391,23 @@ PlaythroughBot::Activity PlaythroughBot::playField(HelloWorld& game)
 
 bool PlaythroughBot::startGearErrand(HelloWorld& game)
 {
+    using Action = PlaythroughMenuTask::ItemAction;
     const CUserDataManager& userData = *game.getUserDataManager();
-    if (const auto uid = PlaythroughGear::findItemUpgrade(userData); uid && !m_refusedItems.count(*uid)) {
-        m_refusedItems.insert(*uid); // one try per item: a failed errand is not repeated
-        m_errand = PlaythroughMenuTask::equipItem(*uid);
+    // What changes an item is tried once per item; an enchant may come again for the same item,
+    // each time with another spare, until one of its errands goes wrong.
+    const std::pair<std::optional<int>, Action> itemErrands[] = {
+        {PlaythroughGear::findItemUpgrade(userData), Action::Equip},
+        {PlaythroughGear::findEvolution(userData), Action::Evolve},
+        {PlaythroughGear::findEnchant(userData), Action::Enchant},
+        {PlaythroughGear::findJunk(userData), Action::Abandon},
+    };
+    for (const auto& [uid, action] : itemErrands) {
+        if (!uid || m_refusedItems.count({*uid, action}))
+            continue;
+        if (action != Action::Enchant)
+            m_refusedItems.insert({*uid, action});
+        m_errand = PlaythroughMenuTask::forItem(*uid, action);
+        m_errandItem = {*uid, action};
         return true;
     }
     const auto totem = PlaythroughGear::findTotemUpgrade(userData);
@@ -315,27 +421,97 @@ bool PlaythroughBot::startGearErrand(HelloWorld& game)
     return false;
 }
 
+PlaythroughCombat::Support PlaythroughBot::supportAgainst(HelloWorld& game, UnitSprite& hero, bool spendFever,
+                                                          UnitSprite& target) const
+{
+    PlaythroughCombat::Support support = supportFor(game, hero, spendFever, &target);
+    if (target.getMobData())
+        m_fights.correct(target.getMobData()->mobID, support);
+    const RouteTile at = RouteTile::of(target.getCoordPosition());
+    for (UnitSprite* unit : game.getUnitManager().getAutoRemovableUnits())
+        if (unit != &target && unit->isAlive() && unit->getFamilyTag() == target.getFamilyTag() &&
+            chebyshev(RouteTile::of(unit->getCoordPosition()), at) <= ESCORT_DISTANCE_TILES)
+            support.escort.push_back(unit);
+    return support;
+}
+
+void PlaythroughBot::followBossFight(HelloWorld& game)
+{
+    UnitSprite* hero = game.getUserUnit();
+    if (!hero)
+        return;
+    const std::vector<UnitSprite*> enemies = visibleEnemies(game, RouteTile::of(hero->getCoordPosition()));
+    UnitSprite* boss = hero->isAlive() ? engagedBoss(*hero, enemies) : nullptr;
+    const PlaythroughCombat::Forecast expected =
+        boss ? PlaythroughCombat::forecast(*hero, *boss, supportAgainst(game, *hero, true, *boss)) : PlaythroughCombat::Forecast{};
+    m_fights.observe(*hero, boss, game.getUnitManager().getAutoRemovableUnits(), m_seconds, expected);
+}
+
+bool PlaythroughBot::startReturnErrand(HelloWorld& game)
+{
+    const CUserDataManager& userData = *game.getUserDataManager();
+    const auto stone = PlaythroughGear::findReturnStone(userData);
+    if (!stone || m_frame < m_nextReturnFrame ||
+        userData.getGold() < CItemManager::getPriceOfUseReturnStoneByClassLv(userData.getClassLv()))
+        return false;
+    m_nextReturnFrame = m_frame + FRAMES_BETWEEN_RETURNS;
+    m_input.releaseAll();
+    m_errand = PlaythroughMenuTask::forItem(*stone, PlaythroughMenuTask::ItemAction::Use);
+    m_errandItem = {*stone, PlaythroughMenuTask::ItemAction::Use};
+    ++m_returns;
+    return true;
+}
+
 bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector<UnitSprite*>& enemies)
 {
     if (enemies.empty())
         return false;
     const RouteTile heroTile = RouteTile::of(hero.getCoordPosition());
     const float hpRatio = float(hero.getHp()) / float(std::max(1, hero.getMaxHp()));
+    UnitSprite* const boss = engagedBoss(hero, enemies);
+    // The fever is kept for chiefs: ordinary monsters are sized up without it, unless it burns now.
+    const PlaythroughCombat::Support withFever = supportFor(game, hero, true);
     // Worn down by one too strong: walk away (the hero outpaces most monsters). A strong one is
-    // otherwise fought only when it comes close.
+    // otherwise fought only when it comes close. A boss the bot is fighting is not left on foot.
     std::vector<RouteTile> threats;
     std::vector<UnitSprite*> prey;
     std::vector<UnitSprite*> strong;
     for (UnitSprite* enemy : enemies) {
         const RouteTile at = RouteTile::of(enemy->getCoordPosition());
         const bool close = chebyshev(at, heroTile) <= THREAT_DISTANCE_TILES;
-        const bool beatable = PlaythroughCombat::isBeatable(hero, *enemy);
+        const bool chief = isChief(*enemy);
+        const bool beatable =
+            enemy == boss ||
+            (PlaythroughCombat::isBeatable(hero, *enemy, supportAgainst(game, hero, chief, *enemy)) &&
+             (!enemy->isBoss() || hpRatio >= READY_FOR_BOSS_HP));
         (beatable ? prey : strong).push_back(enemy);
-        if (close && !beatable && hpRatio < FLEE_STRONG_BELOW_HP)
+        if (std::getenv("TB_DEBUG_FORECAST") && enemy->isBoss() && m_frame % 600 == 0) {
+            const auto f = PlaythroughCombat::forecast(hero, *enemy, withFever);
+            eng::Log::info("forecast " + mobName(enemy->getMobData()->mobID) + " hp " + std::to_string(enemy->getHp()) + " hero " + std::to_string(hero.getHp()) + "/" + std::to_string(hero.getMaxHp()) + " blow " + std::to_string(hero.getDamage()) + " wins " + std::to_string(f.heroWins) + " t " + std::to_string(f.seconds) + " left " + std::to_string(f.heroHpLeft) + " dps " + std::to_string(f.heroDamagePerSecond) + " taken " + std::to_string(f.monsterDamagePerSecond) + " fever " + std::to_string(withFever.feverSeconds) + " pets " + std::to_string(withFever.pets.size()) + " engaged " + std::to_string(enemy == boss));
+        }
+        if (close && !beatable && !boss && hpRatio < FLEE_STRONG_BELOW_HP)
             threats.push_back(at);
     }
     if (!threats.empty() && flee(game, heroTile, threats, SAFE_DISTANCE_TILES + 2))
         return true;
+    // A boss ahead that the bot means to fight: fill the gauge first, with blows into the air;
+    // then let a pet strike it first, so that it turns on the pet, and come in behind.
+    const auto bossAhead = std::find_if(prey.begin(), prey.end(), [](UnitSprite* e) { return e->isBoss(); });
+    if (bossAhead != prey.end() && !boss) {
+        if (!hero.isFever() && !hero.isReadyFever()) {
+            m_input.holdAttack(true);
+            return true;
+        }
+        const bool petsAtHand = !withFever.pets.empty() && (*bossAhead)->getAttackedTargetUnitTag() == NO_UNIT_TAG;
+        const int distance = chebyshev(RouteTile::of((*bossAhead)->getCoordPosition()), heroTile);
+        if (petsAtHand && distance <= PETS_FIRST_DISTANCE_TILES && m_petsFirstFrames < PETS_FIRST_FRAMES) {
+            ++m_petsFirstFrames;
+            m_input.releaseAll();
+            return true;
+        }
+    } else {
+        m_petsFirstFrames = 0;
+    }
     // An archer keeps the melee monsters a step away: most walk slower than it, so they seldom
     // land a blow while it shoots and backs off in turn.
     if (hero.isAttackTypeLong()) {
@@ -346,13 +522,25 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
         if (!tooClose.empty() && flee(game, heroTile, tooClose, KITE_DISTANCE_TILES))
             return true;
     }
-    // The gauge fills in five blows and a fever quickens every blow for a minute: use it at once.
-    if (hero.isReadyFever() && m_tapCooldown == 0)
+    // The fever starts at contact with a boss, or to get out of a crowd.
+    int atHand = 0;
+    bool bossAtHand = false;
+    for (UnitSprite* enemy : enemies)
+        if (chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile) <= 1 + hero.getShortAttackRange() / 2) {
+            ++atHand;
+            bossAtHand = bossAtHand || enemy->isBoss();
+        }
+    // With no boss in sight the fever quickens the farming: it is full again five blows after.
+    const bool rescue = hpRatio < FEVER_RESCUE_HP && atHand >= CROWD_FOR_FEVER;
+    const bool farming = !bossInSight(enemies) && atHand > 0;
+    if (hero.isReadyFever() && (bossAtHand || rescue || farming) && m_tapCooldown == 0)
         if (QuickButton* fever = game.getFeverButton()) {
             m_input.tap(*fever);
             m_tapCooldown = FRAMES_BETWEEN_PICKUP_TAPS;
+            ++m_fevers;
         }
-    prey.insert(prey.end(), strong.begin(), strong.end()); // the strong last: hit only when in reach
+    // The strong last, hit only when in reach; a boss too strong is never woken.
+    std::copy_if(strong.begin(), strong.end(), std::back_inserter(prey), [](UnitSprite* e) { return !e->isBoss(); });
     const Direction facing = hero.getDirection();
     std::optional<Direction> turnTo;
     for (const UnitSprite* enemy : prey) {
@@ -505,9 +693,14 @@ bool PlaythroughBot::travel(HelloWorld& game, const RouteTile& heroTile)
         if (!warp || warp->warpID != warpID)
             continue;
         const TWorldData* destination = CTmxManager::getWorldData(warp->worldIdToGo);
-        if (warp->type != 1 && (!warp->isEnterable ||
+        if (warp->type != TWarpObject::ACT_WARP && (!warp->isEnterable ||
                                 (destination && game.getUserDataManager()->getClassLv() < destination->classLvToEnter)))
             return false;
+        if (warp->type == TWarpObject::ACT_WARP) {
+            const int targetWorld = PlaythroughRoute::getLegs()[size_t(std::min<size_t>(target, PlaythroughRoute::getLegs().size() - 1))].world;
+            const TWorldData* targetData = CTmxManager::getWorldData(static_cast<WorldID>(targetWorld));
+            m_wantedAct = targetData ? targetData->act : 1;
+        }
         const RouteTile goal = RouteTile::of(sprite->getPosition());
         blockObstacles(game, warpID);
         int steps = -1;
@@ -567,8 +760,10 @@ void PlaythroughBot::walkTowards(Direction direction) { m_input.walk(direction);
 std::string PlaythroughBot::summary() const
 {
     std::ostringstream out;
-    out << "playthrough: " << (m_reachedAct2 ? "reached act 2" : "did not reach act 2") << " after "
-        << minutes(m_seconds) << " of game time\n";
+    out << "playthrough: " << (hasAllTotems() ? "collected every totem" : m_reachedAct2 ? "reached act 2" : "did not reach act 2")
+        << " after " << minutes(m_seconds) << " of game time\n";
+    out << "acts: act 1 at 0.0 min, act 2 " << (m_act2At ? "at " + minutes(*m_act2At) : std::string("not reached"))
+        << ", all totems " << (m_allTotemsAt ? "at " + minutes(*m_allTotemsAt) : std::string("not collected")) << "\n";
     out << "route:";
     for (const auto& [world, at] : m_route) {
         const TWorldData* data = CTmxManager::getWorldData(static_cast<WorldID>(world));
@@ -579,6 +774,9 @@ std::string PlaythroughBot::summary() const
         out << " " << level << "@" << minutes(at);
     out << "\ntotems (" << m_totems.size() << "):";
     for (const auto& [kind, at] : m_totems)
+        out << " " << mobName(kind) << "@" << minutes(at);
+    out << "\nboss kills (" << m_bossKills.size() << "):";
+    for (const auto& [kind, at] : m_bossKills)
         out << " " << mobName(kind) << "@" << minutes(at);
     out << "\nworn (main, sub 1, sub 2, pet 1, pet 2):";
     for (const auto& [mob, level] : m_worn)
@@ -594,6 +792,8 @@ std::string PlaythroughBot::summary() const
         out << " [" << (data ? data->nameEN : "?") << ", " << note.classLv << ", " << note.monsters << ", "
             << note.middleBosses << ", " << mobName(note.strongest) << "]";
     }
-    out << "\ndeaths " << m_deaths << ", saves " << m_saves << ", menu errands done " << m_equips << "\n";
+    out << "\nboss fights:\n" << m_fights.describe();
+    out << "deaths " << m_deaths << ", saves " << m_saves << ", menu errands done " << m_equips << ", fevers "
+        << m_fevers << ", return stones " << m_returns << "\n";
     return out.str();
 }

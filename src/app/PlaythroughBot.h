@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "app/BotPlayer.h"
+#include "app/PlaythroughCombat.h"
+#include "app/PlaythroughFights.h"
 #include "app/PlaythroughInput.h"
 #include "app/PlaythroughMenuTask.h"
 #include "app/RoutePlanner.h"
@@ -17,18 +19,24 @@
 class HelloWorld;
 class UnitSprite;
 
-/// Plays a new game into act 2 the way a player would (--bot playthrough): walks with the
-/// arrows, fights face to face, picks up what falls, wears better items and totems through the
-/// menu, saves now and then, and takes each warp once its class level lets it through. It reads
-/// the screen (units, walls, warps, its own stats) and acts only through keys and touches.
+/// Plays a new game to its end, every kind collected as a totem, the way a patient player would
+/// (--bot playthrough): walks with the arrows, fights face to face, keeps its fever for the
+/// bosses and takes one on only when the numbers say it wins, picks up what falls, wears,
+/// enchants and evolves through the menu, saves now and then, and takes each warp once its class
+/// level lets it through. It reads the screen (units, walls, warps, its own stats) and acts only
+/// through keys and touches.
 class PlaythroughBot : public BotPlayer {
 public:
-    /// `maxSeconds` of game time bound the run when act 2 is not reached.
-    explicit PlaythroughBot(double maxSeconds);
+    /// Where a run ends.
+    enum class Goal { Act2, AllTotems };
+
+    /// `maxSeconds` of game time bound the run when the goal is not reached.
+    explicit PlaythroughBot(double maxSeconds, Goal goal = Goal::AllTotems);
 
     bool playFrame(uint64_t frame) override;
     [[nodiscard]] std::string summary() const override;
-    [[nodiscard]] bool succeeded() const override { return m_reachedAct2; }
+    [[nodiscard]] bool succeeded() const override { return m_goal == Goal::Act2 ? m_reachedAct2 : hasAllTotems(); }
+    [[nodiscard]] bool hasAllTotems() const { return m_ownedTotems.size() == size_t(NoMob); }
 
     [[nodiscard]] bool hasReachedAct2() const { return m_reachedAct2; }
     /// The worlds entered, with the game time of each entry (the first is the start).
@@ -45,6 +53,13 @@ private:
     Activity playField(HelloWorld& game);
     /// Starts a menu errand if something better can be worn; false when nothing is to do.
     bool startGearErrand(HelloWorld& game);
+    /// What the hero brings against `target`, corrected by what earlier fights with its kind showed.
+    [[nodiscard]] PlaythroughCombat::Support supportAgainst(HelloWorld& game, UnitSprite& hero, bool spendFever,
+                                                            UnitSprite& target) const;
+    /// Keeps the record of the boss fight under way, if any.
+    void followBossFight(HelloWorld& game);
+    /// Starts the menu errand that uses the return stone; false without a stone or its fee.
+    bool startReturnErrand(HelloWorld& game);
     bool fight(HelloWorld& game, UnitSprite& hero, const std::vector<UnitSprite*>& enemies);
     /// Walks away from `threats` towards a tile `clearTiles` from each; false when there is none.
     bool flee(HelloWorld& game, const RouteTile& heroTile, const std::vector<RouteTile>& threats, int clearTiles);
@@ -60,12 +75,16 @@ private:
     void walkTowards(Direction direction);
 
     double m_maxSeconds;
+    Goal m_goal;
+    int m_wantedAct = 1; ///< the act the act warp is taken for
     uint64_t m_frame = 0;
     double m_seconds = 0;
     PlaythroughInput m_input;
+    PlaythroughFights m_fights;
     RoutePlanner m_planner;
     std::optional<PlaythroughMenuTask> m_errand;
-    std::set<int> m_refusedItems;
+    std::set<std::pair<int, PlaythroughMenuTask::ItemAction>> m_refusedItems; ///< (uid, action) not to try again
+    std::pair<int, PlaythroughMenuTask::ItemAction> m_errandItem{0, PlaythroughMenuTask::ItemAction::Equip};
     std::set<int> m_refusedTotems;
     MonsterSlot m_slotToWear = NoMonsterSlot;
     int m_dialogWait = 0;
@@ -80,6 +99,10 @@ private:
     std::vector<std::pair<int, double>> m_route;
     std::vector<std::pair<int, double>> m_classLevels; ///< (level, time) of each level reached
     std::vector<std::pair<int, double>> m_totems;      ///< (kind, time) of each totem collected
+    std::vector<std::pair<int, double>> m_bossKills;   ///< (kind, time) of each boss that fell in sight
+    std::set<int> m_bossesAlive;                       ///< tags of the bosses seen alive in this world
+    std::optional<double> m_act2At;
+    std::optional<double> m_allTotemsAt;
     std::set<int> m_ownedTotems;
     std::map<int, int> m_levelToReturn; ///< world → class level the bot waits for after dying there
     std::array<std::pair<int, int>, 5> m_worn{}; ///< (kind, level) of each monster slot, latest
@@ -93,5 +116,9 @@ private:
     bool m_wasAlive = true;
     int m_saves = 0;
     int m_equips = 0;
+    int m_fevers = 0;
+    int m_returns = 0;
+    int m_petsFirstFrames = 0;
+    uint64_t m_nextReturnFrame = 0;
     std::array<uint64_t, 11> m_activityFrames{};
 };

@@ -1,6 +1,7 @@
 #include "app/PlaythroughGear.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <limits>
 #include <numeric>
@@ -39,7 +40,7 @@ bool shoots(MobID mob)
 int worthIn(MonsterSlot slot, const TsdMonsterData& totem)
 {
     constexpr int ARCHER_LOOKS = 1 << 20;
-    return totemStrength(totem) + (slot == MonsterSlotMain && shoots(totem.mobID) ? ARCHER_LOOKS : 0);
+    return totemStrength(totem) + (slot == MonsterSlotMain && shoots(totem.mobID) && !std::getenv("TB_EXP_MELEE") ? ARCHER_LOOKS : 0);
 }
 
 /// A kind fit for the Main slot: its looks strike and walk no slower than the hero's own (a slow
@@ -72,6 +73,38 @@ int wornStrength(const CUserDataManager& userData, ItemSlot slot)
     return strengthOf(slot);
 }
 
+/// Enchanting needs a spare; a drop is kept for it only while the worn item can still go up.
+constexpr int MAX_ENCHANT_VAR = 10;
+/// Up to this var every enchant succeeds; above it the bot enchants only with gold to spare.
+constexpr int SURE_ENCHANT_VAR = 5;
+/// Gold the bot keeps for return stones and totem changes, in class levels' worth of stone fees.
+constexpr int STONE_FEES_KEPT = 10;
+/// The bag holds 100; above this many the bot throws out what it will never use.
+constexpr int ITEMS_BEFORE_CLEARING = 80;
+
+std::vector<TsdItemData> ownedItems(const CUserDataManager& userData)
+{
+    int total = 0;
+    return userData.getItems(TGetItemInfo{-1, ItemTypeNone, 0, std::numeric_limits<int>::max()}, total);
+}
+
+/// The worn item of kind `id`, if one is.
+const TsdItemData* wornOfKind(const CUserDataManager& userData, ItemID id)
+{
+    for (int slot = 0; slot < ItemSlotNone; ++slot) {
+        const TsdItemData* worn = userData.getSdItemDataBySlot(static_cast<ItemSlot>(slot));
+        if (worn && worn->isValid() && worn->itemID == id)
+            return worn;
+    }
+    return nullptr;
+}
+
+int goldToKeep(const CUserDataManager& userData)
+{
+    return STONE_FEES_KEPT * CItemManager::getPriceOfUseReturnStoneByClassLv(userData.getClassLv()) +
+           getPriceToEquipMonster(userData.getClassLv());
+}
+
 } // namespace
 
 namespace PlaythroughGear {
@@ -87,14 +120,80 @@ bool isWorthPicking(const CUserDataManager& userData, const TsdItemData& drop)
     if (drop.itemID == ItemGold)
         return true;
     const ItemSlot slot = CItemManager::getItemSlot(drop.itemID);
-    return slot != ItemSlotNone && statSum(CItemManager::getStatWithEnchant(&drop)) > wornStrength(userData, slot);
+    if (slot == ItemSlotNone)
+        return false;
+    const TsdItemData* sameKind = wornOfKind(userData, drop.itemID);
+    return (sameKind && sameKind->var <= MAX_ENCHANT_VAR) ||
+           statSum(CItemManager::getStatWithEnchant(&drop)) > wornStrength(userData, slot);
+}
+
+std::optional<int> findEnchant(const CUserDataManager& userData)
+{
+    const std::vector<TsdItemData> items = ownedItems(userData);
+    std::optional<int> best;
+    int lowestVar = MAX_ENCHANT_VAR + 1;
+    for (const TsdItemData& spare : items) {
+        const TsdItemData* worn = wornOfKind(userData, spare.itemID);
+        if (!worn || worn->uid == spare.uid || userData.isEquipedItem(spare) || worn->var > MAX_ENCHANT_VAR ||
+            worn->var >= lowestVar)
+            continue;
+        const int price = CItemManager::getEnchantData(worn->var).price;
+        const int reserve = worn->var <= SURE_ENCHANT_VAR ? 0 : goldToKeep(userData);
+        if (userData.getGold() >= price + reserve) {
+            lowestVar = worn->var;
+            best = worn->uid;
+        }
+    }
+    return best;
+}
+
+std::optional<int> findEvolution(const CUserDataManager& userData)
+{
+    for (int slot = 0; slot < ItemSlotNone; ++slot) {
+        const TsdItemData* worn = userData.getSdItemDataBySlot(static_cast<ItemSlot>(slot));
+        if (!worn || !worn->isValid() || !CItemManager::isEvolutionable(worn))
+            continue;
+        const ItemID next = CItemManager::getEvolutionNewItemCreating(worn->itemID);
+        // The evolved item starts at +0 and must be wearable now.
+        const bool stronger = statSum(CItemManager::getItemStat(next)) > statSum(CItemManager::getStatWithEnchant(worn));
+        const int price = CItemManager::getEvolutionPrice(worn->itemID);
+        if (stronger && CItemManager::getLvRequired(next) <= userData.getClassLv() &&
+            userData.getGold() >= price + goldToKeep(userData))
+            return worn->uid;
+    }
+    return std::nullopt;
+}
+
+std::optional<int> findJunk(const CUserDataManager& userData)
+{
+    if (userData.getItemCount() < ITEMS_BEFORE_CLEARING)
+        return std::nullopt;
+    std::optional<int> weakest;
+    int weakestSum = std::numeric_limits<int>::max();
+    for (const TsdItemData& item : ownedItems(userData)) {
+        const ItemSlot slot = CItemManager::getItemSlot(item.itemID);
+        if (slot == ItemSlotNone || userData.isEquipedItem(item) || wornOfKind(userData, item.itemID))
+            continue;
+        const int sum = statSum(CItemManager::getStatWithEnchant(&item));
+        if (sum <= wornStrength(userData, slot) && sum < weakestSum) {
+            weakestSum = sum;
+            weakest = item.uid;
+        }
+    }
+    return weakest;
+}
+
+std::optional<int> findReturnStone(const CUserDataManager& userData)
+{
+    for (const TsdItemData& item : ownedItems(userData))
+        if (item.itemID == ItemReturnStone)
+            return item.uid;
+    return std::nullopt;
 }
 
 std::optional<int> findItemUpgrade(const CUserDataManager& userData)
 {
-    int total = 0;
-    const std::vector<TsdItemData> items =
-        userData.getItems(TGetItemInfo{-1, ItemTypeNone, 0, std::numeric_limits<int>::max()}, total);
+    const std::vector<TsdItemData> items = ownedItems(userData);
     std::optional<int> best;
     int bestGain = 0;
     for (const TsdItemData& item : items) {

@@ -20,9 +20,17 @@ struct TotemChange {
 
 /// The sum of an item's or a totem's stats, the bot's one measure of "better".
 [[nodiscard]] int statSum(const TStat& stat);
-/// Whether a drop is worth a trip and a place in the bag: gold, or a wearable item stronger than
-/// what its slot holds now.
+/// Whether a drop is worth a trip and a place in the bag: gold, a wearable item stronger than
+/// what its slot holds now, or a spare copy of a worn item to enchant it with.
 [[nodiscard]] bool isWorthPicking(const CUserDataManager& userData, const TsdItemData& drop);
+/// The uid of a worn item that a spare copy in the bag and the gold in hand can enchant, if any.
+[[nodiscard]] std::optional<int> findEnchant(const CUserDataManager& userData);
+/// The uid of a worn item whose evolution is stronger than it and affordable, if any.
+[[nodiscard]] std::optional<int> findEvolution(const CUserDataManager& userData);
+/// The uid of an unworn item the bot will never wear nor enchant with, once the bag fills up.
+[[nodiscard]] std::optional<int> findJunk(const CUserDataManager& userData);
+/// The uid of the return stone, if one is owned.
+[[nodiscard]] std::optional<int> findReturnStone(const CUserDataManager& userData);
 /// The uid of an owned, unworn item stronger than what its slot holds, if any.
 [[nodiscard]] std::optional<int> findItemUpgrade(const CUserDataManager& userData);
 /// An owned totem to put into a slot (an empty one, or one it clearly beats), if any. The pets

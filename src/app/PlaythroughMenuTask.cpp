@@ -16,7 +16,8 @@ namespace {
 constexpr int FRAMES_BETWEEN_TAPS = 8;
 /// Tries of one step (a page that has not come, a button not yet shown) before giving up.
 constexpr int MAX_ATTEMPTS = 40;
-constexpr int EQUIP_ITEM_TAG = 19;
+/// The details buttons of the item actions, in the order of PlaythroughMenuTask::ItemAction.
+constexpr int ITEM_ACTION_TAGS[] = {19, 21, 22, 23, 26};
 constexpr int EQUIP_TOTEM_TAG = 27;
 constexpr int UNEQUIP_TOTEM_TAG = 28;
 
@@ -30,12 +31,12 @@ QuickButton* menuButtonOf(HelloWorld& game)
 
 } // namespace
 
-PlaythroughMenuTask PlaythroughMenuTask::equipItem(int uid)
+PlaythroughMenuTask PlaythroughMenuTask::forItem(int uid, ItemAction action)
 {
     PlaythroughMenuTask task;
     task.m_uid = uid;
     task.m_steps = {{Step::OpenMenu, 0}, {Step::OpenTab, 0}, {Step::FindThumbnail, 0},
-                    {Step::PressDetails, EQUIP_ITEM_TAG}, {Step::Close, 0}};
+                    {Step::PressDetails, ITEM_ACTION_TAGS[size_t(action)]}, {Step::Close, 0}};
     return task;
 }
 
@@ -70,12 +71,25 @@ bool PlaythroughMenuTask::play(HelloWorld& game, PlaythroughInput& input)
         m_attempts = 0;
     } else if (outcome == Outcome::Fail && step != Step::Close) {
         m_failed = true;
+        m_failedAt = m_next;
         m_next = m_steps.size() - 1; // close the menu
         m_attempts = 0;
     } else if (outcome == Outcome::Fail) {
         m_next = m_steps.size();
     }
     return m_next < m_steps.size();
+}
+
+std::string PlaythroughMenuTask::describe() const
+{
+    static constexpr const char* STEP_NAMES[] = {"opening the menu", "opening its page", "finding the thumbnail",
+                                                 "pressing the button", "closing the menu"};
+    int button = 0;
+    for (const auto& [step, tag] : m_steps)
+        button = step == Step::PressDetails ? tag : button;
+    const Step stoppedAt = m_steps[std::min(m_failedAt, m_steps.size() - 1)].first;
+    return (m_item ? "item " + std::to_string(m_uid) : "totem " + std::to_string(int(m_mob))) + ", button " +
+           std::to_string(button) + ", stopped at " + STEP_NAMES[size_t(stoppedAt)];
 }
 
 PlaythroughMenuTask::Outcome PlaythroughMenuTask::playStep(HelloWorld& game, PlaythroughInput& input, Step step,

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -12,8 +13,12 @@ class PlaythroughInput;
 /// dialogs it opens are answered by the bot's dialog handling, not here.
 class PlaythroughMenuTask {
 public:
-    /// Wear the owned item `uid` (the Equip button of the item page).
-    static PlaythroughMenuTask equipItem(int uid);
+    /// What can be done to an owned item from its details panel, by the button pressed.
+    enum class ItemAction { Equip, Enchant, Evolve, Abandon, Use };
+
+    /// Press the `action` button of the owned item `uid` on the item page; the dialog it opens
+    /// (enchant, evolve, abandon, the return stone's fee) is the bot's to answer.
+    static PlaythroughMenuTask forItem(int uid, ItemAction action);
     /// Wear the totem `mob` (the Equip button of the totem page; the slot dialog follows). A
     /// totem worn elsewhere is taken off first (its Un-equip button), as the page demands.
     static PlaythroughMenuTask equipTotem(MobID mob, bool takeOffFirst);
@@ -22,6 +27,8 @@ public:
     bool play(HelloWorld& game, PlaythroughInput& input);
     /// Whether the errand went wrong on the way (no such thumbnail or button).
     [[nodiscard]] bool hasFailed() const { return m_failed; }
+    /// What the errand was and the step it stopped at, for the log.
+    [[nodiscard]] std::string describe() const;
 
 private:
     enum class Step { OpenMenu, OpenTab, FindThumbnail, PressDetails, Close };
@@ -37,6 +44,7 @@ private:
     /// The steps in order, each with the details button it presses (PressDetails only).
     std::vector<std::pair<Step, int>> m_steps;
     size_t m_next = 0;
+    size_t m_failedAt = 0;
     int m_wait = 0;
     int m_attempts = 0;
     bool m_failed = false;

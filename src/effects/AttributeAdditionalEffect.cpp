@@ -6,7 +6,6 @@
 #include "units/UnitSprite.h"
 
 namespace {
-constexpr float CHILL_SLOWDOWN = 0.5f;
 constexpr int MIN_BURN = 5;
 constexpr int TICKS_BETWEEN_BURNS = 4;
 } // namespace
@@ -19,9 +18,9 @@ AttributeAdditionalEffect* AttributeAdditionalEffect::create(const TEffectData* 
     return ailment;
 }
 
-int AttributeAdditionalEffect::getBurningDamage() const
+int AttributeAdditionalEffect::burningDamageOf(int damage)
 {
-    return std::max(MIN_BURN, static_cast<int>(static_cast<float>(m_damage) * 0.2f));
+    return std::max(MIN_BURN, static_cast<int>(static_cast<float>(damage) * 0.2f));
 }
 
 float AttributeAdditionalEffect::getAttackDelay() { return isChill() ? CHILL_SLOWDOWN : 0.f; }

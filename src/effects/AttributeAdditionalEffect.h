@@ -6,12 +6,15 @@
 /// by half a second while attached.
 class AttributeAdditionalEffect : public IEffect {
 public:
+    static constexpr float CHILL_SLOWDOWN = 0.5f;
+
     /// Null when the row's sheet cannot be loaded. `damage` is that of the causing blow.
     static AttributeAdditionalEffect* create(const TEffectData* data, int ownerTag, int damage);
 
     void setDamage(int damage) { m_damage = damage; }
     /// What one burn takes: max(5, trunc(damage × 0.2)).
-    [[nodiscard]] int getBurningDamage() const;
+    [[nodiscard]] int getBurningDamage() const { return burningDamageOf(m_damage); }
+    [[nodiscard]] static int burningDamageOf(int damage);
 
     float getAttackDelay() override;
     float getMoveDelay() override;

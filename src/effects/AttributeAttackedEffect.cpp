@@ -14,17 +14,14 @@ struct Ailment {
     double probability;
 };
 
-constexpr double BURNING_CHANCE = 0.33;
-constexpr double CHILL_CHANCE = 0.3;
-
 constexpr std::array<Ailment, 7> AILMENTS = {{
-    {AttackSparkFire, Burning, BURNING_CHANCE},
-    {HitFire, Burning, BURNING_CHANCE},
-    {Explosion, Burning, BURNING_CHANCE},
-    {ElementHitFire, Burning, BURNING_CHANCE},
-    {AttackSparkWater, Chill, CHILL_CHANCE},
-    {HitWater, Chill, CHILL_CHANCE},
-    {ElementHitWater, Chill, CHILL_CHANCE},
+    {AttackSparkFire, Burning, AttributeAttackedEffect::BURNING_CHANCE},
+    {HitFire, Burning, AttributeAttackedEffect::BURNING_CHANCE},
+    {Explosion, Burning, AttributeAttackedEffect::BURNING_CHANCE},
+    {ElementHitFire, Burning, AttributeAttackedEffect::BURNING_CHANCE},
+    {AttackSparkWater, Chill, AttributeAttackedEffect::CHILL_CHANCE},
+    {HitWater, Chill, AttributeAttackedEffect::CHILL_CHANCE},
+    {ElementHitWater, Chill, AttributeAttackedEffect::CHILL_CHANCE},
 }};
 
 const Ailment* ailmentOf(EffectID spark)

@@ -7,5 +7,7 @@ public:
     /// Null when the row's sheet cannot be loaded.
     static FeverEffect* create(const TEffectData* data, int ownerTag);
 
-    float getAttackDelay() override { return -0.07f; }
+    static constexpr float ATTACK_DELAY_CHANGE = -0.07f;
+
+    float getAttackDelay() override { return ATTACK_DELAY_CHANGE; }
 };

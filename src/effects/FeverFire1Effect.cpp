@@ -13,7 +13,7 @@ FeverFire1Effect* FeverFire1Effect::create(const TEffectData* data, int ownerTag
     return burst;
 }
 
-void FeverFire1Effect::setDamage(const TStat& stat) { setDamage(damageFromStat(stat, getAttribute(), 5.f, 3.f)); }
+void FeverFire1Effect::setDamage(const TStat& stat) { setDamage(damageFromStat(stat, getAttribute(), ELEMENT_FACTOR, STRENGTH_FACTOR)); }
 
 eng::Rect FeverFire1Effect::getAttackRect(Direction /*ignored*/)
 {

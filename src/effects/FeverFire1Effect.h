@@ -6,6 +6,9 @@
 /// square of 3 × 3 tiles (rows 6 … 9) or 5 × 5 tiles (the big rows 10 … 13).
 class FeverFire1Effect : public DamagingEffect {
 public:
+    static constexpr float ELEMENT_FACTOR = 5.f;
+    static constexpr float STRENGTH_FACTOR = 3.f;
+
     /// Null when the row's sheet cannot be loaded.
     static FeverFire1Effect* create(const TEffectData* data, int ownerTag, UnitTeam team, const TStat& stat);
 

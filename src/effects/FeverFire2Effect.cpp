@@ -21,7 +21,7 @@ void FeverFire2Effect::setDirection(Direction direction)
     setRotation(rotationTowards(direction));
 }
 
-void FeverFire2Effect::setDamage(const TStat& stat) { setDamage(damageFromStat(stat, getAttribute(), 1.75f, 1.5f)); }
+void FeverFire2Effect::setDamage(const TStat& stat) { setDamage(damageFromStat(stat, getAttribute(), ELEMENT_FACTOR, STRENGTH_FACTOR)); }
 
 eng::Rect FeverFire2Effect::getAttackRect(Direction /*ignored*/) { return squareOfTiles(getPosition(), isBig() ? 3 : 1); }
 

@@ -7,6 +7,9 @@
 /// by side (the big rows 18 … 21). The arrows do not heal the caster.
 class FeverFire2Effect : public DamagingEffect {
 public:
+    static constexpr float ELEMENT_FACTOR = 1.75f;
+    static constexpr float STRENGTH_FACTOR = 1.5f;
+
     /// Null when the row's sheet cannot be loaded.
     static FeverFire2Effect* create(const TEffectData* data, int ownerTag, Direction direction, UnitTeam team,
                                     const TStat& stat);

@@ -252,7 +252,7 @@ float UnitSprite::getAttackDelay()
     float delay = m_skinData ? m_skinData->attackDelay : 0.f;
     for (IEffect* effect : getAttachedEffects())
         delay += effect->getAttackDelay();
-    return std::clamp(delay, 0.05f, 0.5f);
+    return std::clamp(delay, MIN_ATTACK_DELAY, MAX_ATTACK_DELAY);
 }
 
 float UnitSprite::getMoveDelay()

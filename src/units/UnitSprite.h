@@ -101,6 +101,8 @@ public:
     void updateImage();
 
     // --- timing (seconds) -------------------------------------------------------------------
+    static constexpr float MIN_ATTACK_DELAY = 0.05f;
+    static constexpr float MAX_ATTACK_DELAY = 0.5f;
     /// Skin delay plus every attached effect's change, clamped to 0.05 … 0.5.
     [[nodiscard]] float getAttackDelay();
     /// Skin delay plus every attached effect's change, clamped to 0.1 … 2.0.
