@@ -119,7 +119,7 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
 
 std::string commandLineHelp()
 {
-    return R"(Usage: totembound [options]
+    return std::string(R"(Usage: totembound [options]
 
 Play:
   --windowed | --fullscreen   start in a window (default) or full screen (F11 or Alt+Enter toggle)
@@ -133,7 +133,9 @@ Play:
 
 Headless runs, tests and replays:
   --headless                  run without a window or sound device
-  --seconds N                 stop after N seconds of game time (headless; default 2 without a script)
+  --seconds N                 stop after N seconds of game time, at most )" +
+                       formatNumber(MAX_SCRIPT_SECONDS) + R"( (a week; headless;
+                              default 2 without a script)
   --script FILE               play the timed inputs of FILE, then quit
   --record FILE               write this session's inputs to FILE as a script
   --dump-state FILE           write the game state as JSON when the run ends
@@ -152,5 +154,5 @@ Data:
                               ~/.local/state/totembound/totembound.log, the last 5 runs kept)
   --help                      this text
   --version                   the version
-)";
+)");
 }

@@ -1,6 +1,7 @@
 #include "app/DevCommands.h"
 
 #include <climits>
+#include <cmath>
 #include <cstdio>
 #include <map>
 #include <optional>
@@ -60,15 +61,21 @@ const DevArgument ANY_WORD{};
 const std::map<std::string, Direction> FACINGS = {
     {"west", West}, {"east", East}, {"south", South}, {"north", North}};
 
-/// "" when the point lies on the world's map, else the reason.
-std::string checkInsideWorld(WorldID world, const eng::Vec2& point)
+constexpr float TILE = 32.f;
+
+/// "" when the point lies on the world's map, and then `point` is the centre of the tile that
+/// holds it (a unit stands on a tile centre, never astride two tiles); else the reason.
+std::string snapToTileInsideWorld(WorldID world, eng::Vec2& point)
 {
     const TWorldData* data = CTmxManager::getWorldData(world);
     if (!data)
         return "no world " + std::to_string(int(world));
     const eng::Size& size = data->worldSize;
-    if (point.x >= 0 && point.y >= 0 && point.x < size.width && point.y < size.height)
+    if (point.x >= 0 && point.y >= 0 && point.x < size.width && point.y < size.height) {
+        auto centre = [](float at) { return std::floor(at / TILE) * TILE + TILE / 2.f; };
+        point = eng::Vec2(centre(point.x), centre(point.y));
         return "";
+    }
     char text[160];
     std::snprintf(text, sizeof text,
                   "point (%g, %g) is outside world %d, which spans x 0 to %g and y 0 to %g", double(point.x),
@@ -79,8 +86,8 @@ std::string checkInsideWorld(WorldID world, const eng::Vec2& point)
 std::string teleport(HelloWorld& game, const DevCall& call)
 {
     const WorldID world = WorldID(call.integer(0));
-    const eng::Vec2 target(call.number(1), call.number(2));
-    if (std::string outside = checkInsideWorld(world, target); !outside.empty())
+    eng::Vec2 target(call.number(1), call.number(2));
+    if (std::string outside = snapToTileInsideWorld(world, target); !outside.empty())
         return outside;
     // A warp to that spot, without its class-level check: the hero lands on the nearest free tile.
     TWarpObject warp;
@@ -106,8 +113,9 @@ std::string spawn(HelloWorld& game, const DevCall& call)
     const TMobData* data = CMobDataManager::getMobData(CMobDataManager::parseIntegerToMobID(call.integer(0)));
     if (!data)
         return "no monster " + std::to_string(call.integer(0));
-    const eng::Vec2 position(call.number(1), call.number(2));
-    if (std::string outside = checkInsideWorld(WorldID(game.getNowWorldID()), position); !outside.empty())
+    eng::Vec2 position(call.number(1), call.number(2));
+    if (std::string outside = snapToTileInsideWorld(WorldID(game.getNowWorldID()), position);
+        !outside.empty())
         return outside;
     // The form read tells the tails apart: "boss" is one word more, "middle RATIO" two.
     const bool boss = call.values.size() == 4;

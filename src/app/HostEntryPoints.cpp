@@ -1,5 +1,7 @@
 #include "app/HostEntryPoints.h"
 
+#include <string>
+
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
@@ -29,16 +31,19 @@ void onResumeNative()
 
 HelloWorld* getRunningLayer()
 {
-    eng::Log::debug("getRunningLayer 1");
-    if (eng::Scene* scene = eng::Director::getInstance()->getRunningScene()) {
-        eng::Log::debug("getRunningLayer 2");
-        if (auto* layer = dynamic_cast<HelloWorld*>(scene->getChildByTag(HelloWorld::LAYER_TAG))) {
-            eng::Log::debug("getRunningLayer 3");
-            return layer;
-        }
-    }
-    eng::Log::debug("getRunningLayer 4");
-    return nullptr;
+    eng::Scene* scene = eng::Director::getInstance()->getRunningScene();
+    eng::Node* child = scene ? scene->getChildByTag(HelloWorld::LAYER_TAG) : nullptr;
+    auto* layer = dynamic_cast<HelloWorld*>(child);
+    // No layer is the normal answer before the game scene; another node under its tag is a
+    // fault that hides the game from every caller, told once each time it appears (bots ask
+    // every frame).
+    static bool mistagged = false;
+    const bool nowMistagged = child && !layer;
+    if (nowMistagged && !mistagged)
+        eng::Log::warning("getRunningLayer: the running scene's child tagged " +
+                          std::to_string(HelloWorld::LAYER_TAG) + " is not the game layer");
+    mistagged = nowMistagged;
+    return layer;
 }
 
 void callJavaMethod(const std::string& name)

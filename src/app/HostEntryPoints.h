@@ -13,7 +13,8 @@ void connectToHost();
 void onPauseNative();
 /// The host's resume notification (host thread): posts the game's resume to the main thread.
 void onResumeNative();
-/// The running game layer (tag 10101 under the running scene), or null.
+/// The running game layer (tag 10101 under the running scene), or null. Quiet: it logs only a
+/// node of another kind under that tag, once until it goes.
 HelloWorld* getRunningLayer();
 /// Calls the host's static "()V" method `name`; nothing happens when the host lacks it.
 void callJavaMethod(const std::string& name);

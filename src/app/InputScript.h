@@ -8,9 +8,10 @@
 #include "engine/base/Types.h"
 #include "engine/input/KeyCode.h"
 
-/// The latest time a script or the command line may name: a day of game time. Later is a typing
-/// error, and the frame counts stay far from overflowing.
-inline constexpr double MAX_SCRIPT_SECONDS = 86400.0;
+/// The latest time a script or the command line may name: a week of game time, room for the
+/// longest bot runs (two days and more) and their recordings. Later is a typing error, and the
+/// frame counts stay far from overflowing.
+inline constexpr double MAX_SCRIPT_SECONDS = 7 * 86400.0;
 
 /// The longest script line read; a longer one is no input anyone wrote.
 inline constexpr size_t MAX_SCRIPT_LINE_BYTES = 4096;

@@ -176,7 +176,7 @@ std::string dumpGameState(HelloWorld& game)
     json.raw(",").key("title").string(CPopupManager::isShowPopup() ? CPopupManager::getTitle() : "");
     json.raw(",").key("content").string(CPopupManager::isShowPopup() ? CPopupManager::getContent() : "").raw("}");
     json.raw(",").key("menu").raw("{").key("shown").boolean(game.isShowMenu());
-    json.raw(",").key("category").number(0).raw("}");
+    json.raw(",").key("category").number(int(game.getMenuManager()->getMenuCategory())).raw("}");
     json.raw(",").key("settings").raw("{").key("volume").number(CSettings::getVolume());
     json.raw(",").key("language").number(int(CSettings::getLanguage()));
     json.raw(",").key("joystickDirection").boolean(CSettings::getIsShowJoystickDirection());

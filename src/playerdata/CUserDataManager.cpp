@@ -99,9 +99,7 @@ void CUserDataManager::applyUnitData()
     UnitSprite* hero = m_scene ? m_scene->getUserUnit() : nullptr;
     if (!hero)
         return;
-    const eng::Vec2 at = getUserCoordPosition();
-    hero->setPosition(at);
-    hero->setCoordPositionAndAutoSetZOrder(at);
+    hero->placeAt(getUserCoordPosition());
     hero->setHP(m_basicData.getUserHp());
     hero->setMP(m_basicData.getUserMp());
     hero->updateHpBar();

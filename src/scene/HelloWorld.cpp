@@ -246,8 +246,7 @@ void HelloWorld::setUnitPositionAtEmpty(UnitSprite* unit, eng::Vec2& point)
     if (!unit)
         return;
     RepointPositionToEmpty(point, unit->getGroundType());
-    unit->setPosition(point);
-    unit->setCoordPositionAndAutoSetZOrder(point);
+    unit->placeAt(point);
 }
 
 bool HelloWorld::RepointPositionToEmpty(eng::Vec2& point, GroundType ground)

@@ -163,6 +163,9 @@ void HelloWorld::onResurrectionUser()
     for (QuickButton* button : {m_pet1Button, m_pet2Button})
         if (button)
             button->resumeScheculeResurrectionPet();
+    // Death emptied the gauge; the button's "Ready" goes with it.
+    if (m_feverButton)
+        m_feverButton->stopActionOfReadyFever();
     m_userUnit->showAgainAfterDeath();
 }
 

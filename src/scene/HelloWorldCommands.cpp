@@ -18,7 +18,7 @@ namespace {
 constexpr float HOLD_TICK_SECONDS = 0.5f;
 constexpr float DIE_TICK_SECONDS = 0.4f;
 constexpr int TICK_ACTION_HOLD = 1;
-constexpr int TICK_ACTION_MOVE = 2;
+constexpr int TICK_ACTION_MOVE = UnitSprite::MOVE_TICK_ACTION_TAG;
 constexpr int TICK_ACTION_ATTACK = 3;
 constexpr int TICK_ACTION_DIE = 5;
 } // namespace

@@ -11,8 +11,6 @@
 
 namespace {
 constexpr float TILE = 32.f;
-/// Tag of the timed action of a running step.
-constexpr int MOVE_TICK_ACTION_TAG = 2;
 /// The order in which a unit looks around for an enemy in reach.
 constexpr std::array<Direction, 4> ATTACK_SEARCH_ORDER = {West, East, South, North};
 
@@ -86,9 +84,7 @@ bool CAiManager::checkDistance(UnitSprite* unit)
     if (!hero || unit->getCoordPosition().distance(hero->getCoordPosition()) <= LEASH_DISTANCE)
         return true;
     unit->clearAtkedUnitTag();
-    unit->stopActionByTag(MOVE_TICK_ACTION_TAG);
-    if (unit->getNowCommandData() == Move)
-        unit->setForceCommandData(TCommandData(Hold, 0));
+    // A fresh hold tick, without a decision; a step under way ends where the unit lands.
     m_scene->commandToUnit(unit, TCommandData(Hold, 0), false);
     eng::Vec2 behindHero = hero->getCoordPosition() - getNextDeltaPositionByDirection(hero->getDirection());
     m_scene->setUnitPositionAtEmpty(unit, behindHero);

@@ -34,8 +34,7 @@ UnitSprite* UnitSet::add(int tag, int familyTag, const eng::Vec2& point, UnitTea
     UnitSprite* unit = UnitSprite::create(m_scene);
     if (!unit)
         return nullptr;
-    unit->setPosition(point);
-    unit->setCoordPositionAndAutoSetZOrder(point);
+    unit->placeAt(point);
     unit->setTeam(team);
     unit->setTag(tag);
     unit->setFamilyTag(familyTag);

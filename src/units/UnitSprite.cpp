@@ -286,6 +286,19 @@ void UnitSprite::setCoordPositionAndAutoSetZOrder(const eng::Vec2& position)
         m_occupancyIndex->onUnitMoved(this, before);
 }
 
+void UnitSprite::placeAt(const eng::Vec2& point)
+{
+    const bool stepping = getActionByTag(MOVE_TICK_ACTION_TAG) != nullptr;
+    // The step's glide carries its tick callback too; the hold tick below replaces both.
+    stopActionByTag(MOVE_TICK_ACTION_TAG);
+    setPosition(point);
+    setCoordPositionAndAutoSetZOrder(point);
+    if (!stepping)
+        return;
+    setForceCommandData(TCommandData(Hold, 0));
+    m_scene->commandToUnit(this, TCommandData(Hold, 0), false);
+}
+
 std::vector<eng::Vec2> UnitSprite::makeGroundVector(const eng::Vec2& point, const GroundType& ground)
 {
     std::vector<eng::Vec2> points;

@@ -31,6 +31,8 @@ public:
     static constexpr int HP_BAR_TAG = 997;
     /// Action tag of the fade of a dead hero or pet, which a return stops.
     static constexpr int DEAD_FADE_ACTION_TAG = 996;
+    /// Action tag of a move tick: the step's glide to its tile, then the next tick.
+    static constexpr int MOVE_TICK_ACTION_TAG = 2;
 
     /// Null when the scene is null. Without the picture (art not generated yet) the unit is an
     /// empty 128 × 128 sprite, so the game logic runs headless all the same.
@@ -113,6 +115,10 @@ public:
     /// The logical tile centre, and the drawing depth from its y; the drawn position is the
     /// caller's (set at once or glided by a move action).
     void setCoordPositionAndAutoSetZOrder(const eng::Vec2& position);
+    /// Puts the unit on `point` at once, drawn and logical alike. A step it was gliding ends
+    /// there, so the sprite is not carried on to the old step's tile, and the unit holds on
+    /// with its tick loop running.
+    void placeAt(const eng::Vec2& point);
     /// The registry index told of every move of this unit (null: none); set by the index.
     void setOccupancyIndex(UnitOccupancyIndex* index) { m_occupancyIndex = index; }
     [[nodiscard]] GroundType getGroundType() const { return Ground1x1; }

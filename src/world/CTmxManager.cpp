@@ -329,8 +329,7 @@ void CTmxManager::placeHeroOnArrival(eng::Vec2 target)
         return;
     // The free spot is looked for among the new world's walls and units, so the chunks around
     // the target load first; the hero standing there keeps monsters off his tile meanwhile.
-    hero->setPosition(target);
-    hero->setCoordPositionAndAutoSetZOrder(target);
+    hero->placeAt(target);
     loadTmxIfNeed();
     if (!m_scene->isMovableToPoint(hero, target, hero->getGroundType()))
         m_scene->setUnitPositionAtEmpty(hero, target);

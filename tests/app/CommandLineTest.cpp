@@ -58,12 +58,12 @@ TEST(CommandLine, RejectsBadInputNamingTheOption)
         {{"--scale", "0"}, "--scale"},
         {{"--lang", "fr"}, "fr"},
         {{"--scale-mode", "wide"}, "wide"},
-        {{"--seconds", "-1"}, "--seconds needs seconds from 0.0166667 to 86400, not '-1'"},
+        {{"--seconds", "-1"}, "--seconds needs seconds from 0.0166667 to 604800, not '-1'"},
         {{"--seconds", "nan"}, "--seconds"},
         {{"--seconds", "inf"}, "--seconds"},
         {{"--seconds", "0"}, "--seconds"},
         {{"--stress", "-5"}, "--stress"},
-        {{"--at", "-0.5"}, "--at needs seconds from 0 to 86400, not '-0.5'"},
+        {{"--at", "-0.5"}, "--at needs seconds from 0 to 604800, not '-0.5'"},
         {{"--at", "1e300"}, "1e300"},
         {{"--seed", "-3"}, "--seed needs a whole number from 0 to 4294967295, not '-3'"},
         {{"--seed", "99999999999999999999"}, "99999999999999999999"},
@@ -75,6 +75,24 @@ TEST(CommandLine, RejectsBadInputNamingTheOption)
         EXPECT_FALSE(parse(args, &error)) << args.front();
         EXPECT_NE(error.find(named), std::string::npos) << error;
     }
+}
+
+TEST(CommandLine, SecondsReachAWeekOfGameTimeForLongBotRuns)
+{
+    const std::vector<std::pair<std::string, bool>> cases = {
+        {"172800", true}, // two days
+        {"604800", true}, // the bound itself
+        {"604800.5", false},
+    };
+    for (const auto& [value, accepted] : cases) {
+        const auto options = parse({"--bot", "playthrough", "--seconds", value});
+        ASSERT_EQ(options.has_value(), accepted) << value;
+        if (accepted) {
+            EXPECT_DOUBLE_EQ(options->seconds, std::stod(value));
+        }
+    }
+    EXPECT_NE(commandLineHelp().find("at most 604800 (a week"), std::string::npos)
+        << "the help tells the bound";
 }
 
 TEST(CommandLine, RecordingNeedsAWindow)

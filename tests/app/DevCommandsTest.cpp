@@ -45,6 +45,34 @@ TEST_F(DevCommands, TeleportRefusesPointsOffTheWorldAndLeavesTheHeroWhereItWas)
         << "monsters are put only on the current world's map";
 }
 
+/// A point typed off the tile grid and the centre of the tile that holds it.
+struct SnapCase {
+    const char* command;
+    eng::Vec2 typed;
+    eng::Vec2 centre;
+};
+
+TEST_F(DevCommands, TeleportAndSpawnStandTheUnitOnTheCentreOfTheTileHoldingThePoint)
+{
+    const std::vector<SnapCase> cases = {
+        {"teleport", {340.5f, 530.f}, {336, 528}},
+        {"teleport", {352.f, 575.9f}, {368, 560}}, // a tile's lower and left edges belong to it
+        {"spawn", {401.f, 623.f}, {400, 624}},
+        {"spawn", {431.99f, 592.f}, {432, 592}},
+    };
+    for (const SnapCase& c : cases) {
+        const std::string x = std::to_string(c.typed.x);
+        const std::string y = std::to_string(c.typed.y);
+        const bool teleport = std::string(c.command) == "teleport";
+        ASSERT_EQ(run(teleport ? std::vector<std::string>{"teleport", "0", x, y}
+                               : std::vector<std::string>{"spawn", "16", x, y}),
+                  "");
+        const UnitSprite* unit = teleport ? &hero() : m_game->getAutoRemovableUnits().back();
+        EXPECT_EQ(unit->getCoordPosition(), c.centre) << c.command << " " << c.typed;
+        EXPECT_EQ(unit->getPosition(), c.centre) << c.command << " " << c.typed;
+    }
+}
+
 TEST_F(DevCommands, KillDiesThroughTheDeathPathAndRefusesTheDeadAndTheUnknown)
 {
     const int tag = spawnMonster();

@@ -52,15 +52,13 @@ protected:
         return scene ? dynamic_cast<HelloWorld*>(scene->getChildByTag(HelloWorld::LAYER_TAG)) : nullptr;
     }
 
-    /// The lines the layer lookup logs; they are debug lines, shown only with --verbose.
+    /// The lines the layer lookup logged, at any level.
     std::vector<std::string> runningLayerLines() const
     {
         std::vector<std::string> lines;
         for (const auto& [level, line] : m_log)
-            if (line.rfind("getRunningLayer", 0) == 0) {
-                EXPECT_EQ(level, eng::LogLevel::Debug) << line;
+            if (line.rfind("getRunningLayer", 0) == 0)
                 lines.push_back(line);
-            }
         return lines;
     }
 
@@ -90,8 +88,7 @@ TEST_F(HostEntryPointsTest, ResumeDuringTheLogoFindsNoLayerAndDoesNothing)
     ASSERT_TRUE(m_application.applicationDidFinishLaunching());
     onResumeNative();
     steps(1);
-    EXPECT_EQ(runningLayerLines(), (std::vector<std::string>{"getRunningLayer 1", "getRunningLayer 2",
-                                                             "getRunningLayer 4"}));
+    EXPECT_TRUE(runningLayerLines().empty()) << "the lookup is quiet when all is well";
     EXPECT_TRUE(eng::HostBridge::getInstance().getCalls().empty());
     EXPECT_FALSE(eng::Director::getInstance()->isPaused());
 }
@@ -107,8 +104,7 @@ TEST_F(HostEntryPointsTest, ResumeRunsOnTheMainThreadAndOpensTheMenu)
     steps(1);
     EXPECT_TRUE(game->isShowMenu());
     EXPECT_TRUE(eng::Director::getInstance()->isPaused());
-    EXPECT_EQ(runningLayerLines(), (std::vector<std::string>{"getRunningLayer 1", "getRunningLayer 2",
-                                                             "getRunningLayer 3"}));
+    EXPECT_TRUE(runningLayerLines().empty()) << "the lookup is quiet when all is well";
     const auto calls = eng::HostBridge::getInstance().getCalls();
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_EQ(calls[0].methodName, "ShowAdmobCalledByNative");
@@ -144,7 +140,29 @@ TEST_F(HostEntryPointsTest, MenuWorksWhenTheHostHasNoBanner)
 TEST_F(HostEntryPointsTest, NoRunningSceneMeansNoLayer)
 {
     EXPECT_EQ(getRunningLayer(), nullptr);
-    EXPECT_EQ(runningLayerLines(), (std::vector<std::string>{"getRunningLayer 1", "getRunningLayer 4"}));
+    EXPECT_TRUE(runningLayerLines().empty()) << "the lookup is quiet when all is well";
+}
+
+TEST_F(HostEntryPointsTest, AnotherNodeUnderTheLayerTagIsNoLayerAndIsToldOnceWhileItStays)
+{
+    eng::Scene* scene = eng::Scene::create();
+    eng::Director::getInstance()->runWithScene(scene);
+    eng::Node* impostor = eng::Node::create();
+    scene->addChild(impostor, 0, HelloWorld::LAYER_TAG);
+    const std::vector<std::string> told = {
+        "getRunningLayer: the running scene's child tagged 10101 is not the game layer"};
+    for (int call = 0; call < 3; ++call)
+        EXPECT_EQ(getRunningLayer(), nullptr);
+    EXPECT_EQ(runningLayerLines(), told);
+
+    impostor->removeFromParent(true);
+    EXPECT_EQ(getRunningLayer(), nullptr);
+    EXPECT_EQ(runningLayerLines(), told) << "its going is not a fault";
+    scene->addChild(eng::Node::create(), 0, HelloWorld::LAYER_TAG);
+    EXPECT_EQ(getRunningLayer(), nullptr);
+    EXPECT_EQ(runningLayerLines().size(), 2u) << "a new one is told again";
+    scene->removeChildByTag(HelloWorld::LAYER_TAG, true);
+    EXPECT_EQ(getRunningLayer(), nullptr);
 }
 
 } // namespace

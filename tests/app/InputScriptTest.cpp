@@ -41,7 +41,7 @@ TEST(InputScript, BadLinesNameTheirNumberAndReason)
         {"at -1 quit", "line 1: '-1' is not a time"},
         {"at nan quit", "line 1: 'nan' is not a time"},
         {"at inf quit", "line 1: 'inf' is not a time"},
-        {"at 1e300 quit", "line 1: '1e300' is not a time in seconds from 0 to 86400"},
+        {"at 1e300 quit", "line 1: '1e300' is not a time in seconds from 0 to 604800"},
         {"at 1 touch down 1e300 5", "line 1: expected 'touch down|move|up X Y'"},
         {"at 1 touch down nan 5", "line 1: expected 'touch down|move|up X Y'"},
         {"key down a", "line 1: expected 'at SECONDS'"},

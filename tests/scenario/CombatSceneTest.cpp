@@ -7,6 +7,7 @@
 #include "engine/scene/Label.h"
 #include "hud/DropedItemSprite.h"
 #include "hud/QuickButton.h"
+#include "hud/RatioBarSprite.h"
 #include "menus/CPopupManager.h"
 #include "world/TWarpObject.h"
 
@@ -232,6 +233,28 @@ TEST_F(CombatScene, ABeginnerComesBackWithHalfHisHp)
     EXPECT_EQ(m_game->getNowWorldID(), 0);
     EXPECT_EQ(hero().getHp(), hero().getMaxHp() / 2);
     EXPECT_EQ(hero().getCoordPosition(), HERO_AT);
+}
+
+TEST_F(CombatScene, TheReturnedHeroNoLongerShowsReadyOnTheFeverButton)
+{
+    for (int swing = 0; swing < 5; ++swing) {
+        swingOnce();
+        step(20);
+    }
+    const eng::Label* notice = m_game->getFeverButton()->getNoticeLabel();
+    ASSERT_TRUE(hero().isReadyFever());
+    ASSERT_TRUE(notice->isVisible());
+    ASSERT_EQ(notice->getString(), "Ready");
+
+    hero().decreaseHp(hero().getHp(), NoAttribute, false);
+    step(121);
+    ASSERT_EQ(CPopupManager::getTitle(), "Game over");
+    press(eng::KeyCode::Back);
+    release(eng::KeyCode::Back);
+    ASSERT_TRUE(hero().isAlive());
+    EXPECT_FALSE(hero().isReadyFever()) << "death empties the gauge";
+    EXPECT_FLOAT_EQ(m_game->getHeroButton()->getFeverBar()->getRatio(), 0.f);
+    EXPECT_FALSE(notice->isVisible()) << "and nothing on the button says otherwise";
 }
 
 TEST_F(CombatScene, AMonsterKeepsAsManySummonsAsItsLevelAllows)

@@ -1,12 +1,16 @@
 #include "support/GameHarness.h"
 
 #include <algorithm>
+#include <functional>
 
+#include "app/DevCommands.h"
+#include "app/StateDump.h"
 #include "catalogs/CMobDataManager.h"
 #include "core/ZOrder.h"
 #include "engine/scene/Sprite.h"
 #include "engine/tmx/TmxMapNode.h"
 #include "menus/CPopupManager.h"
+#include "support/MiniJson.h"
 #include "world/TWarpObject.h"
 
 namespace {
@@ -84,6 +88,47 @@ TEST_F(GameScene, AStepGlidesOneTileOverTheMoveDelay)
     framesUntilTickChanges();
     EXPECT_EQ(hero().getNowCommandData(), Hold);
     EXPECT_EQ(hero().getCoordPosition(), start + eng::Vec2(64, 0));
+}
+
+/// A way of putting the hero on another tile at once, and the tile he lands on.
+struct PlacementCase {
+    const char* name;
+    std::function<void(HelloWorld&)> place;
+    eng::Vec2 lands;
+};
+
+TEST_F(GameScene, AHeroPutElsewhereMidStepIsDrawnDumpedAndFilmedWhereHeLands)
+{
+    const std::vector<PlacementCase> cases = {
+        {"the return stone", [](HelloWorld& game) { game.onUseItem(ItemReturnStone); }, {336, 528}},
+        {"a dev teleport",
+         [](HelloWorld& game) {
+             EXPECT_EQ(runDevCommand(&game, {"teleport", "0", "336", "560"}), "");
+         },
+         {336, 560}},
+    };
+    for (const PlacementCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        placeHero({336, 528});
+        framesUntilTickChanges();
+        press(eng::KeyCode::Right);
+        step(3);
+        ASSERT_NE(hero().getPosition(), hero().getCoordPosition()) << "mid-step";
+        c.place(*m_game);
+        release(eng::KeyCode::Right);
+        step(60); // long past the end of the interrupted step
+
+        const auto dump = minijson::parse(dumpGameState(*m_game));
+        ASSERT_TRUE(dump);
+        const minijson::Value& dumped = (*dump)["hero"];
+        EXPECT_EQ(eng::Vec2(float(dumped["x"].number), float(dumped["y"].number)), c.lands);
+        EXPECT_EQ(eng::Vec2(float(dumped["drawX"].number), float(dumped["drawY"].number)), c.lands)
+            << "the sprite stands where the hero is";
+        EXPECT_EQ(m_game->getPositionOfRootNodeOfWorld(), eng::Vec2(320, 180) - c.lands)
+            << "the camera is on him";
+        EXPECT_EQ(hero().getNowCommandData(), Hold);
+        EXPECT_NE(framesUntilTickChanges(), -1) << "his ticks go on";
+    }
 }
 
 TEST_F(GameScene, AnAttackQueuedDuringAStepStartsAtItsEndAndLandsOnTheFourthTick)

@@ -55,8 +55,7 @@ public:
     /// Puts the hero on a tile of the current world (loading the chunks around it) and lets it hold.
     void placeHero(const eng::Vec2& tileCentre)
     {
-        hero().setPosition(tileCentre);
-        hero().setCoordPositionAndAutoSetZOrder(tileCentre);
+        hero().placeAt(tileCentre);
         m_game->getMapManager().loadTmxIfNeed();
         m_game->setViewpointCenter(tileCentre);
     }

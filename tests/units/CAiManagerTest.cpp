@@ -229,10 +229,13 @@ TEST_F(AiTest, StrayedPetIsPulledBackBehindTheHeroAndForgetsItsTarget)
     EXPECT_EQ(unit->getActionByTag(2), nullptr) << "its step is stopped";
     EXPECT_EQ(unit->getNowCommandData(), TCommandData(Hold, 0));
     EXPECT_EQ(unit->getNextCommandData(), TCommandData(NoCommand, 0)) << "no decision after the pull";
-    ASSERT_EQ(scene->commandsToUnits.size(), 1u);
-    EXPECT_EQ(scene->commandsToUnits[0].unitTag, PET1_TAG);
-    EXPECT_EQ(scene->commandsToUnits[0].data, TCommandData(Hold, 0));
-    EXPECT_FALSE(scene->commandsToUnits[0].runAi);
+    // The leash's own hold and the one that ends the step: holds both, neither deciding.
+    ASSERT_FALSE(scene->commandsToUnits.empty());
+    for (const FakeScene::CommandRecord& asked : scene->commandsToUnits) {
+        EXPECT_EQ(asked.unitTag, PET1_TAG);
+        EXPECT_EQ(asked.data, TCommandData(Hold, 0));
+        EXPECT_FALSE(asked.runAi);
+    }
 
     // With the tile behind the hero taken, the pet lands on a free one nearby.
     UnitSprite* second = pet(U + eng::Vec2(-480, 0), AiPet, PET2_TAG);

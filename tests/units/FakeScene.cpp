@@ -59,8 +59,7 @@ void FakeScene::setUnitPositionAtEmpty(UnitSprite* unit, eng::Vec2& point)
     if (!unit)
         return;
     RepointPositionToEmpty(point, unit->getGroundType());
-    unit->setPosition(point);
-    unit->setCoordPositionAndAutoSetZOrder(point);
+    unit->placeAt(point);
 }
 
 void FakeScene::commandToUnit(UnitSprite* unit, TCommandData data, bool runAi)

@@ -44,8 +44,7 @@ void FakeScene::setUnitPositionAtEmpty(UnitSprite* unit, eng::Vec2& point)
 {
     if (!unit)
         return;
-    unit->setPosition(point);
-    unit->setCoordPositionAndAutoSetZOrder(point);
+    unit->placeAt(point);
 }
 
 UnitSprite* FakeScene::addNpc(const TNpcObject* npc)
