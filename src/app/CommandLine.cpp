@@ -58,46 +58,68 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
         };
 
         bool ok = true;
-        if (arg == "--windowed") options.windowMode = CommandLineOptions::WindowMode::Windowed;
-        else if (arg == "--fullscreen") options.windowMode = CommandLineOptions::WindowMode::Fullscreen;
-        else if (arg == "--scale") ok = integer(options.scale, 1, MAX_WINDOW_SCALE);
+        if (arg == "--windowed")
+            options.windowMode = CommandLineOptions::WindowMode::Windowed;
+        else if (arg == "--fullscreen")
+            options.windowMode = CommandLineOptions::WindowMode::Fullscreen;
+        else if (arg == "--scale")
+            ok = integer(options.scale, 1, MAX_WINDOW_SCALE);
         else if (arg == "--scale-mode") {
             ok = value(options.scaleMode);
-            if (ok && options.scaleMode != "exact" && options.scaleMode != "integer" && options.scaleMode != "letterbox") {
-                error = "--scale-mode must be exact, integer or letterbox, not " + quoteForMessage(options.scaleMode);
+            if (ok && options.scaleMode != "exact" && options.scaleMode != "integer" &&
+                options.scaleMode != "letterbox") {
+                error = "--scale-mode must be exact, integer or letterbox, not " +
+                        quoteForMessage(options.scaleMode);
                 ok = false;
             }
-        }
-        else if (arg == "--lang") {
+        } else if (arg == "--lang") {
             ok = value(options.language);
             if (ok && options.language != "en" && options.language != "ko") {
                 error = "--lang must be en or ko, not " + quoteForMessage(options.language);
                 ok = false;
             }
-        }
-        else if (arg == "--data-dir") ok = value(options.dataDir);
-        else if (arg == "--assets") ok = value(options.assetsDir);
-        else if (arg == "--seed") { long seed = 0; ok = integer(seed, 0, MAX_SEED); options.seed = seed; }
-        else if (arg == "--headless") options.headless = true;
-        else if (arg == "--script") ok = value(options.scriptFile);
-        else if (arg == "--record") ok = value(options.recordFile);
-        else if (arg == "--dump-state") ok = value(options.dumpStateFile);
-        else if (arg == "--screenshot") ok = value(options.screenshotFile);
-        else if (arg == "--at") ok = seconds(options.screenshotAt, 0.0);
-        else if (arg == "--dump-catalog") ok = value(options.dumpCatalog);
-        else if (arg == "--dump-tmx") ok = value(options.dumpTmx);
-        else if (arg == "--stress") ok = seconds(options.stressSeconds, ONE_FRAME_SECONDS);
-        else if (arg == "--draw") options.draw = true;
+        } else if (arg == "--data-dir")
+            ok = value(options.dataDir);
+        else if (arg == "--assets")
+            ok = value(options.assetsDir);
+        else if (arg == "--seed") {
+            long seed = 0;
+            ok = integer(seed, 0, MAX_SEED);
+            options.seed = seed;
+        } else if (arg == "--headless")
+            options.headless = true;
+        else if (arg == "--script")
+            ok = value(options.scriptFile);
+        else if (arg == "--record")
+            ok = value(options.recordFile);
+        else if (arg == "--dump-state")
+            ok = value(options.dumpStateFile);
+        else if (arg == "--screenshot")
+            ok = value(options.screenshotFile);
+        else if (arg == "--at")
+            ok = seconds(options.screenshotAt, 0.0);
+        else if (arg == "--dump-catalog")
+            ok = value(options.dumpCatalog);
+        else if (arg == "--dump-tmx")
+            ok = value(options.dumpTmx);
+        else if (arg == "--stress")
+            ok = seconds(options.stressSeconds, ONE_FRAME_SECONDS);
+        else if (arg == "--draw")
+            options.draw = true;
         else if (arg == "--bot") {
             options.bot = true;
             if (i + 1 < args.size() && args[i + 1] == "playthrough")
                 options.botMode = args[++i];
-        }
-        else if (arg == "--seconds") ok = seconds(options.seconds, ONE_FRAME_SECONDS);
-        else if (arg == "--dev") options.dev = true;
-        else if (arg == "--verbose") options.verbose = true;
-        else if (arg == "--help" || arg == "-h") options.help = true;
-        else if (arg == "--version") options.version = true;
+        } else if (arg == "--seconds")
+            ok = seconds(options.seconds, ONE_FRAME_SECONDS);
+        else if (arg == "--dev")
+            options.dev = true;
+        else if (arg == "--verbose")
+            options.verbose = true;
+        else if (arg == "--help" || arg == "-h")
+            options.help = true;
+        else if (arg == "--version")
+            options.version = true;
         else {
             error = "unknown option " + quoteForMessage(arg) + " (see --help)";
             ok = false;
@@ -143,8 +165,8 @@ Headless runs, tests and replays:
   --dev                       allow developer commands in scripts
   --stress SECONDS            run the stress scenario (benchmark) and print its frame timings
   --draw                      with --headless --stress: also draw each frame off-screen and time it
-  --bot [playthrough]         let the bot play (with --seconds N; a playthrough stops by
-                              default after 10 hours of game time)
+  --bot [playthrough]         let the bot play (with --seconds N; a playthrough plays until
+                              every totem is collected, by default at most 48 hours of game time)
 
 Data:
   --dump-catalog NAME         print a catalog (skins, monsters, groups, items, effects, worlds) as JSON lines

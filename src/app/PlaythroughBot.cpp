@@ -45,8 +45,6 @@ constexpr int DROP_REACH_STEPS = 24;
 constexpr int CELL_TILES = 4;
 constexpr int SEEN_RADIUS_CELLS = 2;
 constexpr float REST_UNTIL_HP = 0.95f;
-/// Below this share of HP a boss fight that the numbers say is lost is left by the return stone.
-constexpr float RETREAT_BELOW_HP = 0.5f;
 /// The share of HP the bot wants before it walks up to a boss.
 constexpr float READY_FOR_BOSS_HP = 0.9f;
 /// Below this share of HP, with this many monsters at its side, the bot spends its fever.
@@ -78,8 +76,9 @@ constexpr Direction ALL_DIRECTIONS[] = {West, East, South, North};
 constexpr int LEVELS_AFTER_A_DEATH = 1;
 
 /// In the order of PlaythroughBot::Activity.
-constexpr std::array<const char*, 11> ACTIVITY_NAMES{"dialogs", "menu", "dead", "resting", "fleeing", "picking up",
-                                                     "fighting", "saving", "travelling", "exploring", "idle"};
+constexpr std::array<const char*, 11> ACTIVITY_NAMES{"dialogs",    "menu",       "dead",     "resting",
+                                                     "fleeing",    "picking up", "fighting", "saving",
+                                                     "travelling", "exploring",  "idle"};
 
 struct DialogAnswer {
     const char* titleEN;
@@ -94,7 +93,10 @@ constexpr int FIRST_BUTTON = CPopupManager::FIRST_BUTTON_TAG;
 constexpr const char* ACT_DIALOG_TITLE_EN = "Move Act";
 constexpr const char* ACT_DIALOG_TITLE_KR = "Act 이동";
 
-int chebyshev(const RouteTile& a, const RouteTile& b) { return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y)); }
+int chebyshev(const RouteTile& a, const RouteTile& b)
+{
+    return std::max(std::abs(a.x - b.x), std::abs(a.y - b.y));
+}
 
 std::vector<UnitSprite*> visibleEnemies(HelloWorld& game, const RouteTile& heroTile)
 {
@@ -115,7 +117,10 @@ QuickButton* frontButton(HelloWorld& game, QuickButton::QuickButtonID type)
 }
 
 /// A monster worth the fever: a boss or a middle boss.
-bool isChief(const UnitSprite& unit) { return unit.isBoss() || unit.isMiddleBoss(); }
+bool isChief(const UnitSprite& unit)
+{
+    return unit.isBoss() || unit.isMiddleBoss();
+}
 
 bool bossInSight(const std::vector<UnitSprite*>& enemies)
 {
@@ -127,7 +132,8 @@ UnitSprite* engagedBoss(UnitSprite& hero, const std::vector<UnitSprite*>& enemie
 {
     const RouteTile heroTile = RouteTile::of(hero.getCoordPosition());
     for (UnitSprite* enemy : enemies)
-        if (enemy->isBoss() && (isUserTag(enemy->getAttackedTargetUnitTag()) || isPetTag(enemy->getAttackedTargetUnitTag())) &&
+        if (enemy->isBoss() &&
+            (isUserTag(enemy->getAttackedTargetUnitTag()) || isPetTag(enemy->getAttackedTargetUnitTag())) &&
             chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile) <= ENGAGED_DISTANCE_TILES)
             return enemy;
     return nullptr;
@@ -136,7 +142,8 @@ UnitSprite* engagedBoss(UnitSprite& hero, const std::vector<UnitSprite*>& enemie
 /// The pets at the hero's side and the fever he would fight in: what is left of one that burns,
 /// else, when `spendFever` and the gauge is full, a whole one. Against `target`, the pets take
 /// its blows while it fights one of them or has not been struck yet (the bot lets them go first).
-PlaythroughCombat::Support supportFor(HelloWorld& game, UnitSprite& hero, bool spendFever, const UnitSprite* target = nullptr)
+PlaythroughCombat::Support supportFor(HelloWorld& game, UnitSprite& hero, bool spendFever,
+                                      const UnitSprite* target = nullptr)
 {
     PlaythroughCombat::Support support;
     for (UnitSprite* pet : {game.getPet1Unit(), game.getPet2Unit()})
@@ -153,7 +160,10 @@ PlaythroughCombat::Support supportFor(HelloWorld& game, UnitSprite& hero, bool s
     return support;
 }
 
-long cellKey(const RouteTile& tile) { return long(tile.x / CELL_TILES) * 100000L + tile.y / CELL_TILES; }
+long cellKey(const RouteTile& tile)
+{
+    return long(tile.x / CELL_TILES) * 100000L + tile.y / CELL_TILES;
+}
 
 std::string mobName(int mob)
 {
@@ -212,12 +222,6 @@ bool PlaythroughBot::playFrame(uint64_t frame)
     }
     const Activity activity = playField(*game);
     ++m_activityFrames[size_t(activity)];
-    if (std::getenv("TB_DEBUG_FORECAST") && m_frame % 120 == 0 && game->getUserUnit()) {
-        UnitSprite* h = game->getUserUnit();
-        for (UnitSprite* u : visibleEnemies(*game, RouteTile::of(h->getCoordPosition())))
-            if (u->isBoss())
-                eng::Log::info("boss " + mobName(u->getMobData()->mobID) + " at " + std::to_string(int(u->getCoordPosition().x)) + "," + std::to_string(int(u->getCoordPosition().y)) + " hp " + std::to_string(u->getHp()) + " struck by " + std::to_string(u->getAttackedTargetUnitTag()) + " hero at " + std::to_string(int(h->getCoordPosition().x)) + "," + std::to_string(int(h->getCoordPosition().y)) + " hp " + std::to_string(h->getHp()) + " activity " + ACTIVITY_NAMES[size_t(activity)] + " fever " + std::to_string(h->isFever()) + std::to_string(h->isReadyFever()) + " long " + std::to_string(h->isAttackTypeLong()));
-    }
     return true;
 }
 
@@ -234,6 +238,7 @@ void PlaythroughBot::noteProgress(HelloWorld& game, double seconds)
         }
         m_wantSave = true;
         m_bossesAlive.clear();
+        m_refusedTotems.clear(); // another world may ask for other looks
     }
     for (UnitSprite* unit : game.getUnitManager().getAutoRemovableUnits()) {
         if (!unit->isBoss() || !unit->getMobData())
@@ -304,7 +309,8 @@ void PlaythroughBot::answerDialog()
     // The slot dialog of a totem being worn: its buttons read Main, Sub 1 … in both languages.
     const eng::Node* mainButton = buttons->getChildByTag(FIRST_BUTTON);
     const auto* caption = dynamic_cast<const MenuItemImageFont*>(mainButton);
-    if (caption && caption->isVisible() && caption->getLabel()->getString() == "Main" && m_slotToWear != NoMonsterSlot) {
+    if (caption && caption->isVisible() && caption->getLabel()->getString() == "Main" &&
+        m_slotToWear != NoMonsterSlot) {
         tag = FIRST_BUTTON + int(m_slotToWear);
         m_slotToWear = NoMonsterSlot;
     }
@@ -342,7 +348,7 @@ PlaythroughBot::Activity PlaythroughBot::playField(HelloWorld& game)
     // being lost is left by the return stone, from the menu, which stops the world while the
     // bot reaches for it.
     UnitSprite* boss = engagedBoss(*hero, enemies);
-    if (boss && isUserTag(boss->getAttackedTargetUnitTag()) && hero->getHpRatio() < RETREAT_BELOW_HP &&
+    if (boss && isUserTag(boss->getAttackedTargetUnitTag()) &&
         !PlaythroughCombat::forecast(*hero, *boss, supportAgainst(game, *hero, true, *boss)).heroWins &&
         startReturnErrand(game))
         return Activity::Menu;
@@ -410,9 +416,13 @@ bool PlaythroughBot::startGearErrand(HelloWorld& game)
         m_errandItem = {*uid, action};
         return true;
     }
-    const auto totem = PlaythroughGear::findTotemUpgrade(userData);
+    // The looks for the bosses of the world the bot is in.
+    const PlaythroughLeg* leg = PlaythroughRoute::findLeg(game.getNowWorldID());
+    const bool archerLooks = !leg || PlaythroughGear::outrunsEveryBoss(leg->kinds);
+    const auto totem = PlaythroughGear::findTotemUpgrade(userData, archerLooks);
     const int key = totem ? int(totem->mob) * 10 + int(totem->slot) : 0;
-    if (totem && !m_refusedTotems.count(key) && userData.getGold() >= getPriceToEquipMonster(userData.getClassLv())) {
+    if (totem && !m_refusedTotems.count(key) &&
+        userData.getGold() >= getPriceToEquipMonster(userData.getClassLv())) {
         m_refusedTotems.insert(key);
         m_slotToWear = totem->slot;
         m_errand = PlaythroughMenuTask::equipTotem(totem->mob, totem->takeOffFirst);
@@ -443,7 +453,8 @@ void PlaythroughBot::followBossFight(HelloWorld& game)
     const std::vector<UnitSprite*> enemies = visibleEnemies(game, RouteTile::of(hero->getCoordPosition()));
     UnitSprite* boss = hero->isAlive() ? engagedBoss(*hero, enemies) : nullptr;
     const PlaythroughCombat::Forecast expected =
-        boss ? PlaythroughCombat::forecast(*hero, *boss, supportAgainst(game, *hero, true, *boss)) : PlaythroughCombat::Forecast{};
+        boss ? PlaythroughCombat::forecast(*hero, *boss, supportAgainst(game, *hero, true, *boss))
+             : PlaythroughCombat::Forecast{};
     m_fights.observe(*hero, boss, game.getUnitManager().getAutoRemovableUnits(), m_seconds, expected);
 }
 
@@ -473,23 +484,26 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
     const PlaythroughCombat::Support withFever = supportFor(game, hero, true);
     // Worn down by one too strong: walk away (the hero outpaces most monsters). A strong one is
     // otherwise fought only when it comes close. A boss the bot is fighting is not left on foot.
+    // A blow at any of a boss's family wakes the boss: its family is fought whole or not at all.
+    std::map<int, bool> bossFamilies; ///< family tag → whether the hero beats it
+    for (UnitSprite* enemy : enemies)
+        if (enemy->isBoss())
+            bossFamilies[enemy->getFamilyTag()] =
+                (enemy == boss || hpRatio >= READY_FOR_BOSS_HP) &&
+                PlaythroughCombat::isBeatable(hero, *enemy, supportAgainst(game, hero, true, *enemy));
     std::vector<RouteTile> threats;
     std::vector<UnitSprite*> prey;
     std::vector<UnitSprite*> strong;
     for (UnitSprite* enemy : enemies) {
         const RouteTile at = RouteTile::of(enemy->getCoordPosition());
         const bool close = chebyshev(at, heroTile) <= THREAT_DISTANCE_TILES;
-        const bool chief = isChief(*enemy);
-        const bool beatable =
-            enemy == boss ||
-            (PlaythroughCombat::isBeatable(hero, *enemy, supportAgainst(game, hero, chief, *enemy)) &&
-             (!enemy->isBoss() || hpRatio >= READY_FOR_BOSS_HP));
+        const auto family = bossFamilies.find(enemy->getFamilyTag());
+        const bool beatable = family != bossFamilies.end()
+                                  ? family->second
+                                  : PlaythroughCombat::isBeatable(
+                                        hero, *enemy, supportAgainst(game, hero, isChief(*enemy), *enemy));
         (beatable ? prey : strong).push_back(enemy);
-        if (std::getenv("TB_DEBUG_FORECAST") && enemy->isBoss() && m_frame % 600 == 0) {
-            const auto f = PlaythroughCombat::forecast(hero, *enemy, withFever);
-            eng::Log::info("forecast " + mobName(enemy->getMobData()->mobID) + " hp " + std::to_string(enemy->getHp()) + " hero " + std::to_string(hero.getHp()) + "/" + std::to_string(hero.getMaxHp()) + " blow " + std::to_string(hero.getDamage()) + " wins " + std::to_string(f.heroWins) + " t " + std::to_string(f.seconds) + " left " + std::to_string(f.heroHpLeft) + " dps " + std::to_string(f.heroDamagePerSecond) + " taken " + std::to_string(f.monsterDamagePerSecond) + " fever " + std::to_string(withFever.feverSeconds) + " pets " + std::to_string(withFever.pets.size()) + " engaged " + std::to_string(enemy == boss));
-        }
-        if (close && !beatable && !boss && hpRatio < FLEE_STRONG_BELOW_HP)
+        if (close && !beatable && hpRatio < FLEE_STRONG_BELOW_HP)
             threats.push_back(at);
     }
     if (!threats.empty() && flee(game, heroTile, threats, SAFE_DISTANCE_TILES + 2))
@@ -502,7 +516,8 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
             m_input.holdAttack(true);
             return true;
         }
-        const bool petsAtHand = !withFever.pets.empty() && (*bossAhead)->getAttackedTargetUnitTag() == NO_UNIT_TAG;
+        const bool petsAtHand =
+            !withFever.pets.empty() && (*bossAhead)->getAttackedTargetUnitTag() == NO_UNIT_TAG;
         const int distance = chebyshev(RouteTile::of((*bossAhead)->getCoordPosition()), heroTile);
         if (petsAtHand && distance <= PETS_FIRST_DISTANCE_TILES && m_petsFirstFrames < PETS_FIRST_FRAMES) {
             ++m_petsFirstFrames;
@@ -517,7 +532,8 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
     if (hero.isAttackTypeLong()) {
         std::vector<RouteTile> tooClose;
         for (UnitSprite* enemy : enemies)
-            if (!enemy->isAttackTypeLong() && chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile) <= 1)
+            if (!enemy->isAttackTypeLong() &&
+                chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile) <= 1)
                 tooClose.push_back(RouteTile::of(enemy->getCoordPosition()));
         if (!tooClose.empty() && flee(game, heroTile, tooClose, KITE_DISTANCE_TILES))
             return true;
@@ -526,7 +542,8 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
     int atHand = 0;
     bool bossAtHand = false;
     for (UnitSprite* enemy : enemies)
-        if (chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile) <= 1 + hero.getShortAttackRange() / 2) {
+        if (chebyshev(RouteTile::of(enemy->getCoordPosition()), heroTile) <=
+            1 + hero.getShortAttackRange() / 2) {
             ++atHand;
             bossAtHand = bossAtHand || enemy->isBoss();
         }
@@ -539,8 +556,9 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
             m_tapCooldown = FRAMES_BETWEEN_PICKUP_TAPS;
             ++m_fevers;
         }
-    // The strong last, hit only when in reach; a boss too strong is never woken.
-    std::copy_if(strong.begin(), strong.end(), std::back_inserter(prey), [](UnitSprite* e) { return !e->isBoss(); });
+    // The strong last, hit only when in reach; a boss too strong, and its family, are never woken.
+    std::copy_if(strong.begin(), strong.end(), std::back_inserter(prey),
+                 [&](UnitSprite* e) { return !bossFamilies.count(e->getFamilyTag()); });
     const Direction facing = hero.getDirection();
     std::optional<Direction> turnTo;
     for (const UnitSprite* enemy : prey) {
@@ -602,9 +620,9 @@ bool PlaythroughBot::flee(HelloWorld& game, const RouteTile& heroTile, const std
     const Direction step = m_planner.firstStepTowards(
         heroTile,
         [&](const RouteTile& tile) {
-            return m_planner.isWalkable(tile) && std::all_of(threats.begin(), threats.end(), [&](const RouteTile& t) {
-                       return chebyshev(t, tile) >= clearTiles;
-                   });
+            return m_planner.isWalkable(tile) &&
+                   std::all_of(threats.begin(), threats.end(),
+                               [&](const RouteTile& t) { return chebyshev(t, tile) >= clearTiles; });
         },
         steps);
     if (steps <= 0)
@@ -629,7 +647,9 @@ bool PlaythroughBot::pickUp(HelloWorld& game, const RouteTile& heroTile)
         else if (PlaythroughGear::isWorthPicking(userData, drop))
             drops.push_back(at);
     }
-    std::erase_if(drops, [&](const RouteTile& at) { return std::find(refused.begin(), refused.end(), at) != refused.end(); });
+    std::erase_if(drops, [&](const RouteTile& at) {
+        return std::find(refused.begin(), refused.end(), at) != refused.end();
+    });
     if (drops.empty())
         return false;
     if (std::find(drops.begin(), drops.end(), heroTile) != drops.end()) {
@@ -645,7 +665,8 @@ bool PlaythroughBot::pickUp(HelloWorld& game, const RouteTile& heroTile)
     blockObstacles(game, -1);
     int steps = -1;
     const Direction step = m_planner.firstStepTowards(
-        heroTile, [&](const RouteTile& tile) { return std::find(drops.begin(), drops.end(), tile) != drops.end(); },
+        heroTile,
+        [&](const RouteTile& tile) { return std::find(drops.begin(), drops.end(), tile) != drops.end(); },
         steps);
     if (steps < 0 || steps > DROP_REACH_STEPS)
         return false;
@@ -693,19 +714,23 @@ bool PlaythroughBot::travel(HelloWorld& game, const RouteTile& heroTile)
         if (!warp || warp->warpID != warpID)
             continue;
         const TWorldData* destination = CTmxManager::getWorldData(warp->worldIdToGo);
-        if (warp->type != TWarpObject::ACT_WARP && (!warp->isEnterable ||
-                                (destination && game.getUserDataManager()->getClassLv() < destination->classLvToEnter)))
+        if (warp->type != TWarpObject::ACT_WARP &&
+            (!warp->isEnterable ||
+             (destination && game.getUserDataManager()->getClassLv() < destination->classLvToEnter)))
             return false;
         if (warp->type == TWarpObject::ACT_WARP) {
-            const int targetWorld = PlaythroughRoute::getLegs()[size_t(std::min<size_t>(target, PlaythroughRoute::getLegs().size() - 1))].world;
+            const int targetWorld =
+                PlaythroughRoute::getLegs()[size_t(std::min<size_t>(target,
+                                                                    PlaythroughRoute::getLegs().size() - 1))]
+                    .world;
             const TWorldData* targetData = CTmxManager::getWorldData(static_cast<WorldID>(targetWorld));
             m_wantedAct = targetData ? targetData->act : 1;
         }
         const RouteTile goal = RouteTile::of(sprite->getPosition());
         blockObstacles(game, warpID);
         int steps = -1;
-        const Direction step =
-            m_planner.firstStepTowards(heroTile, [&](const RouteTile& tile) { return tile == goal; }, steps);
+        const Direction step = m_planner.firstStepTowards(
+            heroTile, [&](const RouteTile& tile) { return tile == goal; }, steps);
         if (steps < 0)
             return false;
         walkTowards(step);
@@ -755,15 +780,22 @@ void PlaythroughBot::markSeen(const RouteTile& heroTile, int world)
             m_seen.insert({world, cellKey({heroTile.x + dx * CELL_TILES, heroTile.y + dy * CELL_TILES})});
 }
 
-void PlaythroughBot::walkTowards(Direction direction) { m_input.walk(direction); }
+void PlaythroughBot::walkTowards(Direction direction)
+{
+    m_input.walk(direction);
+}
 
 std::string PlaythroughBot::summary() const
 {
     std::ostringstream out;
-    out << "playthrough: " << (hasAllTotems() ? "collected every totem" : m_reachedAct2 ? "reached act 2" : "did not reach act 2")
+    out << "playthrough: "
+        << (hasAllTotems()  ? "collected every totem"
+            : m_reachedAct2 ? "reached act 2"
+                            : "did not reach act 2")
         << " after " << minutes(m_seconds) << " of game time\n";
-    out << "acts: act 1 at 0.0 min, act 2 " << (m_act2At ? "at " + minutes(*m_act2At) : std::string("not reached"))
-        << ", all totems " << (m_allTotemsAt ? "at " + minutes(*m_allTotemsAt) : std::string("not collected")) << "\n";
+    out << "acts: act 1 at 0.0 min, act 2 "
+        << (m_act2At ? "at " + minutes(*m_act2At) : std::string("not reached")) << ", all totems "
+        << (m_allTotemsAt ? "at " + minutes(*m_allTotemsAt) : std::string("not collected")) << "\n";
     out << "route:";
     for (const auto& [world, at] : m_route) {
         const TWorldData* data = CTmxManager::getWorldData(static_cast<WorldID>(world));
@@ -785,7 +817,8 @@ std::string PlaythroughBot::summary() const
     out << "\ntime spent:";
     for (size_t i = 0; i < ACTIVITY_NAMES.size(); ++i)
         if (m_activityFrames[i])
-            out << " " << ACTIVITY_NAMES[i] << " " << minutes(double(m_activityFrames[i]) / FRAMES_PER_SECOND);
+            out << " " << ACTIVITY_NAMES[i] << " "
+                << minutes(double(m_activityFrames[i]) / FRAMES_PER_SECOND);
     out << "\ndeaths (world, class level, monsters in sight, middle bosses among them, strongest):";
     for (const DeathNote& note : m_deathNotes) {
         const TWorldData* data = CTmxManager::getWorldData(static_cast<WorldID>(note.world));

@@ -26,7 +26,7 @@ class UnitSprite;
 /// level lets it through. It reads the screen (units, walls, warps, its own stats) and acts only
 /// through keys and touches.
 class PlaythroughBot : public BotPlayer {
-public:
+  public:
     /// Where a run ends.
     enum class Goal { Act2, AllTotems };
 
@@ -35,14 +35,17 @@ public:
 
     bool playFrame(uint64_t frame) override;
     [[nodiscard]] std::string summary() const override;
-    [[nodiscard]] bool succeeded() const override { return m_goal == Goal::Act2 ? m_reachedAct2 : hasAllTotems(); }
+    [[nodiscard]] bool succeeded() const override
+    {
+        return m_goal == Goal::Act2 ? m_reachedAct2 : hasAllTotems();
+    }
     [[nodiscard]] bool hasAllTotems() const { return m_ownedTotems.size() == size_t(NoMob); }
 
     [[nodiscard]] bool hasReachedAct2() const { return m_reachedAct2; }
     /// The worlds entered, with the game time of each entry (the first is the start).
     [[nodiscard]] const std::vector<std::pair<int, double>>& getRoute() const { return m_route; }
 
-private:
+  private:
     /// What the bot chose to do this frame, for the statistics.
     enum class Activity { Dialog, Menu, Dead, Rest, Flee, Pickup, Fight, Save, Travel, Explore, Idle };
 
@@ -54,15 +57,16 @@ private:
     /// Starts a menu errand if something better can be worn; false when nothing is to do.
     bool startGearErrand(HelloWorld& game);
     /// What the hero brings against `target`, corrected by what earlier fights with its kind showed.
-    [[nodiscard]] PlaythroughCombat::Support supportAgainst(HelloWorld& game, UnitSprite& hero, bool spendFever,
-                                                            UnitSprite& target) const;
+    [[nodiscard]] PlaythroughCombat::Support supportAgainst(HelloWorld& game, UnitSprite& hero,
+                                                            bool spendFever, UnitSprite& target) const;
     /// Keeps the record of the boss fight under way, if any.
     void followBossFight(HelloWorld& game);
     /// Starts the menu errand that uses the return stone; false without a stone or its fee.
     bool startReturnErrand(HelloWorld& game);
     bool fight(HelloWorld& game, UnitSprite& hero, const std::vector<UnitSprite*>& enemies);
     /// Walks away from `threats` towards a tile `clearTiles` from each; false when there is none.
-    bool flee(HelloWorld& game, const RouteTile& heroTile, const std::vector<RouteTile>& threats, int clearTiles);
+    bool flee(HelloWorld& game, const RouteTile& heroTile, const std::vector<RouteTile>& threats,
+              int clearTiles);
     bool pickUp(HelloWorld& game, const RouteTile& heroTile);
     bool travel(HelloWorld& game, const RouteTile& heroTile);
     bool explore(HelloWorld& game, const RouteTile& heroTile);
@@ -83,9 +87,10 @@ private:
     PlaythroughFights m_fights;
     RoutePlanner m_planner;
     std::optional<PlaythroughMenuTask> m_errand;
-    std::set<std::pair<int, PlaythroughMenuTask::ItemAction>> m_refusedItems; ///< (uid, action) not to try again
+    std::set<std::pair<int, PlaythroughMenuTask::ItemAction>>
+        m_refusedItems; ///< (uid, action) not to try again
     std::pair<int, PlaythroughMenuTask::ItemAction> m_errandItem{0, PlaythroughMenuTask::ItemAction::Equip};
-    std::set<int> m_refusedTotems;
+    std::set<int> m_refusedTotems; ///< (kind × 10 + slot) tried in this world
     MonsterSlot m_slotToWear = NoMonsterSlot;
     int m_dialogWait = 0;
     int m_tapCooldown = 0;
@@ -106,7 +111,7 @@ private:
     std::set<int> m_ownedTotems;
     std::map<int, int> m_levelToReturn; ///< world → class level the bot waits for after dying there
     std::array<std::pair<int, int>, 5> m_worn{}; ///< (kind, level) of each monster slot, latest
-    std::pair<int, int> m_heroStrength{};         ///< (max HP, blow) of the hero, latest
+    std::pair<int, int> m_heroStrength{};        ///< (max HP, blow) of the hero, latest
     struct DeathNote {
         int world, classLv, monsters, middleBosses;
         int strongest; ///< the kind with the most HP in sight

@@ -29,6 +29,8 @@ constexpr float STEP_SECONDS = 0.5f;
 constexpr float HORIZON_SECONDS = 300.f;
 /// Monsters cast skills the forecast does not follow one by one; their blows count this much more.
 constexpr float MONSTER_SKILL_ALLOWANCE = 1.25f;
+/// An archer backing away from a slower melee monster is caught this share of the time.
+constexpr float KITED_EXPOSURE = 0.15f;
 /// A burning burns on every fourth of its forty ticks.
 constexpr float BURNS_PER_BURNING = 10.f;
 
@@ -49,7 +51,8 @@ float hitOn(UnitSprite& target, int damage, Attribute attribute)
 
 float blowsPerSecond(float attackDelay)
 {
-    return 1.f / (TICKS_PER_BLOW * std::clamp(attackDelay, UnitSprite::MIN_ATTACK_DELAY, UnitSprite::MAX_ATTACK_DELAY));
+    return 1.f / (TICKS_PER_BLOW *
+                  std::clamp(attackDelay, UnitSprite::MIN_ATTACK_DELAY, UnitSprite::MAX_ATTACK_DELAY));
 }
 
 /// The attack delay of `unit`'s own looks, without the fever aura or ailments it wears now.
@@ -65,7 +68,10 @@ float lifeOf(EffectID ailment)
 }
 
 /// The chance that an ailment lasting `life` seconds is on, when it lands `perSecond` times a second.
-float uptime(float perSecond, float life) { return 1.f - std::exp(-perSecond * life); }
+float uptime(float perSecond, float life)
+{
+    return 1.f - std::exp(-perSecond * life);
+}
 
 /// What the hero's fever skills add to each blow against one monster.
 struct FeverSkills {
@@ -123,12 +129,25 @@ bool canHit(UnitSprite& hero, Direction facing, const RouteTile& offset)
     return std::abs(offset.x - ahead.x) <= half && std::abs(offset.y - ahead.y) <= half;
 }
 
+/// The share of the time an archer shoots while keeping a slower melee monster away: the rest
+/// he steps back. 1 when the monster keeps up or shoots too, or the hero strikes in melee.
+float shootingShare(UnitSprite& hero, UnitSprite& monster)
+{
+    const float heroStep = hero.getSkinData() ? hero.getSkinData()->moveDelay : 0.f;
+    const float monsterStep = monster.getSkinData() ? monster.getSkinData()->moveDelay : 0.f;
+    if (!hero.isAttackTypeLong() || monster.isAttackTypeLong() || monsterStep <= heroStep)
+        return 1.f;
+    return 1.f - heroStep / monsterStep;
+}
+
 Forecast forecast(UnitSprite& hero, UnitSprite& monster, const Support& support)
 {
     const float blow = hitOn(monster, hero.getDamage(), hero.getAttribute());
     const float heroDelay = ownAttackDelay(hero);
-    const float normalPace = blowsPerSecond(heroDelay);
-    const float feverPace = blowsPerSecond(heroDelay + FeverEffect::ATTACK_DELAY_CHANGE);
+    const float shooting = shootingShare(hero, monster);
+    const float exposure = shooting < 1.f ? KITED_EXPOSURE : 1.f;
+    const float normalPace = blowsPerSecond(heroDelay) * shooting;
+    const float feverPace = blowsPerSecond(heroDelay + FeverEffect::ATTACK_DELAY_CHANGE) * shooting;
     const FeverSkills skills = feverSkillsOf(hero, monster);
     const float burnLife = lifeOf(Burning);
     const float chillLife = lifeOf(Chill);
@@ -139,14 +158,19 @@ Forecast forecast(UnitSprite& hero, UnitSprite& monster, const Support& support)
     };
     std::vector<Pet> pets;
     for (UnitSprite* pet : support.pets)
-        pets.push_back({hitOn(monster, pet->getDamage(), pet->getAttribute()) * blowsPerSecond(pet->getAttackDelay()),
-                        float(pet->getHp())});
+        pets.push_back(
+            {hitOn(monster, pet->getDamage(), pet->getAttribute()) * blowsPerSecond(pet->getAttackDelay()),
+             float(pet->getHp())});
 
-    const float monsterBlow = hitOn(hero, monster.getDamage(), monster.getAttribute()) * MONSTER_SKILL_ALLOWANCE;
+    const float monsterBlow =
+        hitOn(hero, monster.getDamage(), monster.getAttribute()) * MONSTER_SKILL_ALLOWANCE;
     float escortDamage = 0.f;
-    for (UnitSprite* guard : support.escort)
+    float escortHp = 0.f;
+    for (UnitSprite* guard : support.escort) {
         escortDamage += hitOn(hero, guard->getDamage(), guard->getAttribute()) * MONSTER_SKILL_ALLOWANCE *
                         blowsPerSecond(guard->getAttackDelay());
+        escortHp += float(guard->getHp());
+    }
     const float monsterDelay = ownAttackDelay(monster);
     const float monsterPace = blowsPerSecond(monsterDelay);
     const float chilledPace = blowsPerSecond(monsterDelay + AttributeAdditionalEffect::CHILL_SLOWDOWN);
@@ -171,10 +195,12 @@ Forecast forecast(UnitSprite& hero, UnitSprite& monster, const Support& support)
             // Skills are cast while MP lasts; MP comes back at its recovery rate.
             const float wanted = skills.mpPerBlow * feverPace * STEP_SECONDS;
             const float paid = std::min(1.f, heroMp / wanted);
-            heroMp = std::max(0.f, heroMp - wanted) + float(hero.getStatManager().getRecoverMP()) * STEP_SECONDS;
+            heroMp =
+                std::max(0.f, heroMp - wanted) + float(hero.getStatManager().getRecoverMP()) * STEP_SECONDS;
             const float casts = paid * feverPace;
             dealt += skills.damagePerBlow * casts;
-            dealt += uptime(skills.burnsPerBlow * casts, burnLife) * skills.burnDamage * BURNS_PER_BURNING / std::max(1.f, burnLife);
+            dealt += uptime(skills.burnsPerBlow * casts, burnLife) * skills.burnDamage * BURNS_PER_BURNING /
+                     std::max(1.f, burnLife);
             chilled = uptime(skills.chillsPerBlow * casts, chillLife);
         }
         const float blows = monsterBlow * (chilled * chilledPace + (1.f - chilled) * monsterPace);
@@ -183,8 +209,14 @@ Forecast forecast(UnitSprite& hero, UnitSprite& monster, const Support& support)
         if (petTakes)
             tank->hp -= blows * STEP_SECONDS;
         dealt *= support.dealtFactor;
-        const float taken = ((petTakes ? 0.f : blows) + escortDamage) * support.takenFactor;
-        monsterHp -= (dealt - monsterRecovery) * STEP_SECONDS;
+        const float taken = ((petTakes ? 0.f : blows * exposure) + (escortHp > 0.f ? escortDamage : 0.f)) *
+                            support.takenFactor;
+        if (escortHp > 0.f)
+            escortHp -= dealt * STEP_SECONDS; // the boss meanwhile recovers
+        else
+            monsterHp -= dealt * STEP_SECONDS;
+        if (monsterHp > 0.f)
+            monsterHp = std::min(float(monster.getMaxHp()), monsterHp + monsterRecovery * STEP_SECONDS);
         heroHp += (heroRecovery + absorb * blow * (fever ? feverPace : normalPace) - taken) * STEP_SECONDS;
         heroHp = std::min(heroHp, heroMaxHp);
         dealtTotal += dealt * STEP_SECONDS;
@@ -206,7 +238,8 @@ bool isBeatable(UnitSprite& hero, UnitSprite& monster, const Support& support)
     const float spent = float(hero.getHp()) / float(std::max(1, hero.getMaxHp())) - outcome.heroHpLeft;
     if (monster.isBoss())
         return outcome.heroWins && outcome.heroHpLeft >= BOSS_HP_TO_KEEP;
-    return outcome.heroWins && spent < HP_TO_SPEND * float(hero.getHp()) / float(std::max(1, hero.getMaxHp()));
+    return outcome.heroWins &&
+           spent < HP_TO_SPEND * float(hero.getHp()) / float(std::max(1, hero.getMaxHp()));
 }
 
 } // namespace PlaythroughCombat

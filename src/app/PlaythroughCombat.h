@@ -13,7 +13,7 @@ namespace PlaythroughCombat {
 /// What the hero brings to a fight besides his blow.
 struct Support {
     std::vector<UnitSprite*> pets; ///< the live pets at his side
-    float feverSeconds = 0.f;      ///< fever he will fight in: the time left, or a whole fever he means to start
+    float feverSeconds = 0.f; ///< fever he will fight in: the time left, or a whole fever he means to start
     /// The monster fights the pets first: it turns on whoever struck it first, and the bot lets
     /// a pet strike first. It turns on the hero when the pets have fallen.
     bool petsTakeTheBlows = false;
@@ -21,7 +21,8 @@ struct Support {
     /// hero's side's damage and on the monster's (kiting, pets drawing blows, skills).
     float dealtFactor = 1.f;
     float takenFactor = 1.f;
-    /// Monsters of the same family beside it, which join the fight against the hero.
+    /// Monsters of the same family beside it: they join the fight, and the hero fells them
+    /// first.
     std::vector<UnitSprite*> escort;
 };
 
@@ -30,8 +31,8 @@ struct Support {
 /// chill and burning they leave, pets, recovery and absorption.
 struct Forecast {
     bool heroWins = false;
-    float seconds = 0.f;        ///< until the first side falls (the cap when neither does)
-    float heroHpLeft = 0.f;     ///< the hero's share of HP at that moment
+    float seconds = 0.f;             ///< until the first side falls (the cap when neither does)
+    float heroHpLeft = 0.f;          ///< the hero's share of HP at that moment
     float heroDamagePerSecond = 0.f; ///< the hero's side against the monster, on average
     float monsterDamagePerSecond = 0.f;
 };

@@ -1,7 +1,6 @@
 #include "app/PlaythroughGear.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
 #include <limits>
 #include <numeric>
@@ -10,6 +9,7 @@
 #include "catalogs/CMobDataManager.h"
 #include "catalogs/CSkinManager.h"
 #include "catalogs/TSkinData.h"
+#include "effects/CEffectDataManager.h"
 #include "playerdata/CUserDataManager.h"
 
 namespace {
@@ -28,7 +28,10 @@ size_t rankOf(MonsterSlot slot)
     return size_t(std::find(SLOTS_IN_ORDER.begin(), SLOTS_IN_ORDER.end(), slot) - SLOTS_IN_ORDER.begin());
 }
 
-int totemStrength(const TsdMonsterData& totem) { return PlaythroughGear::statSum(CMobDataManager::getStatWithLevel(&totem)); }
+int totemStrength(const TsdMonsterData& totem)
+{
+    return PlaythroughGear::statSum(CMobDataManager::getStatWithLevel(&totem));
+}
 
 bool shoots(MobID mob)
 {
@@ -36,21 +39,38 @@ bool shoots(MobID mob)
     return data && data->skin && data->skin->attackType == LongAttack;
 }
 
-/// How much a totem is worth in `slot`: in Main, archer looks come before any strength.
-int worthIn(MonsterSlot slot, const TsdMonsterData& totem)
+/// Whether the kind's fever skill is of water: its hits chill, and a chilled monster strikes
+/// at a quarter of its pace or slower.
+bool chills(MobID mob)
 {
-    constexpr int ARCHER_LOOKS = 1 << 20;
-    return totemStrength(totem) + (slot == MonsterSlotMain && shoots(totem.mobID) && !std::getenv("TB_EXP_MELEE") ? ARCHER_LOOKS : 0);
+    const TMobData* data = CMobDataManager::getMobData(mob);
+    const TEffectData* skill = data ? CEffectDataManager::getEffectData(data->subSkill.effect) : nullptr;
+    return skill && skill->attribute == Water;
+}
+
+/// How much a totem is worth in `slot`. In Main, the looks asked for come before any strength:
+/// an archer shoots while stepping back from bosses slower than he is; against the others a
+/// melee hero's blow covers the three tiles by three in front of him, which a boss's escort
+/// fills. In a Sub slot a chilling fever skill counts as much as the stats.
+int worthIn(MonsterSlot slot, const TsdMonsterData& totem, bool archerLooks)
+{
+    constexpr int LOOKS_ASKED_FOR = 1 << 20;
+    const int strength = totemStrength(totem);
+    if (slot == MonsterSlotMain)
+        return strength + (shoots(totem.mobID) == archerLooks ? LOOKS_ASKED_FOR : 0);
+    if (slot == MonsterSlotSub1 || slot == MonsterSlotSub2)
+        return strength * (chills(totem.mobID) ? 2 : 1);
+    return strength;
 }
 
 /// A kind fit for the Main slot: its looks strike and walk no slower than the hero's own (a slow
-/// skin costs more blows than its fifth of stats gives). An archer's looks let the hero shoot
-/// and step back from monsters too strong to stand beside.
+/// skin costs more blows than its fifth of stats gives).
 bool suitsMain(MobID mob)
 {
     const TMobData* data = CMobDataManager::getMobData(mob);
     const TSkinData* own = CSkinManager::getSkinData(SkinUser);
-    return data && data->skin && own && data->skin->attackDelay <= own->attackDelay && data->skin->moveDelay <= own->moveDelay;
+    return data && data->skin && own && data->skin->attackDelay <= own->attackDelay &&
+           data->skin->moveDelay <= own->moveDelay;
 }
 
 MonsterSlot wornSlotOf(const CUserDataManager& userData, MobID mob)
@@ -66,7 +86,8 @@ int wornStrength(const CUserDataManager& userData, ItemSlot slot)
 {
     auto strengthOf = [&](ItemSlot s) {
         const TsdItemData* worn = userData.getSdItemDataBySlot(s);
-        return worn && worn->isValid() ? PlaythroughGear::statSum(CItemManager::getStatWithEnchant(worn)) : -1;
+        return worn && worn->isValid() ? PlaythroughGear::statSum(CItemManager::getStatWithEnchant(worn))
+                                       : -1;
     };
     if (slot == ItemSlotRing || slot == ItemSlotRing2)
         return std::min(strengthOf(ItemSlotRing), strengthOf(ItemSlotRing2));
@@ -155,7 +176,8 @@ std::optional<int> findEvolution(const CUserDataManager& userData)
             continue;
         const ItemID next = CItemManager::getEvolutionNewItemCreating(worn->itemID);
         // The evolved item starts at +0 and must be wearable now.
-        const bool stronger = statSum(CItemManager::getItemStat(next)) > statSum(CItemManager::getStatWithEnchant(worn));
+        const bool stronger =
+            statSum(CItemManager::getItemStat(next)) > statSum(CItemManager::getStatWithEnchant(worn));
         const int price = CItemManager::getEvolutionPrice(worn->itemID);
         if (stronger && CItemManager::getLvRequired(next) <= userData.getClassLv() &&
             userData.getGold() >= price + goldToKeep(userData))
@@ -199,7 +221,8 @@ std::optional<int> findItemUpgrade(const CUserDataManager& userData)
     for (const TsdItemData& item : items) {
         const TItemData* data = CItemManager::getItemData(item.itemID);
         const ItemSlot slot = CItemManager::getItemSlot(item.itemID);
-        if (!data || slot == ItemSlotNone || userData.isEquipedItem(item) || data->lvRequired > userData.getClassLv())
+        if (!data || slot == ItemSlotNone || userData.isEquipedItem(item) ||
+            data->lvRequired > userData.getClassLv())
             continue;
         const int gain = statSum(CItemManager::getStatWithEnchant(&item)) - wornStrength(userData, slot);
         if (gain > bestGain) {
@@ -210,11 +233,11 @@ std::optional<int> findItemUpgrade(const CUserDataManager& userData)
     return best;
 }
 
-std::optional<TotemChange> findTotemUpgrade(const CUserDataManager& userData)
+std::optional<TotemChange> findTotemUpgrade(const CUserDataManager& userData, bool archerLooks)
 {
     for (MonsterSlot slot : SLOTS_IN_ORDER) {
         const TsdMonsterData* worn = userData.getSdMonsterDataBySlot(slot);
-        const int wornPower = worn && worn->isValid() ? worthIn(slot, *worn) : -1;
+        const int wornPower = worn && worn->isValid() ? worthIn(slot, *worn, archerLooks) : -1;
         TotemChange best;
         int bestPower = wornPower < 0 ? 0 : wornPower * REPLACE_MARGIN_PERCENT / 100;
         for (int kind = 0; kind < KINDS; ++kind) {
@@ -226,7 +249,7 @@ std::optional<TotemChange> findTotemUpgrade(const CUserDataManager& userData)
             if (!owned || !owned->isValid() || wornIn == slot ||
                 (slot == MonsterSlotMain ? !suitsMain(mob) : worn && rankOf(wornIn) < rankOf(slot)))
                 continue;
-            const int power = worthIn(slot, *owned);
+            const int power = worthIn(slot, *owned, archerLooks);
             if (power > bestPower) {
                 bestPower = power;
                 best = {mob, slot, worn};
@@ -236,6 +259,17 @@ std::optional<TotemChange> findTotemUpgrade(const CUserDataManager& userData)
             return best;
     }
     return std::nullopt;
+}
+
+bool outrunsEveryBoss(const std::vector<MobID>& kinds)
+{
+    const TSkinData* own = CSkinManager::getSkinData(SkinUser);
+    for (MobID kind : kinds) {
+        const TMobData* data = CMobDataManager::getMobData(kind);
+        if (data && data->isBoss && data->skin && own && data->skin->moveDelay <= own->moveDelay)
+            return false;
+    }
+    return true;
 }
 
 } // namespace PlaythroughGear

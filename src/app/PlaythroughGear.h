@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include "catalogs/TMobData.h"
 #include "playerdata/TsdItemData.h"
@@ -34,9 +35,13 @@ struct TotemChange {
 /// The uid of an owned, unworn item stronger than what its slot holds, if any.
 [[nodiscard]] std::optional<int> findItemUpgrade(const CUserDataManager& userData);
 /// An owned totem to put into a slot (an empty one, or one it clearly beats), if any. The pets
-/// get the strongest kinds, then the Sub slots; a worn totem may move to a slot ranked above its
-/// own. Main takes only melee kinds as quick as the hero's own looks (it gives the hero its
-/// looks, attack and pace).
-[[nodiscard]] std::optional<TotemChange> findTotemUpgrade(const CUserDataManager& userData);
+/// get the strongest kinds, then the Sub slots, where a chilling fever skill counts double; a
+/// worn totem may move to a slot ranked above its own. Main takes only kinds as quick as the
+/// hero's own looks (it gives the hero its looks, attack and pace), archers when `archerLooks`,
+/// else melee kinds, when it has them.
+[[nodiscard]] std::optional<TotemChange> findTotemUpgrade(const CUserDataManager& userData, bool archerLooks);
+/// Whether the hero's own looks step faster than every boss among `kinds`: an archer can then
+/// keep each of them at bay.
+[[nodiscard]] bool outrunsEveryBoss(const std::vector<MobID>& kinds);
 
 } // namespace PlaythroughGear
