@@ -69,6 +69,7 @@ bool PlaythroughMenuTask::play(HelloWorld& game, PlaythroughInput& input)
     if (outcome == Outcome::Next) {
         ++m_next;
         m_attempts = 0;
+        m_rewound = false;
     } else if (outcome == Outcome::Fail && step != Step::Close) {
         m_failed = true;
         m_failedAt = m_next;
@@ -149,6 +150,12 @@ PlaythroughMenuTask::Outcome PlaythroughMenuTask::findThumbnail(HelloWorld& game
             return thumbnail->isSelected() ? Outcome::Next : Outcome::Again;
         }
     }
+    // The page the menu opens on is the one last shown: back to the first, then on page by page.
+    if (!m_rewound && page.page > 0 && page.leftButton) {
+        input.tap(*page.leftButton);
+        return Outcome::Again;
+    }
+    m_rewound = true;
     if (page.page < page.lastPage && page.rightButton) {
         input.tap(*page.rightButton);
         return Outcome::Again;

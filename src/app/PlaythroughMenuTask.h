@@ -45,6 +45,7 @@ private:
     std::vector<std::pair<Step, int>> m_steps;
     size_t m_next = 0;
     size_t m_failedAt = 0;
+    bool m_rewound = false; ///< the list has been turned back to its first page
     int m_wait = 0;
     int m_attempts = 0;
     bool m_failed = false;

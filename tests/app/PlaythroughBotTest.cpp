@@ -6,6 +6,7 @@
 #include "app/PlaythroughBot.h"
 #include "app/PlaythroughGear.h"
 #include "catalogs/CItemManager.h"
+#include "engine/LogCapture.h"
 #include "playerdata/TGiveExp.h"
 
 namespace {
@@ -153,6 +154,7 @@ TEST_F(PlaythroughBotTest, ANewGameFellsTheSkeletonChieftainWithinTwelveHours)
     GTEST_SKIP() << "twelve hours of play take ten times as long under the sanitizers";
 #endif
     constexpr double TWELVE_HOURS = 12 * 60 * 60;
+    const LogCapture log;
     PlaythroughBot bot(TWELVE_HOURS, PlaythroughBot::Goal::Act2);
     for (double played = 0; played < TWELVE_HOURS && userData().getMonsterLv(SKELETON_CHIEFTAIN) <= 0;
          played += 60)
@@ -161,6 +163,9 @@ TEST_F(PlaythroughBotTest, ANewGameFellsTheSkeletonChieftainWithinTwelveHours)
     const std::string summary = bot.summary();
     EXPECT_NE(summary.find("Skeleton chieftain@"), std::string::npos) << "its kill is in the route's record\n"
                                                                       << summary;
+    // Its menu errands find their thumbnails on whatever page the menu opens.
+    for (const auto& [level, line] : log.lines())
+        EXPECT_EQ(line.find("menu errand failed"), std::string::npos) << line;
     std::cout << summary;
 }
 
