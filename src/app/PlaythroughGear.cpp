@@ -17,6 +17,10 @@ namespace {
 constexpr int KINDS = 30;
 /// A worn totem is replaced only by one this much stronger (percent), since each change costs gold.
 constexpr int REPLACE_MARGIN_PERCENT = 130;
+/// Sub 1 schools the weakest totems: a worn totem gains a kill's experience less its own level,
+/// and every ten totem levels, worn or not, raise each of the hero's stats by one.
+constexpr MonsterSlot SCHOOLING_SLOT = MonsterSlotSub1;
+constexpr int MAX_TOTEM_LV = 30;
 /// The slots by what the strongest totem does in them: a pet fights with the kind's whole stats,
 /// a Sub slot lends the hero a fifth of them. Main comes first for the hero's looks and pace.
 constexpr std::array<MonsterSlot, 5> SLOTS_IN_ORDER{MonsterSlotMain, MonsterSlotPet1, MonsterSlotPet2,
@@ -126,6 +130,25 @@ int goldToKeep(const CUserDataManager& userData)
            getPriceToEquipMonster(userData.getClassLv());
 }
 
+/// The unworn totem of the lowest level, to wear in the schooling slot while it is this many
+/// levels below the one worn there.
+std::optional<PlaythroughGear::TotemChange> findTotemToSchool(const CUserDataManager& userData)
+{
+    constexpr int SCHOOLING_MARGIN = 5;
+    const TsdMonsterData* worn = userData.getSdMonsterDataBySlot(SCHOOLING_SLOT);
+    int lowest = worn && worn->isValid() ? worn->lv - SCHOOLING_MARGIN : MAX_TOTEM_LV;
+    std::optional<PlaythroughGear::TotemChange> change;
+    for (int kind = 0; kind < KINDS; ++kind) {
+        const auto mob = static_cast<MobID>(kind);
+        const TsdMonsterData* owned = userData.getSdMonsterDataByMobID(mob);
+        if (owned && owned->isValid() && owned->lv < lowest && wornSlotOf(userData, mob) == NoMonsterSlot) {
+            lowest = owned->lv;
+            change = PlaythroughGear::TotemChange{mob, SCHOOLING_SLOT, false};
+        }
+    }
+    return change;
+}
+
 } // namespace
 
 namespace PlaythroughGear {
@@ -144,7 +167,7 @@ bool isWorthPicking(const CUserDataManager& userData, const TsdItemData& drop)
     if (slot == ItemSlotNone)
         return false;
     const TsdItemData* sameKind = wornOfKind(userData, drop.itemID);
-    return (sameKind && sameKind->var <= MAX_ENCHANT_VAR) ||
+    return (sameKind && drop.var == 1 && sameKind->var <= MAX_ENCHANT_VAR) ||
            statSum(CItemManager::getStatWithEnchant(&drop)) > wornStrength(userData, slot);
 }
 
@@ -154,9 +177,10 @@ std::optional<int> findEnchant(const CUserDataManager& userData)
     std::optional<int> best;
     int lowestVar = MAX_ENCHANT_VAR + 1;
     for (const TsdItemData& spare : items) {
+        // Only a piece never enchanted serves as material.
         const TsdItemData* worn = wornOfKind(userData, spare.itemID);
-        if (!worn || worn->uid == spare.uid || userData.isEquipedItem(spare) || worn->var > MAX_ENCHANT_VAR ||
-            worn->var >= lowestVar)
+        if (!worn || worn->uid == spare.uid || spare.var != 1 || userData.isEquipedItem(spare) ||
+            worn->var > MAX_ENCHANT_VAR || worn->var >= lowestVar)
             continue;
         const int price = CItemManager::getEnchantData(worn->var).price;
         const int reserve = worn->var <= SURE_ENCHANT_VAR ? 0 : goldToKeep(userData);
@@ -236,6 +260,11 @@ std::optional<int> findItemUpgrade(const CUserDataManager& userData)
 std::optional<TotemChange> findTotemUpgrade(const CUserDataManager& userData, bool archerLooks)
 {
     for (MonsterSlot slot : SLOTS_IN_ORDER) {
+        if (slot == SCHOOLING_SLOT) {
+            if (const auto change = findTotemToSchool(userData))
+                return change;
+            continue;
+        }
         const TsdMonsterData* worn = userData.getSdMonsterDataBySlot(slot);
         const int wornPower = worn && worn->isValid() ? worthIn(slot, *worn, archerLooks) : -1;
         TotemChange best;
