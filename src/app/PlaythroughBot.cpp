@@ -36,6 +36,11 @@ constexpr double FRAMES_PER_SECOND = 60.0;
 constexpr int FRAMES_TO_READ_A_DIALOG = 20;
 constexpr int FRAMES_BETWEEN_PICKUP_TAPS = 20;
 constexpr int FRAMES_BETWEEN_TURNS = 12;
+/// Twenty seconds of blows at one monster that take less than a twentieth of its HP are futile
+/// (it heals faster, or they do not reach it); it is left alone for five minutes.
+constexpr uint64_t FRAMES_OF_FUTILE_BLOWS = 20 * 60;
+constexpr int FUTILE_SHARE_PERCENT = 5;
+constexpr uint64_t FRAMES_TO_LEAVE_FUTILE = 5 * 60 * 60;
 /// A return stone errand that went wrong is not tried again at once.
 constexpr uint64_t FRAMES_BETWEEN_RETURNS = 600;
 /// How far the bot looks for monsters and drops, in tiles (about the screen).
@@ -458,6 +463,28 @@ void PlaythroughBot::followBossFight(HelloWorld& game)
     m_fights.observe(*hero, boss, game.getUnitManager().getAutoRemovableUnits(), m_seconds, expected);
 }
 
+void PlaythroughBot::noteBlowsAt(const UnitSprite& target)
+{
+    if (target.getTag() != m_struck.tag) {
+        m_struck = {target.getTag(), m_frame, target.getHp()};
+        return;
+    }
+    m_struck.lowestHp = std::min(m_struck.lowestHp, target.getHp());
+    // Blows that leave no mark for this long are given up on, as a player would.
+    if (m_frame - m_struck.since >= FRAMES_OF_FUTILE_BLOWS &&
+        m_struck.lowestHp * 100 >= target.getMaxHp() * (100 - FUTILE_SHARE_PERCENT)) {
+        std::erase_if(m_futileUntil, [this](const auto& entry) { return entry.second <= m_frame; });
+        m_futileUntil[target.getTag()] = m_frame + FRAMES_TO_LEAVE_FUTILE;
+        m_struck = {};
+    }
+}
+
+bool PlaythroughBot::isFutile(const UnitSprite& unit) const
+{
+    const auto it = m_futileUntil.find(unit.getTag());
+    return it != m_futileUntil.end() && m_frame < it->second;
+}
+
 bool PlaythroughBot::startReturnErrand(HelloWorld& game)
 {
     const CUserDataManager& userData = *game.getUserDataManager();
@@ -495,6 +522,8 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
     std::vector<UnitSprite*> prey;
     std::vector<UnitSprite*> strong;
     for (UnitSprite* enemy : enemies) {
+        if (isFutile(*enemy))
+            continue;
         const RouteTile at = RouteTile::of(enemy->getCoordPosition());
         const bool close = chebyshev(at, heroTile) <= THREAT_DISTANCE_TILES;
         const auto family = bossFamilies.find(enemy->getFamilyTag());
@@ -566,6 +595,7 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
         const RouteTile offset{at.x - heroTile.x, at.y - heroTile.y};
         if (PlaythroughCombat::canHit(hero, facing, offset)) {
             m_input.holdAttack(true);
+            noteBlowsAt(*enemy);
             return true;
         }
         for (Direction d : ALL_DIRECTIONS)

@@ -61,6 +61,9 @@ class PlaythroughBot : public BotPlayer {
                                                             bool spendFever, UnitSprite& target) const;
     /// Keeps the record of the boss fight under way, if any.
     void followBossFight(HelloWorld& game);
+    /// Follows the blows the hero aims at `target`; gives up on it when they leave no mark.
+    void noteBlowsAt(const UnitSprite& target);
+    [[nodiscard]] bool isFutile(const UnitSprite& unit) const;
     /// Starts the menu errand that uses the return stone; false without a stone or its fee.
     bool startReturnErrand(HelloWorld& game);
     bool fight(HelloWorld& game, UnitSprite& hero, const std::vector<UnitSprite*>& enemies);
@@ -124,6 +127,13 @@ class PlaythroughBot : public BotPlayer {
     int m_fevers = 0;
     int m_returns = 0;
     int m_petsFirstFrames = 0;
+    struct Struck {
+        int tag = 0;
+        uint64_t since = 0;
+        int lowestHp = 0;
+    };
+    Struck m_struck;                          ///< the monster the hero's blows go to, since when
+    std::map<int, uint64_t> m_futileUntil;    ///< monster tag → frame until which it is left alone
     uint64_t m_nextReturnFrame = 0;
     std::array<uint64_t, 11> m_activityFrames{};
 };
