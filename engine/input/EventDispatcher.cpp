@@ -194,6 +194,17 @@ void EventDispatcher::dispatchKey(KeyHandler handler, KeyCode key)
     }
 }
 
+std::optional<KeyUptake> EventDispatcher::getKeyUptake(KeyCode key) const
+{
+    for (const auto& listener : keyboardListeners()) {
+        if (!listener->isActive() || !listener->uptakeOf)
+            continue;
+        if (const auto uptake = listener->uptakeOf(key))
+            return uptake;
+    }
+    return std::nullopt;
+}
+
 void EventDispatcher::dispatchKeyPressed(KeyCode key)
 {
     notifyObserver(InputEvent::Kind::KeyPressed, Touch(), key);

@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "engine/base/Ref.h"
 #include "engine/input/EventListener.h"
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
@@ -18,7 +20,6 @@ struct InputEvent {
     KeyCode key = KeyCode::Back;
 };
 
-class EventListenerKeyboard;
 class EventListenerTouchOneByOne;
 class Node;
 
@@ -52,6 +53,8 @@ public:
     void dispatchTouchCancelled(const Touch& touch);
     void dispatchKeyPressed(KeyCode key);
     void dispatchKeyReleased(KeyCode key);
+    /// What the first active keyboard listener that answers says of `key`'s presses.
+    [[nodiscard]] std::optional<KeyUptake> getKeyUptake(KeyCode key) const;
     /// Hears every input before the listeners do; an empty function removes it.
     void setInputObserver(std::function<void(const InputEvent&)> observer) { m_observer = std::move(observer); }
 

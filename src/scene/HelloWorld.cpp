@@ -196,6 +196,7 @@ void HelloWorld::onEnter()
     auto* keyboard = eng::EventListenerKeyboard::create();
     keyboard->onKeyPressed = [this](eng::KeyCode key) { onKeyPressed(key); };
     keyboard->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };
+    keyboard->uptakeOf = [this](eng::KeyCode key) { return getKeyUptake(key); };
     dispatcher->addEventListenerWithSceneGraphPriority(keyboard, this);
 }
 

@@ -1,7 +1,9 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/KeyCode.h"
 #include "hud/DisplayNameOfPickupItem.h"
 #include "hud/DisplayNameOfWorld.h"
@@ -54,6 +56,8 @@ public:
 
     void onKeyPressed(eng::KeyCode key);
     void onKeyReleased(eng::KeyCode key);
+    /// The attack key's press may wait behind the swing or step under way; other keys never do.
+    [[nodiscard]] std::optional<eng::KeyUptake> getKeyUptake(eng::KeyCode key) const;
 
     [[nodiscard]] CUnitManager& getUnitManager() { return m_unitManager; }
     [[nodiscard]] CTmxManager& getMapManager() { return m_mapManager; }
@@ -265,6 +269,8 @@ private:
     eng::Node* m_inputBlocker = nullptr;
     /// Items dropped since start-up: a later item is drawn over an earlier one.
     int m_dropedItemCount = 0;
+    /// Swings the hero has begun, so a key layer can tell when a queued attack is taken.
+    uint64_t m_heroSwingsBegun = 0;
     eng::Node* m_worldNode = nullptr;
     eng::Node* m_dropedItemsNode = nullptr;
     eng::Node* m_frontUiNode = nullptr;

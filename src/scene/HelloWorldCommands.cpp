@@ -65,6 +65,8 @@ void HelloWorld::dispatchCommand(UnitSprite* unit, TCommandData data, bool runAi
         executeMoveTick(unit, headStart);
         break;
     case Attack:
+        if (unit == m_userUnit && unit->getTick() == 1)
+            ++m_heroSwingsBegun;
         executeAttackTick(unit, headStart);
         aiRuns = runAi && unit->getTick() == 4;
         break;
@@ -281,5 +283,13 @@ void HelloWorld::onKeyReleased(eng::KeyCode key)
     default:
         break;
     }
+}
+
+std::optional<eng::KeyUptake> HelloWorld::getKeyUptake(eng::KeyCode key) const
+{
+    if (key != eng::KeyCode::A || !m_userUnit)
+        return std::nullopt;
+    // A queued attack stays the next command once taken; the swing count tells the two apart.
+    return eng::KeyUptake{m_heroSwingsBegun, m_userUnit->isAlive() && m_userUnit->getNextCommandData() == Attack};
 }
 

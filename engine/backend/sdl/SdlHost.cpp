@@ -145,8 +145,10 @@ void SdlHost::stepDirector()
 {
     if (onBeforeStep)
         onBeforeStep();
-    if (!m_director.isEnded())
-        m_director.step();
+    if (m_director.isEnded())
+        return;
+    m_director.step();
+    m_input.update();
 }
 
 void SdlHost::handleEvent(const SDL_Event& event)

@@ -2,6 +2,8 @@
 
 #include <SDL_touch.h>
 
+#include <algorithm>
+
 #include "engine/input/EventDispatcher.h"
 
 namespace eng {
@@ -124,12 +126,56 @@ void SdlInput::onKey(const SDL_KeyboardEvent& key)
 void SdlInput::dispatch(const std::vector<KeyEvent>& events)
 {
     for (const KeyEvent& event : events) {
-        if (event.pressed)
-            m_dispatcher.dispatchKeyPressed(event.key);
+        if (!event.pressed) {
+            if (mayRelease(event.key)) {
+                m_takenBeforePress.erase(event.key);
+                m_dispatcher.dispatchKeyReleased(event.key);
+            } else {
+                m_heldReleases.push_back(event.key);
+            }
+            continue;
+        }
+        const auto held = std::find(m_heldReleases.begin(), m_heldReleases.end(), event.key);
+        if (held != m_heldReleases.end()) {
+            // Down again before its release went: to the game the key simply stayed down.
+            m_heldReleases.erase(held);
+            continue;
+        }
+        // Read before the press goes in, which may start acting on it at once.
+        if (const auto uptake = m_dispatcher.getKeyUptake(event.key))
+            m_takenBeforePress[event.key] = uptake->taken;
         else
-            m_dispatcher.dispatchKeyReleased(event.key);
+            m_takenBeforePress.erase(event.key);
+        m_dispatcher.dispatchKeyPressed(event.key);
     }
 }
+
+bool SdlInput::mayRelease(KeyCode key) const
+{
+    const auto before = m_takenBeforePress.find(key);
+    if (before == m_takenBeforePress.end())
+        return true;
+    const auto uptake = m_dispatcher.getKeyUptake(key);
+    return !uptake || !uptake->waiting || uptake->taken != before->second;
+}
+
+void SdlInput::sendHeldReleases(bool all)
+{
+    // A release may open a dialog or end the scene; work from a copy.
+    const std::vector<KeyCode> held = m_heldReleases;
+    for (KeyCode key : held) {
+        if (!all && !mayRelease(key))
+            continue;
+        const auto it = std::find(m_heldReleases.begin(), m_heldReleases.end(), key);
+        if (it == m_heldReleases.end())
+            continue;
+        m_heldReleases.erase(it);
+        m_takenBeforePress.erase(key);
+        m_dispatcher.dispatchKeyReleased(key);
+    }
+}
+
+void SdlInput::update() { sendHeldReleases(false); }
 
 void SdlInput::pressKey(KeyCode key, HeldKeys::Source source) { dispatch(m_heldKeys.press(key, source)); }
 
@@ -153,6 +199,7 @@ void SdlInput::cancelAll()
     for (const auto& [source, active] : touches)
         m_dispatcher.dispatchTouchCancelled(Touch(active.id, active.last, active.last, active.start));
     dispatch(m_heldKeys.releaseAll());
+    sendHeldReleases(true);
 }
 
 } // namespace eng

@@ -4,6 +4,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "engine/backend/sdl/HeldKeys.h"
 #include "engine/backend/sdl/Viewport.h"
@@ -18,7 +19,9 @@ class EventDispatcher;
 /// coordinates. The left mouse button is touch 0; each finger gets the lowest free id from 1, so
 /// a thumb on the joystick and another on a button are two touches. A touch that begins in the
 /// bars around the design area is ignored, moves and all. Key repeat is ignored, a release is
-/// only passed on for a key whose press was, and arrows roll over (HeldKeys). Game pads press
+/// only passed on for a key whose press was, and arrows roll over (HeldKeys). A release of a key
+/// whose press the game has queued but not yet taken (an attack behind the swing under way, see
+/// KeyUptake) is held back until the game takes it, so a short tap still counts. Game pads press
 /// keys and touch the screen through here too, so keyboard and pad share one set of held keys.
 /// Does not own the dispatcher.
 class SdlInput {
@@ -47,6 +50,9 @@ public:
     void releaseSource(HeldKeys::Source source);
     /// A touch of a source other than mouse and fingers (a pad's pointer), at a design point.
     void touchAt(HeldKeys::Source source, Phase phase, const Vec2& designPoint);
+    /// Sends the releases held back whose press the game has taken by now; the host calls it
+    /// after each step.
+    void update();
     /// The engine key for an SDL key: arrows, letters, Escape and Backspace as Back, Enter, Space.
     [[nodiscard]] static std::optional<KeyCode> keyFor(SDL_Keycode key);
 
@@ -63,12 +69,20 @@ private:
     void onDesignPoint(TouchSource source, Phase phase, const Vec2& location, const Viewport* viewport);
     void onKey(const SDL_KeyboardEvent& key);
     void dispatch(const std::vector<KeyEvent>& events);
+    /// Whether a release of `key` may reach the game now (its press is not waiting untaken).
+    [[nodiscard]] bool mayRelease(KeyCode key) const;
+    /// Sends the held-back releases that may go, or all of them.
+    void sendHeldReleases(bool all);
     [[nodiscard]] int freeFingerId() const;
 
     EventDispatcher& m_dispatcher;
     /// The mouse, each SDL finger id, each other source.
     std::map<TouchSource, ActiveTouch> m_touches;
     HeldKeys m_heldKeys;
+    /// For each key down whose press may wait: how many presses the game had taken before it.
+    std::map<KeyCode, uint64_t> m_takenBeforePress;
+    /// Releases held back, oldest first.
+    std::vector<KeyCode> m_heldReleases;
 };
 
 } // namespace eng
