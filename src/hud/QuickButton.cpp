@@ -129,8 +129,8 @@ bool QuickButton::initOptions()
     auto* listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
     listener->onTouchBegan = [this](const eng::Touch& touch) { return onTouchBegan(touch.getLocation()); };
-    listener->onTouchEnded = [this](const eng::Touch&) { onTouchEnded(); };
-    listener->onTouchCancelled = [this](const eng::Touch&) { onTouchEnded(); };
+    listener->onTouchEnded = [this](const eng::Touch&) { release(); };
+    listener->onTouchCancelled = [this](const eng::Touch&) { release(); };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
     return true;
 }
@@ -332,9 +332,14 @@ void QuickButton::stopActionOfReadyFever()
 
 bool QuickButton::onTouchBegan(const eng::Vec2& location)
 {
-    if (!isVisible() || !m_scene->isTouchableFrontUI() || !getParent())
+    if (!getParent() || !getBoundingBox().containsPoint(getParent()->convertToNodeSpace(location)))
         return false;
-    if (!getBoundingBox().containsPoint(getParent()->convertToNodeSpace(location)))
+    return press();
+}
+
+bool QuickButton::press()
+{
+    if (!isVisible() || !m_scene->isTouchableFrontUI() || !getParent())
         return false;
     setSelected(true);
     switch (m_type) {
@@ -361,7 +366,7 @@ bool QuickButton::onTouchBegan(const eng::Vec2& location)
     return true;
 }
 
-void QuickButton::onTouchEnded()
+void QuickButton::release()
 {
     if (!m_selected)
         return;

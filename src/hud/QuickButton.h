@@ -108,7 +108,11 @@ public:
 
     /// A finger came down on the button (the front UI answers touches); true when claimed.
     bool onTouchBegan(const eng::Vec2& location);
-    void onTouchEnded();
+    /// Pressed by a finger or a key: acts as its kind does when touched; false when the button
+    /// is hidden or the front UI takes no touches (the menu is shown).
+    bool press();
+    /// The finger or key let go.
+    void release();
 
 private:
     bool initOptions();

@@ -216,6 +216,8 @@ private:
                        double headStart);
     [[nodiscard]] bool isAttackButtonHeld() const;
     [[nodiscard]] bool isJoystickHeld() const;
+    /// The on-screen control a key stands for (pickup, fever, menu, save), or null.
+    [[nodiscard]] QuickButton* getQuickButtonForKey(eng::KeyCode key) const;
     /// The fever fire a blow of the hero may cast during a fever, paid for in MP.
     void castFeverFire();
 
@@ -259,6 +261,7 @@ private:
     QuickButton* m_feverButton = nullptr;
     QuickButton* m_pickupButton = nullptr;
     QuickButton* m_menuButton = nullptr;
+    QuickButton* m_saveButton = nullptr;
     QuickButton* m_pet1Button = nullptr;
     QuickButton* m_pet2Button = nullptr;
     QuickButton* m_heroButton = nullptr;

@@ -255,7 +255,11 @@ void HelloWorld::onKeyPressed(eng::KeyCode key)
         if (m_sub2SkillButton)
             m_sub2SkillButton->useSkill();
         break;
-    default: break;
+    default:
+        // A dialog's dark sheet keeps fingers off the controls under it; their keys likewise.
+        if (QuickButton* button = getQuickButtonForKey(key); button && !CPopupManager::isShowPopup())
+            button->press();
+        break;
     }
 }
 
@@ -272,6 +276,10 @@ void HelloWorld::onKeyReleased(eng::KeyCode key)
     case eng::KeyCode::S:
         commandToUnit(m_userUnit, TCommandData(Hold, 0), true);
         break;
+    case eng::KeyCode::Enter:
+    case eng::KeyCode::Space:
+        CPopupManager::pressButton(CPopupManager::FIRST_BUTTON_TAG);
+        break;
     case eng::KeyCode::Back:
         if (CPopupManager::isShowPopup())
             CPopupManager::hideFromExternal();
@@ -281,7 +289,20 @@ void HelloWorld::onKeyReleased(eng::KeyCode key)
             CPopupManager::showIsQuitGame();
         break;
     default:
+        if (QuickButton* button = getQuickButtonForKey(key))
+            button->release();
         break;
+    }
+}
+
+QuickButton* HelloWorld::getQuickButtonForKey(eng::KeyCode key) const
+{
+    switch (key) {
+    case eng::KeyCode::C: return m_pickupButton;
+    case eng::KeyCode::F: return m_feverButton;
+    case eng::KeyCode::M: return m_menuButton;
+    case eng::KeyCode::F5: return m_saveButton;
+    default: return nullptr;
     }
 }
 

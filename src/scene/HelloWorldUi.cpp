@@ -80,7 +80,7 @@ void HelloWorld::initFrontUI()
     place(ui, m_classLvLabel, {50.f, h - 2.f}, TOP_LEFT);
     m_pickupButton = place(ui, button(QuickButton::Pickup), {w - 150.f, 30.f});
     m_menuButton = place(ui, button(QuickButton::MenuButton), {0.f, h}, TOP_LEFT);
-    place(ui, button(QuickButton::Save), {w - 10.f, h - 10.f}, eng::Vec2(1.f, 1.f));
+    m_saveButton = place(ui, button(QuickButton::Save), {w - 10.f, h - 10.f}, eng::Vec2(1.f, 1.f));
     place(ui, button(QuickButton::Help), {w - 130.f, h - 10.f}, TOP_LEFT);
     m_mainAttributeSprite = place(ui, eng::Sprite::create(attributeIconOf(Fire)), {1.f, h - 25.f}, TOP_LEFT);
     if (m_mainAttributeSprite) {

@@ -178,7 +178,8 @@ TEST(SdlInputKeys, MapsArrowsLettersAndBack)
                           Case{SDLK_DOWN, KeyCode::Down}, Case{SDLK_a, KeyCode::A}, Case{SDLK_s, KeyCode::S},
                           Case{SDLK_x, KeyCode::X}, Case{SDLK_z, KeyCode::Z}, Case{SDLK_ESCAPE, KeyCode::Back},
                           Case{SDLK_BACKSPACE, KeyCode::Back}, Case{SDLK_AC_BACK, KeyCode::Back},
-                          Case{SDLK_RETURN, KeyCode::Enter}, Case{SDLK_SPACE, KeyCode::Space}}) {
+                          Case{SDLK_RETURN, KeyCode::Enter}, Case{SDLK_SPACE, KeyCode::Space},
+                          Case{SDLK_F5, KeyCode::F5}}) {
         EXPECT_EQ(SdlInput::keyFor(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
     }
     EXPECT_FALSE(SdlInput::keyFor(SDLK_F11).has_value());

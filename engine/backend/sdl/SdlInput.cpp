@@ -23,6 +23,7 @@ std::optional<KeyCode> SdlInput::keyFor(SDL_Keycode key)
     case SDLK_RETURN:
     case SDLK_KP_ENTER: return KeyCode::Enter;
     case SDLK_SPACE: return KeyCode::Space;
+    case SDLK_F5: return KeyCode::F5;
     default: return std::nullopt;
     }
 }

@@ -53,7 +53,8 @@ public:
     /// Sends the releases held back whose press the game has taken by now; the host calls it
     /// after each step.
     void update();
-    /// The engine key for an SDL key: arrows, letters, Escape and Backspace as Back, Enter, Space.
+    /// The engine key for an SDL key: arrows, letters, Escape and Backspace as Back, Enter,
+    /// Space, F5.
     [[nodiscard]] static std::optional<KeyCode> keyFor(SDL_Keycode key);
 
 private:
