@@ -151,7 +151,7 @@ TEST_F(SdlInputTest, KeysMapPressOncePerHoldAndReleaseOnlyWhatWasPressed)
     key(SDL_KEYDOWN, SDLK_LEFT, true); // key repeat
     key(SDL_KEYUP, SDLK_LEFT);
     key(SDL_KEYUP, SDLK_z); // its press went elsewhere
-    key(SDL_KEYDOWN, SDLK_F5); // not a game key
+    key(SDL_KEYDOWN, SDLK_F6); // not a game key
     EXPECT_EQ(heard, (std::vector<std::string>{"pressed " + std::to_string(int(KeyCode::Left)),
                                                 "released " + std::to_string(int(KeyCode::Left))}));
 }
