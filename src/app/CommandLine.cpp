@@ -148,7 +148,9 @@ Play:
   --scale N                   initial window size: N × 640 × 360
   --scale-mode MODE           letterbox (aspect kept, default) | integer (sharp, whole multiples)
                               | exact (stretched to the window); F10 cycles them
-  --lang en|ko                language for this session (default: the system's)
+  --lang en|ko                language of this run, over the one chosen in Settings, and never
+                              stored (default: the Settings one, else the system's); a language
+                              picked in Settings during the run is shown and stored
   --data-dir DIR              where saves and settings live (default: ~/.local/share/totembound)
   --assets DIR                game data directory (default: beside the executable)
   --seed N                    seed of the game's random generator (default: the time)

@@ -15,6 +15,7 @@
 #include "core/GameRandom.h"
 #include "app/HostEntryPoints.h"
 #include "menus/CPopupManager.h"
+#include "playerdata/CSettings.h"
 #include "scene/HelloWorld.h"
 #include "app/InputRecorder.h"
 #include "engine/audio/AudioEngine.h"
@@ -26,7 +27,6 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SavePaths.h"
 #include "engine/store/MemoryKeyValueStore.h"
@@ -111,10 +111,9 @@ bool prepareGameHost(const CommandLineOptions& options, const std::string& execu
         return false;
     }
     eng::FileUtils::setAssetRoot(assetRoot);
-    if (options.language == "ko")
-        eng::Device::setLanguageOverride(eng::LanguageType::Korean);
-    else if (options.language == "en")
-        eng::Device::setLanguageOverride(eng::LanguageType::English);
+    // --lang wins over the stored setting for this run and leaves the store alone.
+    if (!options.language.empty())
+        CSettings::setLanguageForThisRun(options.language == "ko" ? Korean : English);
     setFixedGameSeed(options.seed);
     openSaveStore(options);
     connectToHost();
