@@ -132,6 +132,11 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
         error = "--record needs a window and cannot be used with --headless";
         return std::nullopt;
     }
+    // The frame is drawn off-screen by the software renderer, which only a headless run uses.
+    if (!options.headless && !options.screenshotFile.empty()) {
+        error = "--screenshot needs --headless (F12 takes screenshots in a window)";
+        return std::nullopt;
+    }
     if (options.draw && options.stressSeconds <= 0) {
         error = "--draw belongs to --stress SECONDS";
         return std::nullopt;
@@ -158,12 +163,14 @@ Play:
 Headless runs, tests and replays:
   --headless                  run without a window or sound device
   --seconds N                 stop after N seconds of game time, at most )" +
-                       formatNumber(MAX_SCRIPT_SECONDS) + R"( (a week; headless;
-                              default 2 without a script)
-  --script FILE               play the timed inputs of FILE, then quit
+                       formatNumber(MAX_SCRIPT_SECONDS) + R"( (a week;
+                              headless, default 2 without a script)
+  --script FILE               play the timed inputs of FILE, then quit; in a window too (its
+                              own input still counts); saves stay in memory without --data-dir
   --record FILE               write this session's inputs to FILE as a script
-  --dump-state FILE           write the game state as JSON when the run ends
-  --screenshot FILE --at S    write the frame at S seconds of game time to FILE (PNG)
+  --dump-state FILE           write the game state as JSON when the run ends (in a window too)
+  --screenshot FILE --at S    write the frame at S seconds of game time to FILE (PNG; headless
+                              only, a window has F12)
   --dev                       allow developer commands in scripts
   --stress SECONDS            run the stress scenario (benchmark) and print its frame timings
   --draw                      with --headless --stress: also draw each frame off-screen and time it

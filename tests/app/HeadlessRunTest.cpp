@@ -11,6 +11,7 @@
 #include "core/GameEnums.h"
 #include "core/GameRandom.h"
 #include "engine/LogCapture.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/platform/SavePaths.h"
 #include "engine/store/SqliteKeyValueStore.h"
@@ -142,6 +143,35 @@ TEST_F(HeadlessRun, LangWinsOverTheStoredLanguageForTheRunAndIsNotStored)
     EXPECT_EQ((*state)["settings"]["language"].asInt(), Korean);
     EXPECT_EQ(eng::KeyValueStore::getShared()->getInteger("ST_LANGUAGE", -1), English)
         << "the setting the player chose is kept";
+}
+
+TEST_F(HeadlessRun, AScriptReplayedInAWindowEndsInTheStateOfItsHeadlessReplay)
+{
+    if (!eng::SdlWindow::create(eng::WindowOptions{}))
+        GTEST_SKIP() << "no video driver can open a window";
+    // A windowed run keeps a log file in the state directory; this one keeps it in the scratch.
+    const char* stateHome = std::getenv("XDG_STATE_HOME");
+    const std::string savedStateHome = stateHome ? stateHome : "";
+    setenv("XDG_STATE_HOME", (m_dir / "state").c_str(), 1);
+
+    const fs::path script = m_dir / "script.txt";
+    std::ofstream(script) << "at 2 key down right\nat 2.4 key up right\nat 2.5 quit\n";
+    ASSERT_EQ(runScriptFile(script, "headless.json", 7), 0);
+    eng::Director::reset();
+    CommandLineOptions options = scriptOptions(script, "windowed.json", 7);
+    options.headless = false;
+    std::string error;
+    ASSERT_TRUE(prepareGameHost(options, "", error)) << error;
+    const int exitCode = runWindowed(options);
+    if (stateHome)
+        setenv("XDG_STATE_HOME", savedStateHome.c_str(), 1);
+    else
+        unsetenv("XDG_STATE_HOME");
+
+    ASSERT_EQ(exitCode, 0);
+    const std::string headless = readAll(m_dir / "headless.json");
+    EXPECT_NE(headless.find("\"frame\":150,"), std::string::npos) << "the run ends at its quit";
+    EXPECT_EQ(readAll(m_dir / "windowed.json"), headless);
 }
 
 TEST_F(HeadlessRun, DeveloperCommandsMoveTheHeroSpawnAndDumpTheState)
