@@ -132,6 +132,11 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
         error = "--record needs a window and cannot be used with --headless";
         return std::nullopt;
     }
+    // The frame is drawn off-screen by the software renderer, which only a headless run uses.
+    if (!options.headless && !options.screenshotFile.empty()) {
+        error = "--screenshot needs --headless (F12 takes screenshots in a window)";
+        return std::nullopt;
+    }
     if (options.draw && options.stressSeconds <= 0) {
         error = "--draw belongs to --stress SECONDS";
         return std::nullopt;
@@ -148,7 +153,9 @@ Play:
   --scale N                   initial window size: N × 640 × 360
   --scale-mode MODE           letterbox (aspect kept, default) | integer (sharp, whole multiples)
                               | exact (stretched to the window); F10 cycles them
-  --lang en|ko                language for this session (default: the system's)
+  --lang en|ko                language of this run, over the one chosen in Settings, and never
+                              stored (default: the Settings one, else the system's); a language
+                              picked in Settings during the run is shown and stored
   --data-dir DIR              where saves and settings live (default: ~/.local/share/totembound)
   --assets DIR                game data directory (default: beside the executable)
   --seed N                    seed of the game's random generator (default: the time)
@@ -156,12 +163,14 @@ Play:
 Headless runs, tests and replays:
   --headless                  run without a window or sound device
   --seconds N                 stop after N seconds of game time, at most )" +
-                       formatNumber(MAX_SCRIPT_SECONDS) + R"( (a week; headless;
-                              default 2 without a script)
-  --script FILE               play the timed inputs of FILE, then quit
+                       formatNumber(MAX_SCRIPT_SECONDS) + R"( (a week;
+                              headless, default 2 without a script)
+  --script FILE               play the timed inputs of FILE, then quit; in a window too (its
+                              own input still counts); saves stay in memory without --data-dir
   --record FILE               write this session's inputs to FILE as a script
-  --dump-state FILE           write the game state as JSON when the run ends
-  --screenshot FILE --at S    write the frame at S seconds of game time to FILE (PNG)
+  --dump-state FILE           write the game state as JSON when the run ends (in a window too)
+  --screenshot FILE --at S    write the frame at S seconds of game time to FILE (PNG; headless
+                              only, a window has F12)
   --dev                       allow developer commands in scripts
   --stress SECONDS            run the stress scenario (benchmark) and print its frame timings
   --draw                      with --headless --stress: also draw each frame off-screen and time it

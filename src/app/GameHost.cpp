@@ -15,6 +15,7 @@
 #include "core/GameRandom.h"
 #include "app/HostEntryPoints.h"
 #include "menus/CPopupManager.h"
+#include "playerdata/CSettings.h"
 #include "scene/HelloWorld.h"
 #include "app/InputRecorder.h"
 #include "engine/audio/AudioEngine.h"
@@ -26,7 +27,6 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/platform/Device.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/SavePaths.h"
 #include "engine/store/MemoryKeyValueStore.h"
@@ -64,12 +64,12 @@ std::string findAssetRoot(const std::string& chosen, const std::string& executab
     return TB_INSTALL_DATADIR;
 }
 
-/// Headless runs keep saves in memory unless a data directory was given, so tests and replays
-/// never touch the player's own save. Without a usable save file the game still runs, on a
-/// store whose saves fail with the reason, so the player is told rather than misled.
+/// Headless and scripted runs keep saves in memory unless a data directory was given, so tests
+/// and replays never touch the player's own save. Without a usable save file the game still
+/// runs, on a store whose saves fail with the reason, so the player is told rather than misled.
 void openSaveStore(const CommandLineOptions& options)
 {
-    if (options.headless && options.dataDir.empty()) {
+    if ((options.headless || !options.scriptFile.empty()) && options.dataDir.empty()) {
         eng::KeyValueStore::setShared(std::make_unique<eng::MemoryKeyValueStore>());
         return;
     }
@@ -99,6 +99,43 @@ bool makeBotIfAsked(const CommandLineOptions& options, std::unique_ptr<BotPlayer
     return bot != nullptr;
 }
 
+/// The timed inputs of --script, in `events`; false (logged) when the file cannot be read or
+/// parsed. Without --script, none.
+bool loadScriptIfAsked(const CommandLineOptions& options, std::vector<ScriptEvent>& events)
+{
+    if (options.scriptFile.empty())
+        return true;
+    std::string error;
+    const auto text = eng::FileUtils::readFile(std::filesystem::absolute(options.scriptFile).string(),
+                                               eng::FileUtils::FileKind::Script, error);
+    const auto parsed = text ? parseInputScript(*text, options.dev, error) : std::nullopt;
+    if (!parsed) {
+        eng::Log::error("script " + quoteForMessage(options.scriptFile) + ": " + error);
+        return false;
+    }
+    events = *parsed;
+    return true;
+}
+
+ScriptPlayer makeScriptPlayer(const CommandLineOptions& options, std::vector<ScriptEvent> events)
+{
+    return ScriptPlayer(
+        std::move(events), options.scriptFile,
+        [](const std::vector<std::string>& words) { return runDevCommand(getRunningLayer(), words); },
+        [] { return getRunningLayer() != nullptr; });
+}
+
+/// Writes --dump-state's file as the run ends; false (logged) when it cannot. Without it, true.
+bool dumpStateIfAsked(const CommandLineOptions& options)
+{
+    if (options.dumpStateFile.empty())
+        return true;
+    if (HelloWorld* game = getRunningLayer())
+        return writeGameState(*game, options.dumpStateFile);
+    eng::Log::error("dump: the game scene was not running yet when the run ended");
+    return false;
+}
+
 } // namespace
 
 bool prepareGameHost(const CommandLineOptions& options, const std::string& executablePath, std::string& error)
@@ -111,10 +148,9 @@ bool prepareGameHost(const CommandLineOptions& options, const std::string& execu
         return false;
     }
     eng::FileUtils::setAssetRoot(assetRoot);
-    if (options.language == "ko")
-        eng::Device::setLanguageOverride(eng::LanguageType::Korean);
-    else if (options.language == "en")
-        eng::Device::setLanguageOverride(eng::LanguageType::English);
+    // --lang wins over the stored setting for this run and leaves the store alone.
+    if (!options.language.empty())
+        CSettings::setLanguageForThisRun(options.language == "ko" ? Korean : English);
     setFixedGameSeed(options.seed);
     openSaveStore(options);
     connectToHost();
@@ -124,17 +160,8 @@ bool prepareGameHost(const CommandLineOptions& options, const std::string& execu
 int runHeadless(const CommandLineOptions& options)
 {
     std::vector<ScriptEvent> events;
-    if (!options.scriptFile.empty()) {
-        std::string error;
-        const auto text = eng::FileUtils::readFile(std::filesystem::absolute(options.scriptFile).string(),
-                                                   eng::FileUtils::FileKind::Script, error);
-        const auto parsed = text ? parseInputScript(*text, options.dev, error) : std::nullopt;
-        if (!parsed) {
-            eng::Log::error("script " + quoteForMessage(options.scriptFile) + ": " + error);
-            return 2;
-        }
-        events = *parsed;
-    }
+    if (!loadScriptIfAsked(options, events))
+        return 2;
     std::unique_ptr<BotPlayer> bot;
     if (!makeBotIfAsked(options, bot))
         return 2;
@@ -162,10 +189,7 @@ int runHeadless(const CommandLineOptions& options)
     uint64_t frameLimit = (scripted || playsThrough) && options.seconds <= 0 ? UINT64_MAX : frameForSeconds(seconds);
     if (!options.screenshotFile.empty() && options.seconds <= 0 && !scripted)
         frameLimit = std::max<uint64_t>(frameForSeconds(options.screenshotAt), 1);
-    ScriptPlayer player(
-        std::move(events), options.scriptFile,
-        [](const std::vector<std::string>& words) { return runDevCommand(getRunningLayer(), words); },
-        [] { return getRunningLayer() != nullptr; });
+    ScriptPlayer player = makeScriptPlayer(options, std::move(events));
     while (!director->isEnded() && director->getTotalFrames() < frameLimit) {
         if (scripted && !player.applyEventsAt(director->getTotalFrames()))
             break;
@@ -180,14 +204,7 @@ int runHeadless(const CommandLineOptions& options)
     player.warnAboutWaitingCommands();
 
     bool ok = !offscreen || screenshotTaken;
-    if (!options.dumpStateFile.empty()) {
-        if (HelloWorld* game = getRunningLayer())
-            ok = writeGameState(*game, options.dumpStateFile);
-        else {
-            eng::Log::error("dump: the game scene was not running yet when the run ended");
-            ok = false;
-        }
-    }
+    ok = dumpStateIfAsked(options) && ok;
     if (bot) {
         std::cout << bot->summary();
         ok = bot->succeeded() && ok;
@@ -205,6 +222,9 @@ int runWindowed(const CommandLineOptions& options)
         eng::Log::error("record: cannot write " + quoteForMessage(options.recordFile) + ": " + reason);
         return 2;
     }
+    std::vector<ScriptEvent> events;
+    if (!loadScriptIfAsked(options, events))
+        return 2;
     // A player's run keeps its log for the bug report; headless runs are tests and tools.
     if (const std::string stateDirectory = eng::SavePaths::stateDirectory(); !stateDirectory.empty()) {
         const std::string logFile = eng::Log::openRotatedFile(stateDirectory, LOG_FILE, LOG_RUNS_KEPT);
@@ -260,25 +280,30 @@ int runWindowed(const CommandLineOptions& options)
     // Closing the window is the player's quit: keep his progress.
     host.onQuitRequested = [] { CPopupManager::quitFromWindow(); };
     uint64_t checkedFrame = 0;
-    if (bot) {
-        // The checks of one step run before the next step's inputs; --seconds ends the run.
+    const bool scripted = !options.scriptFile.empty();
+    ScriptPlayer player = makeScriptPlayer(options, std::move(events));
+    if (bot || scripted) {
+        // Before each step, as headless: the bot's checks of the last step, then the script's
+        // inputs and the bot's. The script's end or --seconds ends the run.
         const uint64_t frameLimit = options.seconds > 0 ? frameForSeconds(options.seconds) : UINT64_MAX;
-        host.onBeforeStep = [&bot, &checkedFrame, director, frameLimit] {
+        host.onBeforeStep = [&bot, &checkedFrame, &player, scripted, director, frameLimit] {
             const uint64_t frame = director->getTotalFrames();
-            if (frame > checkedFrame)
+            if (bot && frame > checkedFrame)
                 bot->afterStep(checkedFrame = frame);
-            if (frame >= frameLimit || !bot->playFrame(frame))
+            if (frame >= frameLimit || (scripted && !player.applyEventsAt(frame)) ||
+                (bot && !bot->playFrame(frame)))
                 director->end();
         };
     }
     const int exitCode = host.run();
+    player.warnAboutWaitingCommands();
 
-    bool ok = true;
+    bool ok = dumpStateIfAsked(options);
     if (bot) {
         if (director->getTotalFrames() > checkedFrame)
             bot->afterStep(director->getTotalFrames());
         std::cout << bot->summary();
-        ok = bot->succeeded();
+        ok = bot->succeeded() && ok;
     }
     ok = flushSaveStore() && ok;
     if (recorder)

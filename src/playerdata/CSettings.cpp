@@ -18,6 +18,7 @@ eng::KeyValueStore& store() { return *eng::KeyValueStore::getShared(); }
 
 int CSettings::s_volume = VOLUME_NOT_LOADED;
 Language CSettings::s_language = LanguageNotLoaded;
+Language CSettings::s_runLanguage = LanguageNotLoaded;
 bool CSettings::s_isShowJoystickDirection = true;
 bool CSettings::s_isShowTechString = true;
 bool CSettings::s_isJoystickDirectionUnread = true;
@@ -68,6 +69,10 @@ Language CSettings::getLanguage()
 
 void CSettings::loadLanguage()
 {
+    if (s_runLanguage != LanguageNotLoaded) {
+        s_language = s_runLanguage;
+        return;
+    }
     const Language deviceDefault =
         eng::Device::getLanguage() == eng::LanguageType::Korean ? Korean : English;
     const int stored = store().getInteger(KEY_LANGUAGE, deviceDefault);
@@ -82,8 +87,15 @@ void CSettings::loadLanguage()
 
 void CSettings::setLanguage(Language language)
 {
+    s_runLanguage = LanguageNotLoaded;
     s_language = language;
     saveLanguage();
+}
+
+void CSettings::setLanguageForThisRun(Language language)
+{
+    s_runLanguage = language;
+    s_language = language;
 }
 
 void CSettings::saveLanguage() { store().setInteger(KEY_LANGUAGE, s_language); }
@@ -131,6 +143,7 @@ void CSettings::forgetLoadedValues()
 {
     s_volume = VOLUME_NOT_LOADED;
     s_language = LanguageNotLoaded;
+    s_runLanguage = LanguageNotLoaded;
     s_isShowJoystickDirection = true;
     s_isShowTechString = true;
     s_isJoystickDirectionUnread = true;

@@ -21,10 +21,15 @@ public:
     static void applyVolumeToAudioEngine();
     static bool isLoadedVolume();
 
-    /// The first call reads the store, whose default follows the device's language.
+    /// The first call reads the store, whose default follows the device's language; a language
+    /// given for this run wins over both.
     static Language getLanguage();
     static void loadLanguage();
+    /// The player's choice: shown from now on and stored, replacing any language given for the run.
     static void setLanguage(Language language);
+    /// The language of this run only (the command line's), shown instead of the stored one and
+    /// never written; LanguageNotLoaded gives the choice back to the store.
+    static void setLanguageForThisRun(Language language);
     static void saveLanguage();
     static bool isLoadedLanguage();
 
@@ -37,13 +42,14 @@ public:
     static bool getIsShowTechString();
     static void setIsShowTechString(bool show);
 
-    /// Forgets every value read so far, so the next get reads the store again (after another
-    /// store has been installed).
+    /// Forgets every value read so far and the run's language, so the next get reads the store
+    /// again (after another store has been installed).
     static void forgetLoadedValues();
 
 private:
     static int s_volume;
     static Language s_language;
+    static Language s_runLanguage;
     static bool s_isShowJoystickDirection;
     static bool s_isShowTechString;
     static bool s_isJoystickDirectionUnread;

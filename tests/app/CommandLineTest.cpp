@@ -103,6 +103,26 @@ TEST(CommandLine, RecordingNeedsAWindow)
     EXPECT_TRUE(parse({"--record", "run.txt"}));
 }
 
+TEST(CommandLine, AWindowedRunReplaysAndDumpsButRefusesTheOffScreenShot)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* error; // null: accepted
+    };
+    const char* const refused = "--screenshot needs --headless (F12 takes screenshots in a window)";
+    const Case cases[] = {
+        {{"--script", "run.txt", "--dump-state", "out.json"}, nullptr},
+        {{"--headless", "--screenshot", "a.png", "--at", "1"}, nullptr},
+        {{"--screenshot", "a.png", "--at", "1"}, refused},
+        {{"--windowed", "--screenshot", "a.png"}, refused},
+    };
+    for (const Case& c : cases) {
+        std::string error;
+        EXPECT_EQ(parse(c.args, &error).has_value(), c.error == nullptr) << c.args.back();
+        EXPECT_EQ(error, c.error ? c.error : "") << c.args.back();
+    }
+}
+
 TEST(CommandLine, LongValuesAreEchoedShort)
 {
     const std::string huge(100000, '7');

@@ -11,7 +11,11 @@
 #include "core/GameEnums.h"
 #include "core/GameRandom.h"
 #include "engine/LogCapture.h"
+#include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
+#include "engine/platform/SavePaths.h"
+#include "engine/store/SqliteKeyValueStore.h"
+#include "playerdata/CSettings.h"
 #include "support/MiniJson.h"
 
 namespace {
@@ -45,6 +49,15 @@ protected:
 
     int runScriptFile(const fs::path& scriptPath, const std::string& dumpName, long seed = 99, double seconds = 0)
     {
+        const CommandLineOptions options = scriptOptions(scriptPath, dumpName, seed, seconds);
+        std::string error;
+        EXPECT_TRUE(prepareGameHost(options, "", error)) << error;
+        return runHeadless(options);
+    }
+
+    CommandLineOptions scriptOptions(const fs::path& scriptPath, const std::string& dumpName, long seed = 99,
+                                     double seconds = 0) const
+    {
         CommandLineOptions options;
         options.headless = true;
         options.dev = true;
@@ -53,9 +66,7 @@ protected:
         options.assetsDir = TB_TEST_ASSETS;
         options.scriptFile = scriptPath.string();
         options.dumpStateFile = (m_dir / dumpName).string();
-        std::string error;
-        EXPECT_TRUE(prepareGameHost(options, "", error)) << error;
-        return runHeadless(options);
+        return options;
     }
 
     fs::path m_dir = fs::temp_directory_path() / ("tb-headless-" + std::to_string(::getpid()));
@@ -106,6 +117,61 @@ TEST_F(HeadlessRun, ADamagedSaveFileIsKeptAsideAndThePlayerIsToldWhenTheGameStar
     const std::string state = readAll(m_dir / "state.json");
     EXPECT_NE(state.find("\"title\":\"The save file was damaged.\""), std::string::npos) << state;
     EXPECT_NE(state.find(keptAside), std::string::npos) << "the notice names where the file went";
+}
+
+TEST_F(HeadlessRun, LangWinsOverTheStoredLanguageForTheRunAndIsNotStored)
+{
+    const fs::path data = m_dir / "data";
+    fs::create_directories(data);
+    {
+        auto store = eng::SqliteKeyValueStore::open(eng::SavePaths::storeFile(data.string()), nullptr);
+        ASSERT_TRUE(store);
+        store->setInteger("ST_LANGUAGE", English);
+        ASSERT_TRUE(store->flush());
+    }
+    const fs::path script = m_dir / "script.txt";
+    std::ofstream(script) << "at 2.5 quit\n";
+    CommandLineOptions options = scriptOptions(script, "state.json");
+    options.dataDir = data.string();
+    options.language = "ko";
+    std::string error;
+    ASSERT_TRUE(prepareGameHost(options, "", error)) << error;
+    ASSERT_EQ(runHeadless(options), 0);
+
+    const auto state = minijson::parse(readAll(m_dir / "state.json"));
+    ASSERT_TRUE(state);
+    EXPECT_EQ((*state)["settings"]["language"].asInt(), Korean);
+    EXPECT_EQ(eng::KeyValueStore::getShared()->getInteger("ST_LANGUAGE", -1), English)
+        << "the setting the player chose is kept";
+}
+
+TEST_F(HeadlessRun, AScriptReplayedInAWindowEndsInTheStateOfItsHeadlessReplay)
+{
+    if (!eng::SdlWindow::create(eng::WindowOptions{}))
+        GTEST_SKIP() << "no video driver can open a window";
+    // A windowed run keeps a log file in the state directory; this one keeps it in the scratch.
+    const char* stateHome = std::getenv("XDG_STATE_HOME");
+    const std::string savedStateHome = stateHome ? stateHome : "";
+    setenv("XDG_STATE_HOME", (m_dir / "state").c_str(), 1);
+
+    const fs::path script = m_dir / "script.txt";
+    std::ofstream(script) << "at 2 key down right\nat 2.4 key up right\nat 2.5 quit\n";
+    ASSERT_EQ(runScriptFile(script, "headless.json", 7), 0);
+    eng::Director::reset();
+    CommandLineOptions options = scriptOptions(script, "windowed.json", 7);
+    options.headless = false;
+    std::string error;
+    ASSERT_TRUE(prepareGameHost(options, "", error)) << error;
+    const int exitCode = runWindowed(options);
+    if (stateHome)
+        setenv("XDG_STATE_HOME", savedStateHome.c_str(), 1);
+    else
+        unsetenv("XDG_STATE_HOME");
+
+    ASSERT_EQ(exitCode, 0);
+    const std::string headless = readAll(m_dir / "headless.json");
+    EXPECT_NE(headless.find("\"frame\":150,"), std::string::npos) << "the run ends at its quit";
+    EXPECT_EQ(readAll(m_dir / "windowed.json"), headless);
 }
 
 TEST_F(HeadlessRun, DeveloperCommandsMoveTheHeroSpawnAndDumpTheState)

@@ -6,8 +6,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <sstream>
 #include <vector>
 
+#include <unistd.h>
+
+#include "ScopedEnvironment.h"
 #include "engine/base/Log.h"
 
 using eng::SdlAudioEngine;
@@ -143,6 +147,61 @@ TEST(SdlAudioEngine, WithoutADeviceIsSilentAfterOneLogLine)
     EXPECT_EQ(audio->playEffect(writeTone("audio_engine_silent.wav")), 0u);
     audio->setEffectsVolume(0.3f);
     EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.3f);
+}
+
+/// Everything written to the process's stderr while alive, the C libraries' lines included.
+class StderrCapture {
+public:
+    StderrCapture() : m_file(std::tmpfile()), m_saved(dup(STDERR_FILENO))
+    {
+        std::fflush(stderr);
+        dup2(fileno(m_file), STDERR_FILENO);
+    }
+    ~StderrCapture()
+    {
+        restore();
+        std::fclose(m_file);
+    }
+    StderrCapture(const StderrCapture&) = delete;
+    StderrCapture& operator=(const StderrCapture&) = delete;
+
+    /// Puts stderr back and returns what was written to it.
+    std::string finish()
+    {
+        restore();
+        std::rewind(m_file);
+        std::ostringstream text;
+        for (int c; (c = std::fgetc(m_file)) != EOF;)
+            text.put(char(c));
+        return text.str();
+    }
+
+private:
+    void restore()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        dup2(m_saved, STDERR_FILENO);
+        close(m_saved);
+        m_saved = -1;
+    }
+
+    std::FILE* m_file;
+    int m_saved;
+};
+
+TEST(SdlAudioEngine, ASoundCardThatIsMissingLeavesOnlyTheEnginesWarning)
+{
+    ScopedEnvironment environment;
+    environment.set("SDL_AUDIODRIVER", "alsa");
+    environment.set("ALSA_CARD", "99"); // no such card, wherever the test runs
+    LogCounter noSound("audio: no sound");
+    StderrCapture capture;
+    auto audio = SdlAudioEngine::create();
+    const std::string printed = capture.finish();
+    EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
+    EXPECT_EQ(noSound.count, audio->isSilent() ? 1 : 0);
 }
 
 } // namespace

@@ -57,6 +57,22 @@ TEST_F(CSettingsTest, StoredLanguageBeatsTheDevice)
     EXPECT_EQ(CSettings::getLanguage(), Korean);
 }
 
+TEST_F(CSettingsTest, TheRunsLanguageWinsUntilThePlayerPicksOneWhichIsStored)
+{
+    m_store->setInteger("ST_LANGUAGE", English);
+    CSettings::setLanguageForThisRun(Korean);
+    EXPECT_EQ(CSettings::getLanguage(), Korean);
+    CSettings::loadLanguage(); // read again, as after another store: still the run's
+    EXPECT_EQ(CSettings::getLanguage(), Korean);
+    EXPECT_EQ(m_store->getInteger("ST_LANGUAGE", -1), English);
+
+    CSettings::setLanguage(Korean); // picked in Settings: stored
+    EXPECT_EQ(m_store->getInteger("ST_LANGUAGE", -1), Korean);
+    m_store->setInteger("ST_LANGUAGE", English);
+    CSettings::loadLanguage();
+    EXPECT_EQ(CSettings::getLanguage(), English) << "the store decides once the player has chosen";
+}
+
 TEST_F(CSettingsTest, VolumeLoadsLazilyAndAppliesToSoundEffects)
 {
     EXPECT_FALSE(CSettings::isLoadedVolume());

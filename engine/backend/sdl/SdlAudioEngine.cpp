@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/backend/sdl/AlsaMessages.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -13,6 +14,7 @@ namespace eng {
 
 std::unique_ptr<SdlAudioEngine> SdlAudioEngine::create()
 {
+    routeAlsaMessagesToLog();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::warning(std::string("audio: no sound, SDL audio cannot start: ") + SDL_GetError());
         return std::unique_ptr<SdlAudioEngine>(new SdlAudioEngine(false));
