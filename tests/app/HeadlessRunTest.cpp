@@ -77,19 +77,22 @@ const char* const WALK_AND_FIGHT = "at 2 key down right\n"
                                    "at 2.7 key down a\n"
                                    "at 3.5 key up a\n"
                                    "at 3.6 key down up\n"
-                                   "at 4.4 key up up\n"
-                                   "at 4.5 dump mid.json\n"
-                                   "at 5 quit\n";
+                                   "at 4.4 key up up\n";
 
 TEST_F(HeadlessRun, TheSameScriptAndSeedGiveTheSameRunByteForByte)
 {
-    ASSERT_EQ(run(WALK_AND_FIGHT, "first.json"), 0);
-    ASSERT_EQ(run(WALK_AND_FIGHT, "second.json"), 0);
+    // The mid-run dump goes beside the others, not into whatever folder the tests run in.
+    const std::string script =
+        std::string(WALK_AND_FIGHT) + "at 4.5 dump " + (m_dir / "mid.json").string() + "\nat 5 quit\n";
+    ASSERT_EQ(run(script, "first.json"), 0);
+    ASSERT_EQ(run(script, "second.json"), 0);
     const std::string first = readAll(m_dir / "first.json");
     EXPECT_FALSE(first.empty());
     EXPECT_EQ(first, readAll(m_dir / "second.json"));
     EXPECT_NE(first.find("\"frame\":300,"), std::string::npos) << "the run ends at its quit";
-    EXPECT_NE(first, readAll(m_dir / "mid.json")) << "the mid-run dump is taken earlier";
+    const std::string mid = readAll(m_dir / "mid.json");
+    EXPECT_NE(mid.find("\"frame\":270,"), std::string::npos) << "the mid-run dump is taken at its line";
+    EXPECT_NE(first, mid);
 }
 
 TEST_F(HeadlessRun, ADamagedSaveFileIsKeptAsideAndThePlayerIsToldWhenTheGameStarts)
