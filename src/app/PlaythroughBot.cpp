@@ -507,11 +507,10 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
     const RouteTile heroTile = RouteTile::of(hero.getCoordPosition());
     const float hpRatio = float(hero.getHp()) / float(std::max(1, hero.getMaxHp()));
     UnitSprite* const boss = engagedBoss(hero, enemies);
-    // The fever is kept for chiefs: ordinary monsters are sized up without it, unless it burns now.
-    const PlaythroughCombat::Support withFever = supportFor(game, hero, true);
-    // Worn down by one too strong: walk away (the hero outpaces most monsters). A strong one is
-    // otherwise fought only when it comes close. A boss the bot is fighting is not left on foot.
-    // A blow at any of a boss's family wakes the boss: its family is fought whole or not at all.
+    // Bosses and middle bosses are sized up with the fever the bot would start for them; the
+    // others without. Worn down by one too strong, the bot walks away (the hero outpaces most
+    // monsters); a strong one is otherwise fought only when it comes close. A blow at any of a
+    // boss's family wakes the boss: its family is fought whole or not at all.
     std::map<int, bool> bossFamilies; ///< family tag → whether the hero beats it
     for (UnitSprite* enemy : enemies)
         if (enemy->isBoss())
@@ -545,8 +544,8 @@ bool PlaythroughBot::fight(HelloWorld& game, UnitSprite& hero, const std::vector
             m_input.holdAttack(true);
             return true;
         }
-        const bool petsAtHand =
-            !withFever.pets.empty() && (*bossAhead)->getAttackedTargetUnitTag() == NO_UNIT_TAG;
+        const bool petsAtHand = !supportFor(game, hero, false).pets.empty() &&
+                                (*bossAhead)->getAttackedTargetUnitTag() == NO_UNIT_TAG;
         const int distance = chebyshev(RouteTile::of((*bossAhead)->getCoordPosition()), heroTile);
         if (petsAtHand && distance <= PETS_FIRST_DISTANCE_TILES && m_petsFirstFrames < PETS_FIRST_FRAMES) {
             ++m_petsFirstFrames;
