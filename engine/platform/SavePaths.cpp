@@ -15,6 +15,7 @@ namespace eng::SavePaths {
 namespace {
 constexpr const char* GAME_DIRECTORY = "totembound";
 constexpr const char* STORE_FILE = "save.db";
+constexpr const char* KEY_BINDINGS_FILE = "keys.conf";
 
 std::string homeDirectory()
 {
@@ -51,28 +52,37 @@ bool makeDirectory(const std::string& path)
 
 namespace {
 /// $`variable`/totembound when the variable is an absolute path, else $HOME/`fallback`/totembound;
-/// created like the data directory.
+/// "" and a log line when there is no home.
+std::string xdgGamePath(const char* variable, const char* fallback)
+{
+    if (const char* xdg = std::getenv(variable); xdg && *xdg == '/')
+        return std::string(xdg) + "/" + GAME_DIRECTORY;
+    const std::string home = homeDirectory();
+    if (home.empty()) {
+        Log::error(std::string("game directory: neither ") + variable + " nor a home directory is known");
+        return {};
+    }
+    return home + "/" + fallback + "/" + GAME_DIRECTORY;
+}
+
+/// xdgGamePath, created like the data directory.
 std::string xdgGameDirectory(const char* variable, const char* fallback)
 {
-    std::string root;
-    if (const char* xdg = std::getenv(variable); xdg && *xdg == '/') {
-        root = xdg;
-    } else {
-        const std::string home = homeDirectory();
-        if (home.empty()) {
-            Log::error(std::string("game directory: neither ") + variable + " nor a home directory is known");
-            return {};
-        }
-        root = home + "/" + fallback;
-    }
-    const std::string directory = root + "/" + GAME_DIRECTORY;
-    return makeDirectory(directory) ? directory : std::string();
+    const std::string directory = xdgGamePath(variable, fallback);
+    return !directory.empty() && makeDirectory(directory) ? directory : std::string();
 }
 } // namespace
 
 std::string defaultDataDirectory() { return xdgGameDirectory("XDG_DATA_HOME", ".local/share"); }
 
 std::string stateDirectory() { return xdgGameDirectory("XDG_STATE_HOME", ".local/state"); }
+
+std::string keyBindingsFile()
+{
+    // Only read, so nothing is created for it.
+    const std::string directory = xdgGamePath("XDG_CONFIG_HOME", ".config");
+    return directory.empty() ? std::string() : directory + "/" + KEY_BINDINGS_FILE;
+}
 
 std::string dataDirectory(const std::string& chosen)
 {

@@ -15,6 +15,9 @@ namespace SavePaths {
 /// $XDG_STATE_HOME/totembound (default $HOME/.local/state/totembound), for logs; made like the
 /// data directory, "" and a log line when that fails.
 [[nodiscard]] std::string stateDirectory();
+/// $XDG_CONFIG_HOME/totembound/keys.conf (default $HOME/.config/totembound/keys.conf), the
+/// desktop key bindings; nothing is created. "" and a log line when there is no home.
+[[nodiscard]] std::string keyBindingsFile();
 /// The store file inside a data directory.
 [[nodiscard]] std::string storeFile(const std::string& dataDirectory);
 } // namespace SavePaths

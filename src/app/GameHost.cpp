@@ -20,6 +20,7 @@
 #include "app/InputRecorder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/headless/HeadlessRenderer.h"
+#include "engine/backend/sdl/KeyBindings.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/backend/sdl/SdlAudioEngine.h"
 #include "engine/backend/sdl/SdlHost.h"
@@ -267,6 +268,8 @@ int runWindowed(const CommandLineOptions& options)
     eng::SdlHost host(*window, *director);
     host.screenshotDirectory = eng::SavePaths::dataDirectory(options.dataDir);
     host.getGamepads().hooks = gamepadHooksForGame();
+    if (const std::string bindingsFile = eng::SavePaths::keyBindingsFile(); !bindingsFile.empty())
+        host.getInput().setKeyBindings(eng::KeyBindings::load(bindingsFile));
     host.onHostPause = [&application, audio] {
         audio->setMuted(true);
         application.applicationDidEnterBackground();

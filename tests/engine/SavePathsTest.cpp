@@ -58,6 +58,16 @@ TEST_F(SavePathsTest, StateDirectoryFollowsXdgStateHome)
     EXPECT_EQ(permissionsOf(dir.file("state/totembound")), 0700u);
 }
 
+TEST_F(SavePathsTest, KeyBindingsFileFollowsXdgConfigHomeAndIsNotCreated)
+{
+    environment.unset("XDG_CONFIG_HOME");
+    EXPECT_EQ(eng::SavePaths::keyBindingsFile(), home + "/.config/totembound/keys.conf");
+    environment.set("XDG_CONFIG_HOME", dir.file("config"));
+    EXPECT_EQ(eng::SavePaths::keyBindingsFile(), dir.file("config/totembound/keys.conf"));
+    EXPECT_EQ(permissionsOf(dir.file("config")), 0u);
+    EXPECT_EQ(permissionsOf(home), 0u);
+}
+
 TEST_F(SavePathsTest, ChosenDirectoryIsCreatedAndUsed)
 {
     const std::string chosen = dir.file("saves/slot");

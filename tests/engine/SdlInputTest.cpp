@@ -168,22 +168,15 @@ TEST_F(SdlInputTest, ReleasingOneArrowWhileAnotherIsHeldWalksOnTheHeldOne)
                                                 "pressed " + left, "released " + left}));
 }
 
-TEST(SdlInputKeys, MapsArrowsLettersAndBack)
+TEST_F(SdlInputTest, ReboundKeysReachTheGameKeysOfTheirActions)
 {
-    struct Case {
-        SDL_Keycode sdl;
-        KeyCode key;
-    };
-    for (const Case& c : {Case{SDLK_LEFT, KeyCode::Left}, Case{SDLK_RIGHT, KeyCode::Right}, Case{SDLK_UP, KeyCode::Up},
-                          Case{SDLK_DOWN, KeyCode::Down}, Case{SDLK_a, KeyCode::A}, Case{SDLK_s, KeyCode::S},
-                          Case{SDLK_x, KeyCode::X}, Case{SDLK_z, KeyCode::Z}, Case{SDLK_ESCAPE, KeyCode::Back},
-                          Case{SDLK_BACKSPACE, KeyCode::Back}, Case{SDLK_AC_BACK, KeyCode::Back},
-                          Case{SDLK_RETURN, KeyCode::Enter}, Case{SDLK_SPACE, KeyCode::Space},
-                          Case{SDLK_F5, KeyCode::F5}}) {
-        EXPECT_EQ(SdlInput::keyFor(c.sdl), c.key) << SDL_GetKeyName(c.sdl);
-    }
-    EXPECT_FALSE(SdlInput::keyFor(SDLK_F11).has_value());
-    EXPECT_FALSE(SdlInput::keyFor(SDLK_1).has_value());
+    input->setKeyBindings(KeyBindings::parse("attack = j\nup = a\n", "keys.conf"));
+    key(SDL_KEYDOWN, SDLK_j);
+    key(SDL_KEYUP, SDLK_j);
+    key(SDL_KEYDOWN, SDLK_a);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pressed " + std::to_string(int(KeyCode::A)),
+                                                "released " + std::to_string(int(KeyCode::A)),
+                                                "pressed " + std::to_string(int(KeyCode::Up))}));
 }
 
 TEST_F(SdlInputTest, CancelAllEndsTouchesAndHeldKeys)

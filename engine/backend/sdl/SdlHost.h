@@ -40,6 +40,7 @@ public:
     void handleEvent(const SDL_Event& event);
     [[nodiscard]] bool isHostPaused() const { return m_hostPaused; }
     [[nodiscard]] GamepadInput& getGamepads() { return m_gamepads; }
+    [[nodiscard]] SdlInput& getInput() { return m_input; }
     /// The path of the last screenshot written, or "".
     [[nodiscard]] const std::string& getLastScreenshot() const { return m_lastScreenshot; }
 

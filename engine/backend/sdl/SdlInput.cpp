@@ -8,26 +8,6 @@
 
 namespace eng {
 
-std::optional<KeyCode> SdlInput::keyFor(SDL_Keycode key)
-{
-    if (key >= SDLK_a && key <= SDLK_z)
-        return KeyCode(int(KeyCode::A) + (key - SDLK_a));
-    switch (key) {
-    case SDLK_LEFT: return KeyCode::Left;
-    case SDLK_RIGHT: return KeyCode::Right;
-    case SDLK_UP: return KeyCode::Up;
-    case SDLK_DOWN: return KeyCode::Down;
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE:
-    case SDLK_AC_BACK: return KeyCode::Back;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER: return KeyCode::Enter;
-    case SDLK_SPACE: return KeyCode::Space;
-    case SDLK_F5: return KeyCode::F5;
-    default: return std::nullopt;
-    }
-}
-
 bool SdlInput::handleEvent(const SDL_Event& event, const Geometry& geometry)
 {
     const float mouseScaleX = geometry.windowSize.width > 0 ? geometry.outputSize.width / geometry.windowSize.width : 1.f;
@@ -115,7 +95,7 @@ void SdlInput::onDesignPoint(TouchSource source, Phase phase, const Vec2& locati
 
 void SdlInput::onKey(const SDL_KeyboardEvent& key)
 {
-    const auto code = keyFor(key.keysym.sym);
+    const auto code = m_keyBindings.getKey(key.keysym.sym);
     if (!code || key.repeat)
         return;
     if (key.type == SDL_KEYDOWN)

@@ -2,11 +2,11 @@
 #include <SDL_events.h>
 
 #include <map>
-#include <optional>
 #include <utility>
 #include <vector>
 
 #include "engine/backend/sdl/HeldKeys.h"
+#include "engine/backend/sdl/KeyBindings.h"
 #include "engine/backend/sdl/Viewport.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
@@ -18,11 +18,12 @@ class EventDispatcher;
 /// Turns SDL's mouse, finger and key events into the engine's touches and keys, in design
 /// coordinates. The left mouse button is touch 0; each finger gets the lowest free id from 1, so
 /// a thumb on the joystick and another on a button are two touches. A touch that begins in the
-/// bars around the design area is ignored, moves and all. Key repeat is ignored, a release is
-/// only passed on for a key whose press was, and arrows roll over (HeldKeys). A release of a key
-/// whose press the game has queued but not yet taken (an attack behind the swing under way, see
-/// KeyUptake) is held back until the game takes it, so a short tap still counts. Game pads press
-/// keys and touch the screen through here too, so keyboard and pad share one set of held keys.
+/// bars around the design area is ignored, moves and all. Keys become game keys through the
+/// KeyBindings. Key repeat is ignored, a release is only passed on for a key whose press was,
+/// and arrows roll over (HeldKeys). A release of a key whose press the game has queued but not
+/// yet taken (an attack behind the swing under way, see KeyUptake) is held back until the game
+/// takes it, so a short tap still counts. Game pads press keys and touch the screen through here
+/// too, so keyboard and pad share one set of held keys.
 /// Does not own the dispatcher.
 class SdlInput {
 public:
@@ -53,9 +54,8 @@ public:
     /// Sends the releases held back whose press the game has taken by now; the host calls it
     /// after each step.
     void update();
-    /// The engine key for an SDL key: arrows, letters, Escape and Backspace as Back, Enter,
-    /// Space, F5.
-    [[nodiscard]] static std::optional<KeyCode> keyFor(SDL_Keycode key);
+    /// Which keyboard key presses which game key from now on (the built-in table until set).
+    void setKeyBindings(KeyBindings bindings) { m_keyBindings = std::move(bindings); }
 
 private:
     struct ActiveTouch {
@@ -79,6 +79,7 @@ private:
     EventDispatcher& m_dispatcher;
     /// The mouse, each SDL finger id, each other source.
     std::map<TouchSource, ActiveTouch> m_touches;
+    KeyBindings m_keyBindings;
     HeldKeys m_heldKeys;
     /// For each key down whose press may wait: how many presses the game had taken before it.
     std::map<KeyCode, uint64_t> m_takenBeforePress;
