@@ -235,11 +235,10 @@ Forecast forecast(UnitSprite& hero, UnitSprite& monster, const Support& support)
 bool isBeatable(UnitSprite& hero, UnitSprite& monster, const Support& support)
 {
     const Forecast outcome = forecast(hero, monster, support);
-    const float spent = float(hero.getHp()) / float(std::max(1, hero.getMaxHp())) - outcome.heroHpLeft;
     if (monster.isBoss())
         return outcome.heroWins && outcome.heroHpLeft >= BOSS_HP_TO_KEEP;
-    return outcome.heroWins &&
-           spent < HP_TO_SPEND * float(hero.getHp()) / float(std::max(1, hero.getMaxHp()));
+    const float now = hero.getHpRatio();
+    return outcome.heroWins && now - outcome.heroHpLeft < HP_TO_SPEND * now;
 }
 
 } // namespace PlaythroughCombat
