@@ -8,6 +8,7 @@
 #include "engine/input/EventListener.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/KeyLegend.h"
 #include "engine/input/Touch.h"
 
 namespace eng {
@@ -57,6 +58,10 @@ public:
     [[nodiscard]] std::optional<KeyUptake> getKeyUptake(KeyCode key) const;
     /// Hears every input before the listeners do; an empty function removes it.
     void setInputObserver(std::function<void(const InputEvent&)> observer) { m_observer = std::move(observer); }
+    /// The names of the keys behind the game keys, for help screens: the built-in keys' until a
+    /// key layer sets the ones its bindings make.
+    void setKeyLegend(KeyLegend legend) { m_keyLegend = std::move(legend); }
+    [[nodiscard]] const KeyLegend& getKeyLegend() const { return m_keyLegend; }
 
 private:
     void notifyObserver(InputEvent::Kind kind, const Touch& touch, KeyCode key) const;
@@ -76,6 +81,7 @@ private:
     std::vector<RefPtr<EventListener>> m_listeners;
     std::map<int, TouchListeners> m_claims;
     std::function<void(const InputEvent&)> m_observer;
+    KeyLegend m_keyLegend = KeyLegend::builtIn();
 };
 
 } // namespace eng

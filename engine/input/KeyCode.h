@@ -7,7 +7,7 @@ namespace eng {
 enum class KeyCode {
     Left, Right, Up, Down,
     A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
-    Back, Enter, Space, F5,
+    Back, Enter, Space, F5, F1,
 };
 
 } // namespace eng

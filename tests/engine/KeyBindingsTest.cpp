@@ -35,7 +35,7 @@ std::vector<std::string> warnings(const LogCapture& log)
     return lines;
 }
 
-TEST(KeyBindings, BuiltInTableMapsArrowsLettersBackEnterSpaceAndF5)
+TEST(KeyBindings, BuiltInTableMapsArrowsLettersBackEnterSpaceF5AndF1)
 {
     expectKeys(KeyBindings(), {{SDLK_LEFT, KeyCode::Left},
                                {SDLK_RIGHT, KeyCode::Right},
@@ -52,6 +52,7 @@ TEST(KeyBindings, BuiltInTableMapsArrowsLettersBackEnterSpaceAndF5)
                                {SDLK_KP_ENTER, KeyCode::Enter},
                                {SDLK_SPACE, KeyCode::Space},
                                {SDLK_F5, KeyCode::F5},
+                               {SDLK_F1, KeyCode::F1},
                                {SDLK_F11, std::nullopt},
                                {SDLK_1, std::nullopt}});
 }
@@ -97,6 +98,31 @@ TEST(KeyBindings, GoodLinesBindAndBadLinesAreReportedWithTheirLineAndSkipped)
                              {SDLK_f, KeyCode::F},
                              {SDLK_F5, KeyCode::F5},
                          });
+}
+
+TEST(KeyBindings, TheLegendNamesTheKeysEachGameKeyHasNowBuiltInOnesFirstThenTheFilesInItsOrder)
+{
+    using Names = std::vector<std::string>;
+    const KeyLegend builtIn = KeyBindings().getLegend();
+    EXPECT_EQ(builtIn.getNames(KeyCode::Back), (Names{"Escape", "Backspace"})); // no keyboard says "AC Back"
+    EXPECT_EQ(builtIn.getNames(KeyCode::Enter), (Names{"Return", "Keypad Enter"}));
+    EXPECT_EQ(builtIn.getNames(KeyCode::F1), (Names{"F1"}));
+    EXPECT_EQ(builtIn.getNames(KeyCode::A), (Names{"A"}));
+
+    const KeyLegend rebound = KeyBindings::parse("up = w\n"
+                                                 "attack = Keypad 5\n"
+                                                 "attack = J\n"
+                                                 "attack = a\n"
+                                                 "save = Up\n"
+                                                 "help = h\n",
+                                                 "keys.conf")
+                                  .getLegend();
+    EXPECT_EQ(rebound.getNames(KeyCode::Up), (Names{"W"})); // the Up arrow saves now
+    EXPECT_EQ(rebound.getNames(KeyCode::A), (Names{"Keypad 5", "J", "A"}));
+    EXPECT_EQ(rebound.getNames(KeyCode::F5), (Names{"F5", "Up"}));
+    EXPECT_EQ(rebound.getNames(KeyCode::F1), (Names{"F1", "H"}));
+    EXPECT_EQ(rebound.getNames(KeyCode::W), Names{});
+    EXPECT_EQ(rebound.getNames(KeyCode::H), Names{});
 }
 
 TEST(KeyBindings, LoadNamesTheFileInWarningsAndAMissingFileGivesTheDefaultsSilently)

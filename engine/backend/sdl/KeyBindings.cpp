@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "engine/base/Log.h"
 
@@ -22,7 +23,7 @@ constexpr Action ACTIONS[] = {
     {"left", KeyCode::Left},     {"right", KeyCode::Right}, {"up", KeyCode::Up},    {"down", KeyCode::Down},
     {"attack", KeyCode::A},      {"skill1", KeyCode::Z},    {"skill2", KeyCode::X}, {"stop", KeyCode::S},
     {"pickup", KeyCode::C},      {"fever", KeyCode::F},     {"menu", KeyCode::M},   {"save", KeyCode::F5},
-    {"confirm", KeyCode::Enter}, {"back", KeyCode::Back},
+    {"confirm", KeyCode::Enter}, {"back", KeyCode::Back},   {"help", KeyCode::F1},
 };
 
 std::string_view actionName(KeyCode key)
@@ -40,33 +41,21 @@ std::string_view trim(std::string_view text)
     return text.substr(first, text.find_last_not_of(" \t\r") - first + 1);
 }
 
+SDL_Keycode sdlKeyOf(const BuiltInKey& builtIn)
+{
+    return SDL_GetKeyFromName(std::string(builtIn.name).c_str());
+}
+
 std::optional<KeyCode> builtInKey(SDL_Keycode key)
 {
-    if (key >= SDLK_a && key <= SDLK_z)
-        return KeyCode(int(KeyCode::A) + (key - SDLK_a));
-    switch (key) {
-    case SDLK_LEFT:
-        return KeyCode::Left;
-    case SDLK_RIGHT:
-        return KeyCode::Right;
-    case SDLK_UP:
-        return KeyCode::Up;
-    case SDLK_DOWN:
-        return KeyCode::Down;
-    case SDLK_ESCAPE:
-    case SDLK_BACKSPACE:
-    case SDLK_AC_BACK:
-        return KeyCode::Back;
-    case SDLK_RETURN:
-    case SDLK_KP_ENTER:
-        return KeyCode::Enter;
-    case SDLK_SPACE:
-        return KeyCode::Space;
-    case SDLK_F5:
-        return KeyCode::F5;
-    default:
-        return std::nullopt;
-    }
+    static const std::map<SDL_Keycode, KeyCode> keys = [] {
+        std::map<SDL_Keycode, KeyCode> byCode;
+        for (const BuiltInKey& builtIn : getBuiltInKeys())
+            byCode.emplace(sdlKeyOf(builtIn), builtIn.key);
+        return byCode;
+    }();
+    const auto it = keys.find(key);
+    return it != keys.end() ? std::optional(it->second) : std::nullopt;
 }
 
 } // namespace
@@ -134,6 +123,22 @@ std::optional<KeyCode> KeyBindings::getKey(SDL_Keycode key) const
 {
     const auto bound = m_bound.find(key);
     return bound != m_bound.end() ? bound->second.key : builtInKey(key);
+}
+
+KeyLegend KeyBindings::getLegend() const
+{
+    KeyLegend legend;
+    for (const BuiltInKey& builtIn : getBuiltInKeys())
+        if (builtIn.shown && !m_bound.contains(sdlKeyOf(builtIn)))
+            legend.addName(builtIn.key, std::string(builtIn.name));
+    // In the order of the file, under SDL's spelling of each name.
+    std::vector<std::pair<int, SDL_Keycode>> byLine;
+    for (const auto& [key, binding] : m_bound)
+        byLine.emplace_back(binding.line, key);
+    std::sort(byLine.begin(), byLine.end());
+    for (const auto& [line, key] : byLine)
+        legend.addName(m_bound.at(key).key, SDL_GetKeyName(key));
+    return legend;
 }
 
 } // namespace eng

@@ -7,14 +7,16 @@
 #include <string_view>
 
 #include "engine/input/KeyCode.h"
+#include "engine/input/KeyLegend.h"
 
 namespace eng {
 
 /// Which desktop key presses which game key: the built-in table (arrows, letters, Escape and
-/// Backspace as Back, Enter, Space, F5) with the player's bindings over it. A bindings file holds
-/// lines `action = key name` (SDL's key names: "W", "Left", "Return", "Keypad Enter", "F5"),
-/// blank lines and `#` comments; several lines may bind several keys to one action. A bad line
-/// is logged as `[file:line]` and skipped; a key bound twice keeps its last action, with a warning.
+/// Backspace as Back, Enter, Space, F5, F1: eng::getBuiltInKeys) with the player's bindings over
+/// it. A bindings file holds lines `action = key name` (SDL's key names: "W", "Left", "Return",
+/// "Keypad Enter", "F5"), blank lines and `#` comments; several lines may bind several keys to
+/// one action. A bad line is logged as `[file:line]` and skipped; a key bound twice keeps its
+/// last action, with a warning.
 class KeyBindings {
   public:
     /// Reads the file at `path`; a missing file gives the built-in table without a word.
@@ -24,6 +26,9 @@ class KeyBindings {
 
     /// The game key an SDL key presses, if any.
     [[nodiscard]] std::optional<KeyCode> getKey(SDL_Keycode key) const;
+    /// The names of the keys that press each game key: the built-in ones the player left alone,
+    /// then his own in the order of his file.
+    [[nodiscard]] KeyLegend getLegend() const;
 
   private:
     struct Binding {

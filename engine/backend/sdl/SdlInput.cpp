@@ -158,6 +158,12 @@ void SdlInput::sendHeldReleases(bool all)
 
 void SdlInput::update() { sendHeldReleases(false); }
 
+void SdlInput::setKeyBindings(KeyBindings bindings)
+{
+    m_keyBindings = std::move(bindings);
+    m_dispatcher.setKeyLegend(m_keyBindings.getLegend());
+}
+
 void SdlInput::pressKey(KeyCode key, HeldKeys::Source source) { dispatch(m_heldKeys.press(key, source)); }
 
 void SdlInput::releaseKey(KeyCode key, HeldKeys::Source source) { dispatch(m_heldKeys.release(key, source)); }

@@ -54,8 +54,9 @@ public:
     /// Sends the releases held back whose press the game has taken by now; the host calls it
     /// after each step.
     void update();
-    /// Which keyboard key presses which game key from now on (the built-in table until set).
-    void setKeyBindings(KeyBindings bindings) { m_keyBindings = std::move(bindings); }
+    /// Which keyboard key presses which game key from now on (the built-in table until set); the
+    /// dispatcher's key legend names them.
+    void setKeyBindings(KeyBindings bindings);
 
 private:
     struct ActiveTouch {
