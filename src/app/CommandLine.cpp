@@ -144,6 +144,12 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
     return options;
 }
 
+bool opensHelpOnNewGame(const CommandLineOptions& options)
+{
+    return !options.headless && options.scriptFile.empty() && options.recordFile.empty() && !options.bot &&
+           options.stressSeconds <= 0;
+}
+
 std::string commandLineHelp()
 {
     return std::string(R"(Usage: totembound [options]

@@ -36,5 +36,9 @@ struct CommandLineOptions {
 /// `error` with a message naming them.
 std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string>& args, std::string& error);
 
+/// Whether a new game opens the help by itself: only in a window the player plays himself, so
+/// scripts, recordings (replayed headless), bots and the stress run go on as they always have.
+[[nodiscard]] bool opensHelpOnNewGame(const CommandLineOptions& options);
+
 /// The text of --help.
 std::string commandLineHelp();

@@ -15,6 +15,7 @@
 #include "core/GameRandom.h"
 #include "app/HostEntryPoints.h"
 #include "menus/CPopupManager.h"
+#include "menus/HelpPanel.h"
 #include "playerdata/CSettings.h"
 #include "scene/HelloWorld.h"
 #include "app/InputRecorder.h"
@@ -254,6 +255,7 @@ int runWindowed(const CommandLineOptions& options)
     eng::SdlAudioEngine* audio = audioEngine.get();
     eng::AudioEngine::setShared(std::move(audioEngine));
 
+    HelpPanel::setOpensOnNewGame(opensHelpOnNewGame(options));
     AppDelegate application;
     if (!application.applicationDidFinishLaunching())
         return 1;

@@ -60,6 +60,9 @@ void CUserDataManager::load()
     if (lastUid < 0)
         eng::Log::warning("save: LAST_ITEM_UID " + std::to_string(lastUid) + " is negative; using 0");
     CItemManager::setLastItemUID(std::max(0, lastUid));
+    // Every save names its slot; a store that has never been saved to has no pointer.
+    constexpr int NO_POINTER = std::numeric_limits<int>::min();
+    m_hasLoadedSave = store && store->getInteger(SAVE_KEY::DATA_PTR, NO_POINTER) != NO_POINTER;
     m_basicData.load();
     m_itemInventory.load();
     m_monsterInventory.load();

@@ -23,6 +23,8 @@ public:
     void init(ICallToScene* scene);
     /// Reads the last complete save (or sets up a new game).
     void load();
+    /// Whether the last load found a save rather than starting a new game.
+    [[nodiscard]] bool hasLoadedSave() const { return m_hasLoadedSave; }
     /// Writes everything into the free slot, points "DATA_PTR" at it and commits once; false
     /// when the store refused the commit (the last complete save stays the one loaded).
     [[nodiscard]] bool save();
@@ -127,6 +129,7 @@ private:
     [[nodiscard]] UnitSprite* getPetUnitOfSlot(MonsterSlot slot) const;
 
     ICallToScene* m_scene = nullptr;
+    bool m_hasLoadedSave = false;
     CBasicData m_basicData;
     CMonsterInventory m_monsterInventory;
     CItemInventory m_itemInventory;

@@ -62,6 +62,7 @@ bool HelloWorld::init()
     m_mapManager.displayNowWorldName();
     m_damageDisplay.init(this);
     CPopupManager::showPendingStoreNotice();
+    m_helpPanel.init(this);
     return true;
 }
 
@@ -198,6 +199,14 @@ void HelloWorld::onEnter()
     keyboard->onKeyReleased = [this](eng::KeyCode key) { onKeyReleased(key); };
     keyboard->uptakeOf = [this](eng::KeyCode key) { return getKeyUptake(key); };
     dispatcher->addEventListenerWithSceneGraphPriority(keyboard, this);
+}
+
+void HelloWorld::onEnterTransitionDidFinish()
+{
+    ICallToScene::onEnterTransitionDidFinish();
+    // Not before: the paused world would hold the cross-fade that brings the scene in.
+    if (HelpPanel::opensOnNewGame() && !m_userDataManager.hasLoadedSave())
+        m_helpPanel.show();
 }
 
 void HelloWorld::onExit()

@@ -13,6 +13,7 @@
 #include "scene/ICallToScene.h"
 #include "playerdata/CUserDataManager.h"
 #include "menus/CMenuManager.h"
+#include "menus/HelpPanel.h"
 #include "units/CAiManager.h"
 #include "units/CComboManager.h"
 #include "units/CUnitManager.h"
@@ -41,6 +42,8 @@ public:
     static HelloWorld* create();
     bool init() override;
     void onEnter() override;
+    /// A new game of a player's own run opens the help here, once the scene is in.
+    void onEnterTransitionDidFinish() override;
     void onExit() override;
     void update(float dt) override;
 
@@ -71,6 +74,7 @@ public:
     [[nodiscard]] QuickButton* getPet2Button() const { return m_pet2Button; }
     [[nodiscard]] QuickButton* getHeroButton() const { return m_heroButton; }
     [[nodiscard]] QuickButton* getPickupButton() const { return m_pickupButton; }
+    [[nodiscard]] HelpPanel& getHelpPanel() { return m_helpPanel; }
     [[nodiscard]] const eng::Label* getClassLvLabel() const { return m_classLvLabel; }
     [[nodiscard]] const RatioBarSprite* getClassExpBar() const { return m_classExpBar; }
     /// Rebuilds the hero's fever fires from the worn totems: Main, Sub 2, Sub 1.
@@ -249,6 +253,7 @@ private:
     CUserDataManager m_userDataManager;
     CComboManager m_comboManager;
     CMenuManager m_menuManager;
+    HelpPanel m_helpPanel;
     DisplayNameOfWorld m_worldNameDisplay;
     DisplayNumberOfDamage m_damageDisplay;
     DisplayNumberOfCombo m_comboDisplay;

@@ -235,6 +235,8 @@ bool HelloWorld::isJoystickHeld() const { return m_joystick && m_joystick->isSel
 
 void HelloWorld::onKeyPressed(eng::KeyCode key)
 {
+    if (m_helpPanel.onKeyPressed(key))
+        return;
     auto walk = [this](Direction direction) {
         if (!m_userUnit)
             return;
@@ -265,6 +267,8 @@ void HelloWorld::onKeyPressed(eng::KeyCode key)
 
 void HelloWorld::onKeyReleased(eng::KeyCode key)
 {
+    if (m_helpPanel.onKeyReleased(key))
+        return;
     switch (key) {
     case eng::KeyCode::Left:
     case eng::KeyCode::Right:

@@ -1,6 +1,6 @@
 // The running game drawn off-screen and compared with stored frames: the HUD over the Prairie,
-// the save question and every page of the menu, in English and in Korean; and a crowded town,
-// the frame that costs most to draw.
+// the save question, the help panel and every page of the menu, in English and in Korean; and a
+// crowded town, the frame that costs most to draw.
 #include "support/GameHarness.h"
 #include "support/GoldenFrame.h"
 
@@ -48,6 +48,13 @@ TEST_P(GoldenFrame, TheSaveQuestion)
     m_game->onSave();
     step();
     golden::expectMatchesStoredFrame(*target, std::string("dialog_save_") + GetParam().name);
+}
+
+TEST_P(GoldenFrame, TheHelpPanel)
+{
+    m_game->getHelpPanel().show();
+    step();
+    golden::expectMatchesStoredFrame(*target, std::string("help_") + GetParam().name);
 }
 
 TEST_P(GoldenFrame, EveryPageOfTheMenu)

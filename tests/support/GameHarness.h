@@ -21,11 +21,16 @@ class GameHarness : public ::testing::Test {
 public:
     static constexpr long SEED = 20261223;
 
-    void SetUp() override
+    void SetUp() override { launch(std::make_unique<eng::MemoryKeyValueStore>()); }
+
+    /// Starts the game afresh, past the logo, on `store` (null: on the store in place, as a
+    /// second launch finds what the first one saved).
+    void launch(std::unique_ptr<eng::KeyValueStore> store)
     {
         eng::Director::reset();
         eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
-        eng::KeyValueStore::setShared(std::make_unique<eng::MemoryKeyValueStore>());
+        if (store)
+            eng::KeyValueStore::setShared(std::move(store));
         CSettings::forgetLoadedValues();
         CPopupManager::forgetShownTips(); // every test is a fresh run of the game
         setFixedGameSeed(SEED);
