@@ -12,6 +12,13 @@
 namespace eng {
 namespace {
 
+constexpr int OUTLINE_WIDTH = 1;
+/// Perceived brightness (0 … 255) below which text gets a light edge: black, greys and blues do;
+/// reds, yellows and white read best on a dark one.
+constexpr int LIGHT_EDGE_BELOW = 64;
+constexpr Color4B DARK_EDGE{0, 0, 0, 255};
+constexpr Color4B LIGHT_EDGE{255, 255, 255, 255};
+
 /// Byte length of the UTF-8 sequence that starts with `lead`.
 size_t utf8Length(unsigned char lead)
 {
@@ -32,6 +39,48 @@ std::vector<std::string> splitParagraphs(const std::string& text)
             paragraphs.back() += ch;
     }
     return paragraphs;
+}
+
+/// Alpha of the RGBA32 pixel (x, y); 0 outside the surface.
+uint8_t alphaAt(const SDL_Surface* surface, int x, int y)
+{
+    if (x < 0 || y < 0 || x >= surface->w || y >= surface->h)
+        return 0;
+    return static_cast<const uint8_t*>(surface->pixels)[y * surface->pitch + x * 4 + 3];
+}
+
+/// The white glyphs of `glyphs` in `text` colour over a 1-pixel ring of `edge` colour: the edge's
+/// coverage at a pixel is the strongest glyph coverage around it. The result is one pixel larger
+/// on every side (RGBA32, straight alpha, opaque colours; the text's own alpha applies at draw).
+SDL_Surface* addEdge(const SDL_Surface* glyphs, const Color4B& text, const Color4B& edge)
+{
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(
+        0, glyphs->w + 2 * OUTLINE_WIDTH, glyphs->h + 2 * OUTLINE_WIDTH, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!out)
+        return nullptr;
+    for (int y = 0; y < out->h; ++y) {
+        auto* row = static_cast<uint8_t*>(out->pixels) + y * out->pitch;
+        for (int x = 0; x < out->w; ++x) {
+            const int gx = x - OUTLINE_WIDTH;
+            const int gy = y - OUTLINE_WIDTH;
+            int around = 0;
+            for (int dy = -OUTLINE_WIDTH; dy <= OUTLINE_WIDTH; ++dy)
+                for (int dx = -OUTLINE_WIDTH; dx <= OUTLINE_WIDTH; ++dx)
+                    around = std::max(around, int(alphaAt(glyphs, gx + dx, gy + dy)));
+            const float g = float(alphaAt(glyphs, gx, gy)) / 255.f;
+            const float e = float(around) / 255.f * (1.f - g);
+            const float a = g + e;
+            uint8_t* px = row + x * 4;
+            auto mix = [&](uint8_t t, uint8_t d) {
+                return uint8_t(std::lround(a > 0.f ? (t * g + d * e) / a : 0.f));
+            };
+            px[0] = mix(text.r, edge.r);
+            px[1] = mix(text.g, edge.g);
+            px[2] = mix(text.b, edge.b);
+            px[3] = uint8_t(std::lround(a * 255.f));
+        }
+    }
+    return out;
 }
 
 } // namespace
@@ -90,6 +139,29 @@ void Label::setDimensions(float width, float height)
 {
     m_dimensions = Size(width, height);
     relayout();
+}
+
+void Label::setTextColor(const Color4B& color)
+{
+    const bool rebake =
+        m_outlined && (color.r != m_textColor.r || color.g != m_textColor.g || color.b != m_textColor.b);
+    m_textColor = color;
+    if (rebake)
+        m_textureDirty = true;
+}
+
+void Label::setOutlined(bool outlined)
+{
+    if (outlined == m_outlined)
+        return;
+    m_outlined = outlined;
+    m_textureDirty = true;
+}
+
+Color4B Label::getOutlineColor() const
+{
+    const int brightness = (299 * m_textColor.r + 587 * m_textColor.g + 114 * m_textColor.b) / 1000;
+    return brightness < LIGHT_EDGE_BELOW ? LIGHT_EDGE : DARK_EDGE;
 }
 
 void Label::setAlignment(TextHAlignment h, TextVAlignment v)
@@ -181,18 +253,16 @@ void Label::relayout()
     m_textureDirty = true;
 }
 
-void Label::renderTexture()
+SDL_Surface* Label::renderGlyphs() const
 {
-    m_textureDirty = false;
-    m_texture.reset();
     const Size& size = getContentSize();
     if (!m_font || m_text.empty() || size.width < 1 || size.height < 1)
-        return;
+        return nullptr;
     SDL_Surface* canvas = SDL_CreateRGBSurfaceWithFormat(0, int(std::ceil(size.width)),
                                                          int(std::ceil(size.height)), 32,
                                                          SDL_PIXELFORMAT_RGBA32);
     if (!canvas)
-        return;
+        return nullptr;
     SDL_FillRect(canvas, nullptr, SDL_MapRGBA(canvas->format, 255, 255, 255, 0));
     int top = 0;
     const int free = canvas->h - int(m_textSize.height);
@@ -216,7 +286,23 @@ void Label::renderTexture()
         SDL_BlitSurface(glyphs, nullptr, canvas, &where);
         SDL_FreeSurface(glyphs);
     }
-    m_texture = Texture2D::createWithSurface(canvas, "label:" + m_text);
+    return canvas;
+}
+
+void Label::renderTexture()
+{
+    m_textureDirty = false;
+    m_texture.reset();
+    SDL_Surface* glyphs = renderGlyphs();
+    if (!glyphs)
+        return;
+    if (!m_outlined) {
+        m_texture = Texture2D::createWithSurface(glyphs, "label:" + m_text);
+        return;
+    }
+    SDL_Surface* outlined = addEdge(glyphs, m_textColor, getOutlineColor());
+    SDL_FreeSurface(glyphs);
+    m_texture = Texture2D::createWithSurface(outlined, "label:" + m_text);
 }
 
 Texture2D* Label::getTexture()
@@ -232,8 +318,17 @@ void Label::draw(Renderer& renderer, const AffineTransform& transform, uint8_t o
     if (!texture || opacity == 0)
         return;
     const Color3B& tint = getColor();
+    const uint8_t alpha = uint8_t(opacity * m_textColor.a / 255);
+    if (m_outlined) {
+        // The colours are in the texture; its border holds the edge, outside the content box.
+        const AffineTransform shifted = transform.concat(
+            AffineTransform{1.f, 0.f, 0.f, 1.f, -float(OUTLINE_WIDTH), -float(OUTLINE_WIDTH)});
+        renderer.drawTexture(*texture, Rect(Vec2(), texture->getContentSize()), texture->getContentSize(),
+                             shifted, Color4B{tint.r, tint.g, tint.b, alpha}, false, false);
+        return;
+    }
     const Color4B color{uint8_t(tint.r * m_textColor.r / 255), uint8_t(tint.g * m_textColor.g / 255),
-                        uint8_t(tint.b * m_textColor.b / 255), uint8_t(opacity * m_textColor.a / 255)};
+                        uint8_t(tint.b * m_textColor.b / 255), alpha};
     renderer.drawTexture(*texture, Rect(Vec2(), texture->getContentSize()), texture->getContentSize(),
                          transform, color, false, false);
 }

@@ -31,6 +31,7 @@ void CounterTextDisplay::init(ICallToScene* scene)
     }
     m_label = eng::Label::createWithTTF(" ", FONT_BOLD, FONT_SIZE);
     m_label->setTextColor(eng::Color4B{m_color.r, m_color.g, m_color.b, 255});
+    m_label->setOutlined(true);
     m_label->setPosition(m_home);
     m_label->setVisible(false);
     front->addChild(m_label.get());

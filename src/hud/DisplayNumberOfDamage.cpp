@@ -43,6 +43,7 @@ void DisplayNumberOfDamage::createAndAddLabel()
         return;
     eng::Label* label = eng::Label::createWithTTF(" ", FONT_BOLD, FONT_SIZE);
     label->setTextColor(OTHER_HURT_COLOR);
+    label->setOutlined(true);
     label->setPosition(0.f, 0.f);
     m_poolNode->addChild(label);
     m_pool.emplace_back(label);

@@ -76,6 +76,7 @@ eng::Label* addLabel(eng::Node* button, const char* text, float size, const eng:
     if (!label)
         return nullptr;
     label->setTextColor(colour);
+    label->setOutlined(true);
     label->setPosition(at);
     label->setVisible(false);
     button->addChild(label);

@@ -66,6 +66,12 @@ constexpr float STAT_ROW_PITCH = 26.f;
 const eng::Vec2 FIRST_STAT_PICTURE(12.f, 38.f);
 constexpr float STAT_LABEL_OFFSET = 17.f;
 
+/// The level row of a monster: where its caption, level, caption and experience start at the
+/// least, and the room kept after a text that reaches further.
+constexpr float LEVEL_ROW_Y = 105.f;
+constexpr float LEVEL_ROW_X[] = {60.f, 87.f, 110.f, 150.f};
+constexpr float LEVEL_ROW_GAP = 4.f;
+
 bool isMonsterType(DetailsType type)
 {
     return type == DetailsEquipedTotem || type == DetailsTotem;
@@ -107,14 +113,12 @@ void CMenuManager::initDetails()
 
     w.levelBlock = eng::Node::create();
     panel->addChild(w.levelBlock);
-    w.levelKeyLabel =
-        makeMenuLabel(" ", SMALL_TEXT, KEY_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(60.f, 105.f));
-    w.levelLabel =
-        makeMenuLabel(" ", SMALL_TEXT, VALUE_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(87.f, 105.f));
-    w.expKeyLabel =
-        makeMenuLabel(" ", SMALL_TEXT, KEY_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(110.f, 105.f));
-    w.expLabel =
-        makeMenuLabel(" ", SMALL_TEXT, VALUE_FONT_COLOR, eng::Vec2(0.f, 0.f), eng::Vec2(150.f, 105.f));
+    const eng::Color3B levelRowColors[] = {KEY_FONT_COLOR, VALUE_FONT_COLOR, KEY_FONT_COLOR,
+                                           VALUE_FONT_COLOR};
+    eng::Label** levelRow[] = {&w.levelKeyLabel, &w.levelLabel, &w.expKeyLabel, &w.expLabel};
+    for (size_t i = 0; i < std::size(levelRow); ++i)
+        *levelRow[i] = makeMenuLabel(" ", SMALL_TEXT, levelRowColors[i], eng::Vec2(0.f, 0.f),
+                                     eng::Vec2(LEVEL_ROW_X[i], LEVEL_ROW_Y));
     for (eng::Label* label : {w.levelKeyLabel, w.levelLabel, w.expKeyLabel, w.expLabel})
         addIfMade(w.levelBlock, label);
 
@@ -278,6 +282,8 @@ void CMenuManager::bindMonsterDetails()
         w.expKeyLabel->setString(" ");
         w.expLabel->setString(" ");
     }
+    // "30 Max" and the Korean captions run past the next text's place: that text moves on.
+    flowRow({w.levelKeyLabel, w.levelLabel, w.expKeyLabel, w.expLabel}, LEVEL_ROW_X, LEVEL_ROW_GAP);
     updateDetailsButtons();
     updateStatOfDetails();
 }

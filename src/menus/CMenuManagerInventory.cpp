@@ -61,6 +61,11 @@ const eng::Vec2 MONSTER_SLOT_PLACES[] = {
     {60.f, 95.f}, {150.f, 95.f}, {205.f, 95.f}, {60.f, 40.f}, {115.f, 40.f}};
 
 const eng::Color4B SLOT_BOX_COLOR{166, 166, 166, 255};
+/// The caption down a slot box's left side: its centre line, how far under the top it hangs,
+/// and the least room left under its last letter.
+constexpr float SLOT_CAPTION_X = 10.f;
+constexpr float SLOT_CAPTION_DROP = 5.f;
+constexpr float SLOT_CAPTION_FLOOR = 2.f;
 constexpr float SLOT_BOX_HEIGHT = 52.f;
 struct TSlotBox {
     eng::Rect rect;
@@ -215,8 +220,15 @@ void CMenuManager::initMonsterSlotBox(eng::LayerColor* panel, const eng::Rect& b
         return;
     layer->setPosition(box.origin);
     panel->addChild(layer);
-    addIfMade(layer, makeMenuLabel(caption, 10.f, KEY_FONT_COLOR, eng::Vec2(0.5f, 1.f),
-                                   eng::Vec2(10.f, box.size.height - 5.f)));
+    eng::Label* label = makeMenuLabel(caption, 10.f, KEY_FONT_COLOR, eng::Vec2(0.5f, 1.f), eng::Vec2());
+    if (!label)
+        return;
+    // Hung 5 points under the top, unless the letters would then run out at the bottom.
+    const float top =
+        std::max(box.size.height - SLOT_CAPTION_DROP,
+                 std::min(box.size.height, label->getContentSize().height + SLOT_CAPTION_FLOOR));
+    label->setPosition(SLOT_CAPTION_X, top);
+    layer->addChild(label);
 }
 
 void CMenuManager::initInventoryPage(TInventoryPage& page, eng::LayerColor* panel, DetailsType type,

@@ -80,6 +80,8 @@ constexpr TSettingsRow SETTINGS_ROWS[] = {
 constexpr float SETTINGS_CAPTION_X = 10.f;
 constexpr float SETTINGS_BUTTON_X = 150.f;
 constexpr float SETTINGS_BUTTON_RISE = 5.f;
+/// The least room between a caption and the button beside it.
+constexpr float SETTINGS_CAPTION_GAP = 6.f;
 constexpr float SAMPLE_X = 220.f;
 constexpr float JOYSTICK_SAMPLE_Y = 155.f;
 constexpr float JOYSTICK_SAMPLE_SCALE = 0.6f;
@@ -222,6 +224,12 @@ void CMenuManager::initSettingsPage()
         button->setPosition(SETTINGS_BUTTON_X, place.caption.y + SETTINGS_BUTTON_RISE);
         buttons->addChild(button);
         m_settingsButtons[row] = button;
+        // A caption longer than the room before its button wraps onto a second line.
+        if (eng::Label* caption = m_settingsCaptionLabels[row]) {
+            const float buttonLeft =
+                SETTINGS_BUTTON_X - button->getContentSize().width * button->getAnchorPoint().x;
+            caption->setDimensions(buttonLeft - SETTINGS_CAPTION_GAP - SETTINGS_CAPTION_X, 0.f);
+        }
     }
     for (const char* picture : {"Images/boundaryOfJoystick.png", "Images/directionOfJoystick.png"})
         if (eng::Sprite* sample = addPicture(panel, picture, eng::Vec2(SAMPLE_X, JOYSTICK_SAMPLE_Y)))

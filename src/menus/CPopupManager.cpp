@@ -1,5 +1,7 @@
 #include "menus/CPopupManager.h"
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "app/AppConstants.h"
@@ -24,6 +26,10 @@ constexpr float FONT_SIZE = 14.f;
 const char* const BUTTON_IMAGE = "Images/menuBackground.png";
 const char* const SHEET_IMAGE = "Images/3232None.png";
 const eng::Color4B TEXT_BLUE{0, 0, 255, 255};
+/// The least room between a dialog's texts and the sides of its box.
+constexpr float TEXT_MARGIN = 10.f;
+/// The least room between a dialog's box and the sides of the window.
+constexpr float WINDOW_MARGIN = 16.f;
 
 } // namespace
 
@@ -136,18 +142,21 @@ void CPopupManager::show(Dialog dialog, const TExtras& extras, Handler handler)
 {
     const TDialogData& data = getDialogData(dialog);
     reset();
-    const eng::Size size = extras.size.width > 0.f ? extras.size : eng::Size(data.width, data.height);
+    const eng::Size tableSize = extras.size.width > 0.f ? extras.size : eng::Size(data.width, data.height);
     s_title = data.title.loc() + extras.title;
     s_content = data.content.loc() + extras.content;
     s_handler = std::move(handler);
     eng::Log::info("dialog: " + s_title);
     if (s_backgroundLayer && s_scene) {
         const eng::Size win = s_scene->getWinSize();
-        s_backgroundLayer->setContentSize(size);
-        s_backgroundLayer->setPosition(win.width / 2.f - size.width / 2.f, win.height / 2.f - size.height / 2.f);
         s_titleLabel->setString(s_title.empty() ? " " : s_title);
-        s_titleLabel->setPosition(size.width / 2.f, size.height - 30.f);
+        s_contentLabel->setDimensions(0.f, 0.f);
         s_contentLabel->setString(s_content.empty() ? " " : s_content);
+        const eng::Size size = fitBoxToTexts(tableSize, win.width);
+        s_backgroundLayer->setContentSize(size);
+        s_backgroundLayer->setPosition(win.width / 2.f - size.width / 2.f,
+                                       win.height / 2.f - size.height / 2.f);
+        s_titleLabel->setPosition(size.width / 2.f, size.height - 30.f);
         s_contentLabel->setPosition(size.width / 2.f, size.height - 60.f);
         placeButtons(data.buttons, size.width);
     }
@@ -160,6 +169,24 @@ void CPopupManager::show(Dialog dialog, const TExtras& extras, Handler handler)
         s_bulkheadLayer->setVisible(true);
         s_backgroundLayer->setVisible(true);
     }
+}
+
+eng::Size CPopupManager::fitBoxToTexts(const eng::Size& tableSize, float windowWidth)
+{
+    const float widest =
+        std::max(s_titleLabel->getContentSize().width, s_contentLabel->getContentSize().width);
+    const float widestBox = std::max(tableSize.width, windowWidth - 2.f * WINDOW_MARGIN);
+    eng::Size size = tableSize;
+    // An even width keeps the box, centred in the window, on whole pixels.
+    const float needed = 2.f * std::ceil(widest / 2.f + TEXT_MARGIN);
+    size.width = std::clamp(needed, tableSize.width, widestBox);
+    const float room = size.width - 2.f * TEXT_MARGIN;
+    if (s_contentLabel->getContentSize().width > room) {
+        const float unwrappedHeight = s_contentLabel->getContentSize().height;
+        s_contentLabel->setDimensions(room, 0.f);
+        size.height += s_contentLabel->getContentSize().height - unwrappedHeight;
+    }
+    return size;
 }
 
 MenuItemImageFont* CPopupManager::getButtonByIdx(int index)

@@ -40,6 +40,15 @@ public:
     [[nodiscard]] static eng::Size getBoxSize();
     /// The menu of the ten buttons; null without a scene.
     [[nodiscard]] static const eng::Menu* getButtonMenu() { return s_buttonMenu; }
+    /// The title and content texts as drawn in the box; null without a scene.
+    [[nodiscard]] static const eng::Label* getTitleLabel()
+    {
+        return s_backgroundLayer ? s_titleLabel : nullptr;
+    }
+    [[nodiscard]] static const eng::Label* getContentLabel()
+    {
+        return s_backgroundLayer ? s_contentLabel : nullptr;
+    }
     /// Closes the shown dialog from outside (the Back key) without running its handler; closing
     /// "Game over" brings the hero back.
     static void hideFromExternal();
@@ -203,6 +212,10 @@ private:
     /// Opens a dialog of the table with its handler.
     static void show(Dialog dialog, const TExtras& extras, Handler handler);
     static void show(Dialog dialog, Handler handler) { show(dialog, TExtras{}, std::move(handler)); }
+    /// The box for the texts now in the labels: the table's size, widened until the widest text
+    /// keeps a margin from both sides. Where even the widest box the window allows is too
+    /// narrow, the content wraps to it and the box grows by the lines that adds.
+    [[nodiscard]] static eng::Size fitBoxToTexts(const eng::Size& tableSize, float windowWidth);
     /// The value of button `tag` in the dialog's row, `fallback` for a tag it does not have.
     [[nodiscard]] static int getButtonValue(Dialog dialog, int tag, int fallback);
     /// A notice's handler: resume the world, close.

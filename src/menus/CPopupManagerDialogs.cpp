@@ -118,7 +118,7 @@ const CPopupManager::TDialogData& CPopupManager::getDialogData(Dialog dialog)
         {200, 100, SAVE_DONE, NONE, false, OK},
         {300, 140, SAVE_DONE,
          {"(Tip. Position of your character is not saved.)", "(Tip. 캐릭터의 위치는 저장 되지 않습니다.)"}, false, OK},
-        {260, 120, {"Save failed.", "저장 실패"}, NONE, false, OK},
+        {260, 130, {"Save failed.", "저장 실패"}, NONE, false, OK},
         {230, 100, {"it can not save in this location.", "현재 위치에서 저장이 불가능합니다."}, NONE, true, OK},
         {360, 100, QUIT, NONE, true, YES_NO_AO, true},
         {360, 140, QUIT, {"Really?", "정말로요?"}, false, YES_NO_AO},

@@ -25,6 +25,8 @@ bool LabelWithBackLayer::initOptions()
                                         eng::TextVAlignment::Center);
     if (!m_label)
         return false;
+    // Light text on a mid-grey box: the edge keeps it apart from the grey.
+    m_label->setOutlined(true);
     setCascadeOpacityEnabled(true);
     addChild(m_label);
     setLabelPositionToCenter();

@@ -103,6 +103,8 @@ bool MenuCategorySprite::addIconAndCaption(const std::string& iconPath, const st
         return false;
     m_iconPicture->setPosition(ICON_AT);
     addChild(m_iconPicture);
+    // The caption crosses the tab's picture.
+    m_captionLabel->setOutlined(true);
     m_captionLabel->setPosition(CAPTION_X, captionY);
     addChild(m_captionLabel);
     return true;

@@ -1,5 +1,8 @@
 #include "menus/MenuHelpers.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "app/AppConstants.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/scene/Label.h"
@@ -24,4 +27,19 @@ eng::Label* makeMenuLabel(const std::string& text, float size, const eng::Color3
     label->setAnchorPoint(anchor);
     label->setPosition(position);
     return label;
+}
+
+void flowRow(std::initializer_list<eng::Label*> labels, std::span<const float> xs, float gap)
+{
+    float end = std::numeric_limits<float>::lowest();
+    auto x = xs.begin();
+    for (eng::Label* label : labels) {
+        if (x == xs.end())
+            return;
+        const float start = std::max(*x++, end + gap);
+        if (!label)
+            continue;
+        label->setPositionX(start);
+        end = start + label->getContentSize().width;
+    }
 }

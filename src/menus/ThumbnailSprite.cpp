@@ -38,6 +38,8 @@ eng::Label* makeCornerLabel(const std::string& text, const eng::Vec2& anchor, co
     if (!label)
         return nullptr;
     label->setTextColor(opaqueColor(VALUE_FONT_COLOR));
+    // Over item art and black silhouettes alike.
+    label->setOutlined(true);
     label->setAnchorPoint(anchor);
     label->setPosition(at);
     return label;

@@ -75,8 +75,10 @@ void HelloWorld::initFrontUI()
     m_classExpBar = place(ui, RatioBarSprite::create("Images/ClassExpBarBg.png", "Images/ClassExpBarAmount.png", ""),
                           {40.f, h - 18.f}, eng::Vec2(0.f, 0.f));
     m_classLvLabel = eng::Label::createWithTTF("10", FONT_REGULAR, 10.f);
-    if (m_classLvLabel)
+    if (m_classLvLabel) {
         m_classLvLabel->setTextColor(eng::Color4B{0, 0, 0, 255});
+        m_classLvLabel->setOutlined(true);
+    }
     place(ui, m_classLvLabel, {50.f, h - 2.f}, TOP_LEFT);
     m_pickupButton = place(ui, button(QuickButton::Pickup), {w - 150.f, 30.f});
     m_menuButton = place(ui, button(QuickButton::MenuButton), {0.f, h}, TOP_LEFT);

@@ -51,6 +51,7 @@ TEST_P(CounterTextTimeline, PopsLingersThenDriftsUpFadingAndANewOneCutsItShort)
     EXPECT_EQ(label->getFontFile(), FONT_BOLD);
     EXPECT_FLOAT_EQ(label->getFontSize(), 14.f);
     EXPECT_EQ(label->getTextColor(), c.color);
+    EXPECT_TRUE(label->isOutlined()) << "it reads over grass and floor alike";
 
     playShown();
     EXPECT_TRUE(label->isVisible());

@@ -44,6 +44,7 @@ TEST_F(DamageNumbers, StartsWithTwentyBlankBoldWhiteLabelsOnAHiddenPoolNode)
         EXPECT_EQ(label->getFontFile(), FONT_BOLD);
         EXPECT_FLOAT_EQ(label->getFontSize(), 14.f);
         EXPECT_EQ(label->getTextColor(), WHITE);
+        EXPECT_TRUE(label->isOutlined()) << "white on the light floor needs its edge";
     }
 }
 

@@ -175,6 +175,17 @@ protected:
         const size_t arrow = expected.find(" -> ");
         return arrow == std::string::npos ? expected : expected.substr(0, arrow) + " -> (a dialog)";
     }
+    /// The box is the table's size, widened only as far as a text too near its sides needs.
+    static void expectTableBox(const eng::Size& table, const std::string& name)
+    {
+        const eng::Size box = CPopupManager::getBoxSize();
+        EXPECT_EQ(box.height, table.height) << name;
+        EXPECT_GE(box.width, table.width) << name;
+        const float widest = std::max(CPopupManager::getTitleLabel()->getContentSize().width,
+                                      CPopupManager::getContentLabel()->getContentSize().width);
+        if (box.width > table.width)
+            EXPECT_LE(box.width, widest + 2 * 12.f) << name << ": wider than its texts need";
+    }
 };
 
 std::function<void(PopupFixture&)> op(void (*operation)())
@@ -246,7 +257,7 @@ std::vector<TDialogCase> dialogCases()
          "(Tip. Position of your character is not saved.)", "(Tip. 캐릭터의 위치는 저장 되지 않습니다.)", {300, 140}, "",
          {OK_RESUMES}},
         {"save failed", [](PopupFixture&) { P::showFailSave(eng::StoreFailure::DiskFull); }, "Save failed.", "저장 실패",
-         "The disk is full.", "디스크 공간이 부족합니다.", {260, 120}, "", {OK_RESUMES}},
+         "The disk is full.", "디스크 공간이 부족합니다.", {260, 130}, "", {OK_RESUMES}},
         notice("no saving here", P::showCanNotSaveInNowWorld, "it can not save in this location.",
                "현재 위치에서 저장이 불가능합니다.", 230, 100, true),
         {"quit", op(P::showIsQuitGame), quitEn, quitKo, "", "", {360, 100}, "pause, showAdmob",
@@ -368,7 +379,8 @@ TEST_F(PopupDialogs, EveryDialogShowsItsTextsBoxAndButtonsAndEachButtonDoesItsPa
             ASSERT_TRUE(CPopupManager::isShowPopup()) << name;
             EXPECT_EQ(CPopupManager::getTitle(), english ? c.titleEn : c.titleKo) << name;
             EXPECT_EQ(CPopupManager::getContent(), english ? c.contentEn : c.contentKo) << name;
-            EXPECT_EQ(CPopupManager::getBoxSize(), c.box) << name;
+            expectTableBox(c.box, name);
+            const float width = CPopupManager::getBoxSize().width;
 
             std::vector<int> tags;
             for (const TButtonCase& b : c.buttons) {
@@ -376,7 +388,7 @@ TEST_F(PopupDialogs, EveryDialogShowsItsTextsBoxAndButtonsAndEachButtonDoesItsPa
                 MenuItemImageFont* shown = button(b.tag);
                 ASSERT_NE(shown, nullptr) << name;
                 EXPECT_EQ(shown->getLabel()->getString(), english ? b.english : b.korean) << name << ", " << b.tag;
-                EXPECT_FLOAT_EQ(shown->getPositionX(), b.x * c.box.width) << name << ", " << b.tag;
+                EXPECT_FLOAT_EQ(shown->getPositionX(), b.x * width) << name << ", " << b.tag;
                 EXPECT_FLOAT_EQ(shown->getPositionY(), b.y) << name << ", " << b.tag;
             }
             EXPECT_EQ(shownButtonTags(), tags) << name;
@@ -437,7 +449,7 @@ TEST_F(PopupDialogs, EachTipOfWearingATotemIsAddedOncePerRun)
     for (const Case& c : cases) {
         CPopupManager::showEquipedMonster(c.slot, {c.mob, 0, 1, 10});
         EXPECT_EQ(CPopupManager::getContent(), c.content) << "slot " << c.slot << ", mob " << c.mob;
-        EXPECT_EQ(CPopupManager::getBoxSize(), c.box) << "slot " << c.slot << ", mob " << c.mob;
+        expectTableBox(c.box, "slot " + std::to_string(c.slot) + ", mob " + std::to_string(c.mob));
     }
 
     // A fresh run wearing the ranged and absorbing kinds in Main: both tips, the last size.
@@ -445,7 +457,7 @@ TEST_F(PopupDialogs, EachTipOfWearingATotemIsAddedOncePerRun)
     CPopupManager::showEquipedMonster(MonsterSlotMain, {GOBLIN_ARCHER, 0, 1, 10});
     CPopupManager::showEquipedMonster(MonsterSlotMain, {VAMPIRE_WEREWOLF, 0, 1, 10});
     EXPECT_EQ(CPopupManager::getContent(), mainText + absorptionTip);
-    EXPECT_EQ(CPopupManager::getBoxSize(), eng::Size(280, 190));
+    expectTableBox(eng::Size(280, 190), "both tips");
 }
 
 TEST_F(PopupDialogs, TheSlotDialogChargesTheShownPriceOnlyWhenTheGoldCovers)
@@ -505,7 +517,7 @@ TEST_F(PopupDialogs, EightMissingTotemsListSixNamesThenDots)
     CPopupManager::showNeedRequireTotemsToChangeAct(missing);
     EXPECT_EQ(CPopupManager::getContent(), "[Require totems]\n Goblin\n Goblin archer\n Goblin chieftain\n Orc\n Orc "
                                            "archer\n Orc chieftain\n .....");
-    EXPECT_EQ(CPopupManager::getBoxSize(), eng::Size(250, 130 + 7 * 17));
+    expectTableBox(eng::Size(250, 130 + 7 * 17), "eight missing totems");
 }
 
 TEST_F(PopupDialogs, AMissingMonsterKindShowsNoDialog)
@@ -513,6 +525,108 @@ TEST_F(PopupDialogs, AMissingMonsterKindShowsNoDialog)
     CPopupManager::showInfoOfGetNewMonster(NoMob);
     EXPECT_FALSE(CPopupManager::isShowPopup());
     EXPECT_EQ(scene->takeCalls(), "");
+}
+
+/// Opens one dialog.
+struct TOpening {
+    std::string name;
+    std::function<void(PopupFixture&)> open;
+};
+
+/// Every dialog of the table, each tip, and every item of the catalog in the dialogs that name
+/// one, so the widest texts the game can put in a box are among them.
+std::vector<TOpening> everyDialogWithItsWidestTexts()
+{
+    using P = CPopupManager;
+    std::vector<TOpening> openings;
+    for (TDialogCase& c : dialogCases())
+        openings.push_back({c.name, std::move(c.open)});
+    openings.push_back({"both tips in Main", [](PopupFixture&) {
+                            P::showEquipedMonster(MonsterSlotMain, {GOBLIN_ARCHER, 0, 1, 10});
+                            P::showEquipedMonster(MonsterSlotMain, {VAMPIRE_WEREWOLF, 0, 1, 10});
+                        }});
+    openings.push_back({"shield tip", [](PopupFixture&) {
+                            P::showEquipedMonster(MonsterSlotMain, {GOBLIN_ARCHER, 0, 1, 10});
+                        }});
+    openings.push_back({"absorption tip", [](PopupFixture&) {
+                            P::showEquipedMonster(MonsterSlotSub2, {VAMPIRE_WEREWOLF, 0, 1, 10});
+                        }});
+    openings.push_back({"save done", [](PopupFixture&) {
+                            P::showSuccessSave();
+                            P::showSuccessSave();
+                        }});
+    openings.push_back({"save file kept aside", [](PopupFixture&) {
+                            P::noteSaveFileKeptAside("/saves/totembound.sqlite.damaged-2026-12-23-235959");
+                            P::showPendingStoreNotice();
+                        }});
+    openings.push_back({"every totem missing", [](PopupFixture&) {
+                            std::vector<MobID> missing;
+                            for (int mob = 0; mob < NoMob; ++mob)
+                                missing.push_back(static_cast<MobID>(mob));
+                            P::showNeedRequireTotemsToChangeAct(missing);
+                        }});
+    for (int id = 0; id < NoItem; ++id) {
+        if (!CItemManager::getItemData(static_cast<ItemID>(id)))
+            continue;
+        const TsdItemData item{7, static_cast<ItemID>(id), 10, 0};
+        const std::string name = " of item " + std::to_string(id);
+        openings.push_back({"enchant" + name, [item](PopupFixture&) { P::showEnchantItem(item); }});
+        openings.push_back({"evolution" + name, [item](PopupFixture&) { P::showEvolutionItem(item); }});
+        openings.push_back({"buy" + name, [item](PopupFixture&) { P::showBuyItem(item); }});
+        openings.push_back({"sell" + name, [item](PopupFixture&) { P::showSellItem(item); }});
+        openings.push_back({"enchanted" + name, [item](PopupFixture&) { P::showSuccessEnchantItem(&item); }});
+    }
+    return openings;
+}
+
+/// The non-blank lines of a label, each as high as one line, in its parent's space.
+std::vector<eng::Rect> writtenLines(const eng::Label& label)
+{
+    const eng::Rect box = label.getBoundingBox();
+    const std::vector<std::string>& lines = label.getLines();
+    const float lineHeight = box.size.height / static_cast<float>(lines.size());
+    std::vector<eng::Rect> written;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].find_first_not_of(' ') != std::string::npos)
+            written.emplace_back(box.origin.x,
+                                 box.origin.y + box.size.height - lineHeight * static_cast<float>(i + 1),
+                                 box.size.width, lineHeight);
+    return written;
+}
+
+TEST_F(PopupDialogs, EveryDialogKeepsItsTextsInsideItsBoxAndOffItsButtons)
+{
+    constexpr float MARGIN = 8;
+    for (const TOpening& opening : everyDialogWithItsWidestTexts()) {
+        for (const Language language : {English, Korean}) {
+            CSettings::setLanguage(language);
+            CPopupManager::forgetShownTips();
+            opening.open(*this);
+            const std::string name = opening.name + (language == English ? " (English)" : " (Korean)");
+            ASSERT_TRUE(CPopupManager::isShowPopup()) << name;
+            const eng::Size box = CPopupManager::getBoxSize();
+            const eng::Rect inside(MARGIN, MARGIN, box.width - 2 * MARGIN, box.height - 2 * MARGIN);
+            std::vector<eng::Rect> texts = writtenLines(*CPopupManager::getTitleLabel());
+            const size_t titleLines = texts.size();
+            for (const eng::Rect& line : writtenLines(*CPopupManager::getContentLabel()))
+                texts.push_back(line);
+            for (size_t i = 0; i < texts.size(); ++i) {
+                const std::string which = name + (i < titleLines ? ", title line " : ", content line ") +
+                                          std::to_string(i < titleLines ? i : i - titleLines);
+                EXPECT_TRUE(inside.containsPoint(texts[i].origin) &&
+                            inside.containsPoint(texts[i].origin +
+                                                 eng::Vec2(texts[i].size.width, texts[i].size.height)))
+                    << which << " at " << texts[i] << " comes within " << MARGIN << " points of the box "
+                    << box;
+                for (size_t title = 0; i >= titleLines && title < titleLines; ++title)
+                    EXPECT_FALSE(texts[i].intersectsRect(texts[title])) << which << " runs into the title";
+                for (const eng::Node* button : CPopupManager::getButtonMenu()->getChildren())
+                    if (button->isVisible())
+                        EXPECT_FALSE(texts[i].intersectsRect(button->getBoundingBox()))
+                            << which << " at " << texts[i] << " runs into button " << button->getTag();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The running game drawn off-screen and compared with stored frames: the HUD over the Prairie,
-// the save question, the help panel and every page of the menu, in English and in Korean; and a
-// crowded town, the frame that costs most to draw.
+// the save and enchant questions, the help panel, every page of the menu and the details of a
+// mastered totem, in English and in Korean; a crowded town, the frame that costs most to draw; and
+// damage numbers and the counters over the floor.
 #include "support/GameHarness.h"
 #include "support/GoldenFrame.h"
 
@@ -78,6 +79,25 @@ TEST_P(GoldenFrame, EveryPageOfTheMenu)
     }
 }
 
+TEST_P(GoldenFrame, TheEnchantQuestionOfALongName)
+{
+    CPopupManager::showEnchantItem({7, static_cast<ItemID>(20), 10, 0}); // Temple knight's helmet +9
+    step();
+    golden::expectMatchesStoredFrame(*target, std::string("dialog_enchant_") + GetParam().name);
+}
+
+TEST_P(GoldenFrame, TheDetailsOfATotemAtTheTopLevel)
+{
+    constexpr MobID GOBLIN_ARCHER = static_cast<MobID>(1);
+    ASSERT_EQ(runDevCommand(m_game, {"totem", std::to_string(GOBLIN_ARCHER), "30"}), "");
+    m_game->showMenu();
+    CMenuManager& menu = *m_game->getMenuManager();
+    menu.onSelectMenuCategory(CategoryTotem);
+    menu.selectDetailsByMonsterId(GOBLIN_ARCHER);
+    step();
+    golden::expectMatchesStoredFrame(*target, std::string("menu_totem_details_") + GetParam().name);
+}
+
 /// Sixty monsters of ten kinds around the hero, one of them dead and fading, the fever on: every
 /// kind of drawing a busy frame does (shadows and cell markers faded, bars, the map, the HUD).
 class BusyGoldenFrame : public GameHarness {
@@ -111,6 +131,25 @@ TEST_F(BusyGoldenFrame, SixtyMonstersAroundTheHeroInFever)
     ASSERT_TRUE(m_game->useFever());
     step(20);
     golden::expectMatchesStoredFrame(*target, "busy_town");
+}
+
+TEST_F(BusyGoldenFrame, DamageNumbersAndTheCountersOverTheFloor)
+{
+    auto target = eng::OffscreenTarget::create();
+    ASSERT_NE(target, nullptr);
+    eng::Director::getInstance()->setRenderer(&target->getRenderer());
+    step(6 * 60);
+    const eng::Vec2 at = hero().getPosition() + eng::Vec2(64.f, 0.f);
+    ASSERT_EQ(runDevCommand(m_game, {"spawn", "0", std::to_string(at.x), std::to_string(at.y)}), "");
+    step();
+    const std::vector<UnitSprite*> monsters = m_game->getAutoRemovableUnits();
+    ASSERT_FALSE(monsters.empty());
+    m_game->displayDamage(monsters.back(), 1234);
+    m_game->displayDamage(&hero(), 56);
+    m_game->displayCombo(17);
+    m_game->displayMultiShot(3);
+    step(15);
+    golden::expectMatchesStoredFrame(*target, "hud_damage_and_combo");
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, GoldenFrame,
