@@ -40,6 +40,8 @@ public:
     [[nodiscard]] static eng::Size getBoxSize();
     /// The menu of the ten buttons; null without a scene.
     [[nodiscard]] static const eng::Menu* getButtonMenu() { return s_buttonMenu; }
+    /// Counts the dialogs shown, so a holder of a dialog's state can tell a new dialog in the box.
+    [[nodiscard]] static int getShowCount() { return s_showCount; }
     /// Closes the shown dialog from outside (the Back key) without running its handler; closing
     /// "Game over" brings the hero back.
     static void hideFromExternal();
@@ -234,6 +236,7 @@ private:
     static eng::Label* s_contentLabel;
     static eng::Menu* s_buttonMenu;
     static bool s_shown;
+    static int s_showCount;
     static std::string s_title;
     static std::string s_content;
     static Handler s_handler;

@@ -1,6 +1,6 @@
 // The running game drawn off-screen and compared with stored frames: the HUD over the Prairie,
-// the save question, the help panel and every page of the menu, in English and in Korean; and a
-// crowded town, the frame that costs most to draw.
+// the save question, the help panel, every page of the menu and the keyboard's focus mark, in
+// English and in Korean; and a crowded town, the frame that costs most to draw.
 #include "support/GameHarness.h"
 #include "support/GoldenFrame.h"
 
@@ -8,6 +8,8 @@
 #include "catalogs/CItemManager.h"
 #include "menus/CMenuManager.h"
 #include "menus/CPopupManager.h"
+#include "menus/MenuFocus.h"
+#include "menus/ThumbnailSprite.h"
 
 namespace {
 
@@ -76,6 +78,23 @@ TEST_P(GoldenFrame, EveryPageOfTheMenu)
         step();
         golden::expectMatchesStoredFrame(*target, std::string("menu_") + name + "_" + GetParam().name);
     }
+}
+
+TEST_P(GoldenFrame, TheFocusMarkOnTheItemPage)
+{
+    ASSERT_TRUE(
+        m_game->getUserDataManager()->addItem(CItemManager::getNewSdItemData(static_cast<ItemID>(24))));
+    m_game->showMenu();
+    CMenuManager& menu = *m_game->getMenuManager();
+    menu.onSelectMenuCategory(CategoryItem);
+    const ThumbnailSprite* ring = menu.getItemPage().thumbnails[0];
+    for (int key = 0; key < 10 && m_game->getMenuFocus().getShownFocus() != ring; ++key) {
+        press(eng::KeyCode::Tab);
+        release(eng::KeyCode::Tab);
+    }
+    ASSERT_EQ(m_game->getMenuFocus().getShownFocus(), ring);
+    step();
+    golden::expectMatchesStoredFrame(*target, std::string("menu_focus_") + GetParam().name);
 }
 
 /// Sixty monsters of ten kinds around the hero, one of them dead and fading, the fever on: every
