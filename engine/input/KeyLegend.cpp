@@ -44,6 +44,7 @@ constexpr BuiltInKey BUILT_IN_KEYS[] = {
     {"Space", KeyCode::Space},
     {"F5", KeyCode::F5},
     {"F1", KeyCode::F1},
+    {"Tab", KeyCode::Tab},
 };
 
 } // namespace

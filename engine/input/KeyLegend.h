@@ -18,7 +18,8 @@ struct BuiltInKey {
     bool shown = true;
 };
 
-/// Arrows, letters, Escape and Backspace (and a phone's Back) as Back, Enter, Space, F5 and F1.
+/// Arrows, letters, Escape and Backspace (and a phone's Back) as Back, Enter, Space, F5, F1 and
+/// Tab. Shift+Tab, a chord, is the key layer's own.
 [[nodiscard]] std::span<const BuiltInKey> getBuiltInKeys();
 
 /// The names of the keys that press each game key on this machine, for a help screen. The

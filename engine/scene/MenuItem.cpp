@@ -1,6 +1,7 @@
 #include "engine/scene/MenuItem.h"
 
 #include "engine/scene/Label.h"
+#include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
 
 namespace eng {
@@ -8,6 +9,12 @@ namespace {
 const Color3B SELECTED_TEXT{170, 170, 170};
 const Color3B DISABLED_TEXT{126, 126, 126};
 } // namespace
+
+bool MenuItem::acceptsFocus() const
+{
+    const auto* menu = dynamic_cast<const Menu*>(getParent());
+    return m_enabled && menu && menu->isEnabled();
+}
 
 void MenuItem::activate()
 {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/scene/Focusable.h"
 #include "engine/scene/Node.h"
 
 namespace eng {
@@ -10,10 +11,14 @@ class Label;
 class Sprite;
 
 /// Something a Menu can activate: a callback, an enabled flag and a selected state (the finger is
-/// on it). Subclasses show the state.
-class MenuItem : public Node {
+/// on it). Subclasses show the state. Takes the keyboard focus while it and its menu are enabled.
+class MenuItem : public Node, public Focusable {
 public:
     using Callback = std::function<void(MenuItem*)>;
+
+    [[nodiscard]] bool acceptsFocus() const override;
+    /// Activates it, as a finger lifted on it does.
+    void pressByFocus() override { activate(); }
 
     void setCallback(Callback callback) { m_callback = std::move(callback); }
     /// Runs the callback when the item is enabled.

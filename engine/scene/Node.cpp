@@ -214,12 +214,13 @@ Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToN
 
 Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
 
-Rect Node::getBoundingBox() const
+namespace {
+
+/// The axis-aligned hull of the rectangle (0, 0)–(size) mapped by `t`.
+Rect hullOf(const AffineTransform& t, const Size& size)
 {
-    const AffineTransform t = getNodeToParentTransform();
-    const Vec2 corners[] = {t.apply({0.f, 0.f}), t.apply({m_contentSize.width, 0.f}),
-                            t.apply({0.f, m_contentSize.height}),
-                            t.apply({m_contentSize.width, m_contentSize.height})};
+    const Vec2 corners[] = {t.apply({0.f, 0.f}), t.apply({size.width, 0.f}), t.apply({0.f, size.height}),
+                            t.apply({size.width, size.height})};
     Vec2 low = corners[0];
     Vec2 high = corners[0];
     for (const Vec2& c : corners) {
@@ -227,6 +228,18 @@ Rect Node::getBoundingBox() const
         high = {std::max(high.x, c.x), std::max(high.y, c.y)};
     }
     return {low, Size(high.x - low.x, high.y - low.y)};
+}
+
+} // namespace
+
+Rect Node::getBoundingBox() const
+{
+    return hullOf(getNodeToParentTransform(), m_contentSize);
+}
+
+Rect Node::getBoundingBoxInWorld() const
+{
+    return hullOf(getNodeToWorldTransform(), m_contentSize);
 }
 
 // --- appearance ------------------------------------------------------------------------------

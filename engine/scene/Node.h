@@ -97,6 +97,8 @@ public:
     [[nodiscard]] Vec2 convertToWorldSpace(const Vec2& nodePoint) const;
     /// The content rectangle transformed into the parent's space (axis-aligned hull).
     [[nodiscard]] Rect getBoundingBox() const;
+    /// The same in world space: where the node lies on the screen.
+    [[nodiscard]] Rect getBoundingBoxInWorld() const;
 
     // --- appearance -------------------------------------------------------------------------
     virtual void setVisible(bool visible) { m_visible = visible; }

@@ -23,7 +23,7 @@ InputRecorder::InputRecorder()
         case eng::InputEvent::Kind::TouchEnded:
         case eng::InputEvent::Kind::TouchCancelled: event.kind = ScriptEvent::Kind::TouchUp; break;
         }
-        // Keys scripts cannot name (Enter, Space, …) reach no game handler, so they are left out.
+        // Keys scripts cannot name reach no game handler, so they are left out.
         const bool isKey = event.kind == ScriptEvent::Kind::KeyDown || event.kind == ScriptEvent::Kind::KeyUp;
         if (isKey && !scriptKeyName(event.key))
             return;

@@ -18,9 +18,12 @@ constexpr double FRAMES_PER_SECOND = 60.0;
 const std::map<std::string, eng::KeyCode>& keyNames()
 {
     static const std::map<std::string, eng::KeyCode> names = {
-        {"left", eng::KeyCode::Left}, {"right", eng::KeyCode::Right}, {"up", eng::KeyCode::Up},
-        {"down", eng::KeyCode::Down}, {"a", eng::KeyCode::A},         {"z", eng::KeyCode::Z},
-        {"x", eng::KeyCode::X},       {"s", eng::KeyCode::S},         {"back", eng::KeyCode::Back},
+        {"left", eng::KeyCode::Left},   {"right", eng::KeyCode::Right}, {"up", eng::KeyCode::Up},
+        {"down", eng::KeyCode::Down},   {"a", eng::KeyCode::A},         {"z", eng::KeyCode::Z},
+        {"x", eng::KeyCode::X},         {"s", eng::KeyCode::S},         {"back", eng::KeyCode::Back},
+        {"c", eng::KeyCode::C},         {"f", eng::KeyCode::F},         {"m", eng::KeyCode::M},
+        {"f5", eng::KeyCode::F5},       {"f1", eng::KeyCode::F1},       {"enter", eng::KeyCode::Enter},
+        {"space", eng::KeyCode::Space}, {"tab", eng::KeyCode::Tab},     {"backtab", eng::KeyCode::BackTab},
     };
     return names;
 }
@@ -91,7 +94,9 @@ std::optional<std::vector<ScriptEvent>> parseInputScript(const std::string& text
                 return fail("expected 'key down|up NAME'");
             const auto key = keyNames().find(words[4]);
             if (key == keyNames().end())
-                return fail("unknown key " + quoteForMessage(words[4]) + " (left, right, up, down, a, z, x, s, back)");
+                return fail("unknown key " + quoteForMessage(words[4]) +
+                            " (left, right, up, down, a, z, x, s, c, f, m, f5, f1, enter, space, tab, "
+                            "backtab, back)");
             event.kind = words[3] == "down" ? ScriptEvent::Kind::KeyDown : ScriptEvent::Kind::KeyUp;
             event.key = key->second;
         } else if (verb == "touch") {

@@ -40,6 +40,7 @@ eng::Label* CPopupManager::s_titleLabel = nullptr;
 eng::Label* CPopupManager::s_contentLabel = nullptr;
 eng::Menu* CPopupManager::s_buttonMenu = nullptr;
 bool CPopupManager::s_shown = false;
+int CPopupManager::s_showCount = 0;
 std::string CPopupManager::s_title;
 std::string CPopupManager::s_content;
 CPopupManager::Handler CPopupManager::s_handler = [](int) {};
@@ -165,6 +166,7 @@ void CPopupManager::show(Dialog dialog, const TExtras& extras, Handler handler)
     if (data.showsBanner)
         showAdmob();
     s_shown = true;
+    ++s_showCount;
     if (s_backgroundLayer) {
         s_bulkheadLayer->setVisible(true);
         s_backgroundLayer->setVisible(true);

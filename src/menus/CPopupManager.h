@@ -49,6 +49,8 @@ public:
     {
         return s_backgroundLayer ? s_contentLabel : nullptr;
     }
+    /// Counts the dialogs shown, so a holder of a dialog's state can tell a new dialog in the box.
+    [[nodiscard]] static int getShowCount() { return s_showCount; }
     /// Closes the shown dialog from outside (the Back key) without running its handler; closing
     /// "Game over" brings the hero back.
     static void hideFromExternal();
@@ -247,6 +249,7 @@ private:
     static eng::Label* s_contentLabel;
     static eng::Menu* s_buttonMenu;
     static bool s_shown;
+    static int s_showCount;
     static std::string s_title;
     static std::string s_content;
     static Handler s_handler;

@@ -112,22 +112,33 @@ bool MenuCategorySprite::addIconAndCaption(const std::string& iconPath, const st
 
 void MenuCategorySprite::listenForTouches(bool closesMenu)
 {
+    m_tapAction = closesMenu ? TapAction::CloseMenu : TapAction::SelectCategory;
     auto* listener = eng::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(true);
-    listener->onTouchBegan = [this, closesMenu](const eng::Touch& touch) {
-        if (!m_manager || !m_manager->isShowMenu() || !containsTouch(touch.getLocation()))
+    listener->onTouchBegan = [this](const eng::Touch& touch) {
+        if (!acceptsFocus() || !containsTouch(touch.getLocation()))
             return false;
-        // The Close tab is always there while the menu is; a category tab may be hidden.
-        if (!closesMenu && !isVisible())
-            return false;
-        playMenuButtonSound();
-        if (closesMenu)
-            m_manager->hideMenuRequestToScene();
-        else
-            m_manager->onSelectMenuCategory(m_menuTag);
+        pressByFocus();
         return true;
     };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+}
+
+bool MenuCategorySprite::acceptsFocus() const
+{
+    if (m_tapAction == TapAction::None || !m_manager || !m_manager->isShowMenu())
+        return false;
+    // The Close tab is always there while the menu is; a category tab may be hidden.
+    return m_tapAction == TapAction::CloseMenu || isVisible();
+}
+
+void MenuCategorySprite::pressByFocus()
+{
+    playMenuButtonSound();
+    if (m_tapAction == TapAction::CloseMenu)
+        m_manager->hideMenuRequestToScene();
+    else
+        m_manager->onSelectMenuCategory(m_menuTag);
 }
 
 bool MenuCategorySprite::containsTouch(const eng::Vec2& location) const

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/scene/Focusable.h"
 #include "engine/scene/Sprite.h"
 
 namespace eng {
@@ -10,9 +11,9 @@ class CMenuManager;
 enum MenuTag : int;
 
 /// One tab of the menu's category strip: a background, the category's picture and its caption.
-/// A touch on a shown tab selects its category; the Close tab closes the menu instead.
-/// Does not own the manager.
-class MenuCategorySprite : public eng::Sprite {
+/// A touch on a shown tab selects its category; the Close tab closes the menu instead. The
+/// keyboard focus presses it likewise. Does not own the manager.
+class MenuCategorySprite : public eng::Sprite, public eng::Focusable {
 public:
     /// A tab with no category yet (tag 29) at (0, 0), anchored at its lower-left corner.
     static MenuCategorySprite* create(CMenuManager* manager);
@@ -37,7 +38,14 @@ public:
     void refresh();
     [[nodiscard]] const eng::Label* getCaptionLabel() const { return m_captionLabel; }
 
+    /// Whether a tap acts on it now: the menu shown and the tab visible (the Close tab always is).
+    [[nodiscard]] bool acceptsFocus() const override;
+    /// What a tap does: the button sound, then its category or the closing of the menu.
+    void pressByFocus() override;
+
 private:
+    enum class TapAction { None, SelectCategory, CloseMenu };
+
     /// One of the five category tabs, with its picture and English caption.
     bool initToCategory(MenuTag tag);
     /// The picture and the caption at their places.
@@ -47,6 +55,8 @@ private:
 
     CMenuManager* m_manager = nullptr;
     MenuTag m_menuTag = static_cast<MenuTag>(29);
+    /// Nothing until the tab listens for touches.
+    TapAction m_tapAction = TapAction::None;
     eng::Sprite* m_iconPicture = nullptr;
     eng::Label* m_captionLabel = nullptr;
 };

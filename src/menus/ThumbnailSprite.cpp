@@ -89,9 +89,7 @@ bool ThumbnailSprite::initOptions(CMenuManager* manager)
     listener->onTouchBegan = [this](const eng::Touch& touch) {
         if (!acceptsTouchAt(touch.getLocation()))
             return false;
-        playMenuButtonSound();
-        select();
-        m_manager->selectDetails(this);
+        pressByFocus();
         return true;
     };
     eng::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
@@ -196,9 +194,21 @@ void ThumbnailSprite::showCorner(const std::string& text)
     m_cornerLabel->setVisible(true);
 }
 
+bool ThumbnailSprite::acceptsFocus() const
+{
+    return m_manager && m_manager->isShowMenu() && isVisible() && isEnabledInCategory();
+}
+
+void ThumbnailSprite::pressByFocus()
+{
+    playMenuButtonSound();
+    select();
+    m_manager->selectDetails(this);
+}
+
 bool ThumbnailSprite::acceptsTouchAt(const eng::Vec2& location) const
 {
-    if (!m_manager || !m_manager->isShowMenu() || !isVisible() || !isEnabledInCategory())
+    if (!acceptsFocus())
         return false;
     const eng::Size& size = getContentSize();
     return eng::Rect(0.f, 0.f, size.width, size.height).containsPoint(convertToNodeSpace(location));

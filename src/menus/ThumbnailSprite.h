@@ -2,6 +2,7 @@
 #include <string>
 
 #include "core/GameEnums.h"
+#include "engine/scene/Focusable.h"
 #include "engine/scene/Sprite.h"
 #include "menus/DetailsType.h"
 #include "playerdata/TsdItemData.h"
@@ -14,8 +15,9 @@ class CMenuManager;
 
 /// A 50-point tile of the menu that shows one owned item, one item on sale or one monster kind,
 /// with its enchant level, count or level in the corner. Touched where its kind of record can be
-/// acted on, it selects itself and asks the menu to show its details. Does not own the manager.
-class ThumbnailSprite : public eng::Sprite {
+/// acted on, it selects itself and asks the menu to show its details; the keyboard focus presses
+/// it likewise. Does not own the manager.
+class ThumbnailSprite : public eng::Sprite, public eng::Focusable {
 public:
     static ThumbnailSprite* create(CMenuManager* manager);
     bool initOptions(CMenuManager* manager);
@@ -41,6 +43,11 @@ public:
     /// Shows the picture of an attribute; no attribute leaves it as it is.
     void updateAttributeSprite(Attribute attribute);
     void updateImageBySdData();
+
+    /// Whether a tap acts on it now: the menu shown, it visible and its record one its category acts on.
+    [[nodiscard]] bool acceptsFocus() const override;
+    /// What a tap does: the button sound, the selection mark, then the menu's details.
+    void pressByFocus() override;
 
     [[nodiscard]] const eng::Sprite* getItemPicture() const { return m_itemPicture; }
     [[nodiscard]] const eng::Label* getCornerLabel() const { return m_cornerLabel; }

@@ -176,7 +176,11 @@ void HelloWorld::initDirectionOfJoystickSprite()
     m_joystickBoundarySprite = make("Images/boundaryOfJoystick.png");
 }
 
-void HelloWorld::initMenuManager() { m_menuManager.init(this); }
+void HelloWorld::initMenuManager()
+{
+    m_menuManager.init(this);
+    m_menuFocus.init(this, &m_menuManager);
+}
 
 void HelloWorld::startScheduleToUpdate() { scheduleUpdate(); }
 

@@ -14,6 +14,7 @@
 #include "playerdata/CUserDataManager.h"
 #include "menus/CMenuManager.h"
 #include "menus/HelpPanel.h"
+#include "menus/MenuFocus.h"
 #include "units/CAiManager.h"
 #include "units/CComboManager.h"
 #include "units/CUnitManager.h"
@@ -65,6 +66,7 @@ public:
     [[nodiscard]] CUnitManager& getUnitManager() { return m_unitManager; }
     [[nodiscard]] CTmxManager& getMapManager() { return m_mapManager; }
     [[nodiscard]] const CComboManager& getComboManager() const { return m_comboManager; }
+    [[nodiscard]] const MenuFocus& getMenuFocus() const { return m_menuFocus; }
     [[nodiscard]] Joystick* getJoystick() const { return m_joystick; }
     [[nodiscard]] QuickButton* getAttackButton() const { return m_attackButton; }
     [[nodiscard]] QuickButton* getFeverButton() const { return m_feverButton; }
@@ -203,7 +205,8 @@ private:
     void initDirectionOfJoystickSprite();
     void initFrontUI();
     void initCombo();
-    /// After the HUD, so the menu draws over it and its tabs hear touches first.
+    /// After the HUD, so the menu draws over it and its tabs hear touches first; then the
+    /// keyboard focus over the menu and the dialogs.
     void initMenuManager();
     void startScheduleToUpdate();
     void startScheduleToRegenMob();
@@ -254,6 +257,7 @@ private:
     CComboManager m_comboManager;
     CMenuManager m_menuManager;
     HelpPanel m_helpPanel;
+    MenuFocus m_menuFocus;
     DisplayNameOfWorld m_worldNameDisplay;
     DisplayNumberOfDamage m_damageDisplay;
     DisplayNumberOfCombo m_comboDisplay;

@@ -237,6 +237,9 @@ void HelloWorld::onKeyPressed(eng::KeyCode key)
 {
     if (m_helpPanel.onKeyPressed(key))
         return;
+    // A shown menu or dialog takes the arrows and Tab for its focus; the hero stays where he is.
+    if (m_menuFocus.onKeyPressed(key))
+        return;
     auto walk = [this](Direction direction) {
         if (!m_userUnit)
             return;
@@ -282,7 +285,8 @@ void HelloWorld::onKeyReleased(eng::KeyCode key)
         break;
     case eng::KeyCode::Enter:
     case eng::KeyCode::Space:
-        CPopupManager::pressButton(CPopupManager::FIRST_BUTTON_TAG);
+        if (!m_menuFocus.pressFocused())
+            CPopupManager::pressButton(CPopupManager::FIRST_BUTTON_TAG);
         break;
     case eng::KeyCode::Back:
         if (CPopupManager::isShowPopup())

@@ -26,7 +26,7 @@ TEST(InputRecorder, WritesWhatThePlayerDidAsAScriptThatReadsBackFrameForFrame)
         for (int i = 0; i < 7; ++i)
             director->step();
         input->dispatchKeyPressed(eng::KeyCode::Left);
-        input->dispatchKeyPressed(eng::KeyCode::Enter); // no script name: not recorded
+        input->dispatchKeyPressed(eng::KeyCode::Q); // no script name: not recorded
         for (int i = 0; i < 30; ++i)
             director->step();
         input->dispatchKeyReleased(eng::KeyCode::Left);

@@ -35,7 +35,7 @@ std::vector<std::string> warnings(const LogCapture& log)
     return lines;
 }
 
-TEST(KeyBindings, BuiltInTableMapsArrowsLettersBackEnterSpaceF5AndF1)
+TEST(KeyBindings, BuiltInTableMapsArrowsLettersBackEnterSpaceF5F1AndTab)
 {
     expectKeys(KeyBindings(), {{SDLK_LEFT, KeyCode::Left},
                                {SDLK_RIGHT, KeyCode::Right},
@@ -53,6 +53,7 @@ TEST(KeyBindings, BuiltInTableMapsArrowsLettersBackEnterSpaceF5AndF1)
                                {SDLK_SPACE, KeyCode::Space},
                                {SDLK_F5, KeyCode::F5},
                                {SDLK_F1, KeyCode::F1},
+                               {SDLK_TAB, KeyCode::Tab},
                                {SDLK_F11, std::nullopt},
                                {SDLK_1, std::nullopt}});
 }

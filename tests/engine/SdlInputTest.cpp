@@ -77,11 +77,11 @@ protected:
         e.tfinger.fingerId = id, e.tfinger.x = x, e.tfinger.y = y;
         EXPECT_TRUE(input->handleEvent(e, geometry));
     }
-    void key(Uint32 type, SDL_Keycode sym, bool repeat = false)
+    void key(Uint32 type, SDL_Keycode sym, bool repeat = false, Uint16 mod = KMOD_NONE)
     {
         SDL_Event e{};
         e.type = type;
-        e.key.type = type, e.key.keysym.sym = sym, e.key.repeat = repeat ? 1 : 0;
+        e.key.type = type, e.key.keysym.sym = sym, e.key.repeat = repeat ? 1 : 0, e.key.keysym.mod = mod;
         EXPECT_TRUE(input->handleEvent(e, window(640, 360, ScaleMode::Exact)));
     }
 
@@ -154,6 +154,18 @@ TEST_F(SdlInputTest, KeysMapPressOncePerHoldAndReleaseOnlyWhatWasPressed)
     key(SDL_KEYDOWN, SDLK_F6); // not a game key
     EXPECT_EQ(heard, (std::vector<std::string>{"pressed " + std::to_string(int(KeyCode::Left)),
                                                 "released " + std::to_string(int(KeyCode::Left))}));
+}
+
+TEST_F(SdlInputTest, ShiftTabIsBackTabToItsReleaseEvenWhenShiftGoesFirst)
+{
+    const std::string tab = std::to_string(int(KeyCode::Tab));
+    const std::string backTab = std::to_string(int(KeyCode::BackTab));
+    key(SDL_KEYDOWN, SDLK_TAB, false, KMOD_LSHIFT);
+    key(SDL_KEYUP, SDLK_TAB); // Shift already let go
+    key(SDL_KEYDOWN, SDLK_TAB);
+    key(SDL_KEYUP, SDLK_TAB, false, KMOD_RSHIFT);
+    EXPECT_EQ(heard, (std::vector<std::string>{"pressed " + backTab, "released " + backTab, "pressed " + tab,
+                                               "released " + tab}));
 }
 
 TEST_F(SdlInputTest, ReleasingOneArrowWhileAnotherIsHeldWalksOnTheHeldOne)

@@ -1,7 +1,7 @@
 // The running game drawn off-screen and compared with stored frames: the HUD over the Prairie,
-// the save and enchant questions, the help panel, every page of the menu and the details of a
-// mastered totem, in English and in Korean; a crowded town, the frame that costs most to draw; and
-// damage numbers and the counters over the floor.
+// the save and enchant questions, the help panel, every page of the menu, the details of a
+// mastered totem and the keyboard's focus mark, in English and in Korean; a crowded town, the
+// frame that costs most to draw; and damage numbers and the counters over the floor.
 #include "support/GameHarness.h"
 #include "support/GoldenFrame.h"
 
@@ -9,6 +9,8 @@
 #include "catalogs/CItemManager.h"
 #include "menus/CMenuManager.h"
 #include "menus/CPopupManager.h"
+#include "menus/MenuFocus.h"
+#include "menus/ThumbnailSprite.h"
 
 namespace {
 
@@ -96,6 +98,23 @@ TEST_P(GoldenFrame, TheDetailsOfATotemAtTheTopLevel)
     menu.selectDetailsByMonsterId(GOBLIN_ARCHER);
     step();
     golden::expectMatchesStoredFrame(*target, std::string("menu_totem_details_") + GetParam().name);
+}
+
+TEST_P(GoldenFrame, TheFocusMarkOnTheItemPage)
+{
+    ASSERT_TRUE(
+        m_game->getUserDataManager()->addItem(CItemManager::getNewSdItemData(static_cast<ItemID>(24))));
+    m_game->showMenu();
+    CMenuManager& menu = *m_game->getMenuManager();
+    menu.onSelectMenuCategory(CategoryItem);
+    const ThumbnailSprite* ring = menu.getItemPage().thumbnails[0];
+    for (int key = 0; key < 10 && m_game->getMenuFocus().getShownFocus() != ring; ++key) {
+        press(eng::KeyCode::Tab);
+        release(eng::KeyCode::Tab);
+    }
+    ASSERT_EQ(m_game->getMenuFocus().getShownFocus(), ring);
+    step();
+    golden::expectMatchesStoredFrame(*target, std::string("menu_focus_") + GetParam().name);
 }
 
 /// Sixty monsters of ten kinds around the hero, one of them dead and fading, the fever on: every

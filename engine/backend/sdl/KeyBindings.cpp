@@ -46,8 +46,10 @@ SDL_Keycode sdlKeyOf(const BuiltInKey& builtIn)
     return SDL_GetKeyFromName(std::string(builtIn.name).c_str());
 }
 
-std::optional<KeyCode> builtInKey(SDL_Keycode key)
+std::optional<KeyCode> builtInKey(SDL_Keycode key, uint16_t mod)
 {
+    if (key == SDLK_TAB && (mod & KMOD_SHIFT))
+        return KeyCode::BackTab;
     static const std::map<SDL_Keycode, KeyCode> keys = [] {
         std::map<SDL_Keycode, KeyCode> byCode;
         for (const BuiltInKey& builtIn : getBuiltInKeys())
@@ -119,10 +121,10 @@ KeyBindings KeyBindings::parse(std::string_view text, const std::string& file)
     return bindings;
 }
 
-std::optional<KeyCode> KeyBindings::getKey(SDL_Keycode key) const
+std::optional<KeyCode> KeyBindings::getKey(SDL_Keycode key, uint16_t mod) const
 {
     const auto bound = m_bound.find(key);
-    return bound != m_bound.end() ? bound->second.key : builtInKey(key);
+    return bound != m_bound.end() ? bound->second.key : builtInKey(key, mod);
 }
 
 KeyLegend KeyBindings::getLegend() const

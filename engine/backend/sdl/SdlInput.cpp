@@ -95,13 +95,23 @@ void SdlInput::onDesignPoint(TouchSource source, Phase phase, const Vec2& locati
 
 void SdlInput::onKey(const SDL_KeyboardEvent& key)
 {
-    const auto code = m_keyBindings.getKey(key.keysym.sym);
-    if (!code || key.repeat)
+    if (key.repeat)
         return;
-    if (key.type == SDL_KEYDOWN)
+    if (key.type == SDL_KEYDOWN) {
+        const auto code = m_keyBindings.getKey(key.keysym.sym, key.keysym.mod);
+        if (!code)
+            return;
+        m_keyboardKeysDown[key.keysym.sym] = *code;
         pressKey(*code, KEYBOARD);
-    else
-        releaseKey(*code, KEYBOARD);
+        return;
+    }
+    // The game key the press gave: Shift may have been let go first (Shift+Tab).
+    const auto down = m_keyboardKeysDown.find(key.keysym.sym);
+    if (down == m_keyboardKeysDown.end())
+        return;
+    const KeyCode code = down->second;
+    m_keyboardKeysDown.erase(down);
+    releaseKey(code, KEYBOARD);
 }
 
 void SdlInput::dispatch(const std::vector<KeyEvent>& events)
@@ -185,6 +195,7 @@ void SdlInput::cancelAll()
     m_touches.clear();
     for (const auto& [source, active] : touches)
         m_dispatcher.dispatchTouchCancelled(Touch(active.id, active.last, active.last, active.start));
+    m_keyboardKeysDown.clear();
     dispatch(m_heldKeys.releaseAll());
     sendHeldReleases(true);
 }

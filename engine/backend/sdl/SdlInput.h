@@ -81,6 +81,8 @@ private:
     /// The mouse, each SDL finger id, each other source.
     std::map<TouchSource, ActiveTouch> m_touches;
     KeyBindings m_keyBindings;
+    /// The game key each keyboard key down pressed, so its release lets go of the same one.
+    std::map<SDL_Keycode, KeyCode> m_keyboardKeysDown;
     HeldKeys m_heldKeys;
     /// For each key down whose press may wait: how many presses the game had taken before it.
     std::map<KeyCode, uint64_t> m_takenBeforePress;
