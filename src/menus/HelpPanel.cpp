@@ -46,6 +46,8 @@ const std::vector<THelpRow>& helpRows()
         {"Yes, OK", "네, 확인", {eng::KeyCode::Enter, eng::KeyCode::Space}},
         {"Back, close", "뒤로, 닫기", {eng::KeyCode::Back}},
         {"Help (this box)", "도움말 (이 화면)", {HelpPanel::HELP_KEY}},
+        // Arrows move the focus too; Tab is the one key that reaches every control in turn.
+        {"Next button", "다음 버튼", {eng::KeyCode::Tab}},
     };
     return rows;
 }
