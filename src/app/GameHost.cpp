@@ -291,6 +291,7 @@ int runWindowed(const CommandLineOptions& options)
         // Before each step, as headless: the bot's checks of the last step, then the script's
         // inputs and the bot's. The script's end or --seconds ends the run.
         const uint64_t frameLimit = options.seconds > 0 ? frameForSeconds(options.seconds) : UINT64_MAX;
+        host.keepsSteppingWhilePaused = true;
         host.onBeforeStep = [&bot, &checkedFrame, &player, scripted, director, frameLimit] {
             const uint64_t frame = director->getTotalFrames();
             if (bot && frame > checkedFrame)

@@ -54,13 +54,48 @@ void ScriptPlayer::runDev(const ScriptEvent& event)
     eng::Log::warning(m_scriptName + ": line " + std::to_string(event.line) + ": " + quoteForMessage(written) + " refused: " + problem);
 }
 
+bool ScriptPlayer::isPossibleInput(const ScriptEvent& event) const
+{
+    const char* problem = nullptr;
+    switch (event.kind) {
+    case ScriptEvent::Kind::KeyUp:
+        if (!m_keysDown.contains(event.key))
+            problem = "key up without its key down";
+        break;
+    case ScriptEvent::Kind::TouchDown:
+        if (m_touchDown)
+            problem = "touch down while the finger is already down (one touch at a time)";
+        break;
+    case ScriptEvent::Kind::TouchMove:
+    case ScriptEvent::Kind::TouchUp:
+        if (!m_touchDown)
+            problem = "touch move or up without a touch down";
+        break;
+    default:
+        break;
+    }
+    if (problem)
+        eng::Log::warning(m_scriptName + ": line " + std::to_string(event.line) + ": " + problem +
+                          "; ignored");
+    return !problem;
+}
+
 void ScriptPlayer::apply(const ScriptEvent& event)
 {
+    if (!isPossibleInput(event))
+        return;
     eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     switch (event.kind) {
-    case ScriptEvent::Kind::KeyDown: dispatcher->dispatchKeyPressed(event.key); break;
-    case ScriptEvent::Kind::KeyUp: dispatcher->dispatchKeyReleased(event.key); break;
+    case ScriptEvent::Kind::KeyDown:
+        m_keysDown.insert(event.key);
+        dispatcher->dispatchKeyPressed(event.key);
+        break;
+    case ScriptEvent::Kind::KeyUp:
+        m_keysDown.erase(event.key);
+        dispatcher->dispatchKeyReleased(event.key);
+        break;
     case ScriptEvent::Kind::TouchDown:
+        m_touchDown = true;
         m_touchStart = m_touchLast = event.position;
         dispatcher->dispatchTouchBegan(eng::Touch(SCRIPT_TOUCH_ID, event.position));
         break;
@@ -69,6 +104,7 @@ void ScriptPlayer::apply(const ScriptEvent& event)
         m_touchLast = event.position;
         break;
     case ScriptEvent::Kind::TouchUp:
+        m_touchDown = false;
         dispatcher->dispatchTouchEnded(eng::Touch(SCRIPT_TOUCH_ID, event.position, m_touchLast, m_touchStart));
         break;
     case ScriptEvent::Kind::Quit: m_finished = true; break;

@@ -11,7 +11,6 @@
 namespace {
 constexpr int NEW_GAME_HP = 150;
 constexpr int NEW_GAME_MP = 50;
-constexpr int LAST_SAVED_WORLD = 9;
 constexpr int MOST = std::numeric_limits<int>::max();
 
 /// A value read back outside its range is brought inside it, with one line naming the key.
@@ -76,8 +75,14 @@ eng::Vec2 CBasicData::getUserCoordPosition() const
 WorldID CBasicData::getUserWorldId() const
 {
     const int fallback = m_scene ? m_scene->getNowWorldID() : 0;
-    return static_cast<WorldID>(
-        clampRead(SAVE_KEY::UD_POS_WORLD_ID, LOAD(SAVE_KEY::UD_POS_WORLD_ID, fallback), 0, LAST_SAVED_WORLD));
+    const int saved = LOAD(SAVE_KEY::UD_POS_WORLD_ID, fallback);
+    if (saved >= 0 && saved < WorldCount)
+        return static_cast<WorldID>(saved);
+    // A world past the table has no row to come back in; the game starts where a new one does.
+    eng::Log::warning("save: " + SAVE_KEY::UD_POS_WORLD_ID + " " + std::to_string(saved) +
+                      " is no world (0 … " + std::to_string(WorldCount - 1) + "); using world " +
+                      std::to_string(WorldPrairie));
+    return WorldPrairie;
 }
 
 int CBasicData::getUserHp() const

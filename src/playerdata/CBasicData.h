@@ -39,6 +39,7 @@ public:
     /// After loading, the hero stands on the resurrection point of the current world.
     [[nodiscard]] eng::Vec2 getUserCoordPosition() const;
     // Read from the load slot on each call.
+    /// The saved world; one that is no world is logged and read as world 0.
     [[nodiscard]] WorldID getUserWorldId() const;
     [[nodiscard]] int getUserHp() const;
     [[nodiscard]] int getUserMp() const;

@@ -18,7 +18,10 @@ std::vector<TWorldData> CTmxManager::s_worldDatas;
 
 namespace {
 constexpr const char* WALLS_LAYER = "Walls";
-constexpr int LAST_TILE = 31;
+/// Every chunk is this many tiles on each side, of this many pixels on each side.
+constexpr int CHUNK_TILES = 32;
+constexpr int TILE_PIXELS = 32;
+constexpr int LAST_TILE = CHUNK_TILES - 1;
 constexpr float TILE_SCALE = 0.03125f; // 1 / 32 pixels
 /// A point this close outside a chunk is still tested against the chunk's edge tiles.
 constexpr float CHUNK_MARGIN = 16.f;
@@ -54,6 +57,19 @@ std::vector<CTmxManager::ChunkIndex> getBlockChunks(int i0, int j0, int i1, int 
 eng::Rect chunkArea(const eng::Node& chunk)
 {
     return {chunk.getPosition(), eng::Size(CTmxManager::CHUNK_SIZE, CTmxManager::CHUNK_SIZE)};
+}
+
+/// What keeps a chunk's grid from fitting its world's, or "" when it fits: tiles of another size
+/// would be drawn and walled in the wrong places.
+std::string describeGridMismatch(const eng::TmxMapData& map)
+{
+    const auto pair = [](int a, int b) { return std::to_string(a) + " x " + std::to_string(b); };
+    if (map.tileWidth != TILE_PIXELS || map.tileHeight != TILE_PIXELS)
+        return "has tiles of " + pair(map.tileWidth, map.tileHeight) + " pixels, not " +
+               pair(TILE_PIXELS, TILE_PIXELS);
+    if (map.width != CHUNK_TILES || map.height != CHUNK_TILES)
+        return "is " + pair(map.width, map.height) + " tiles, not " + pair(CHUNK_TILES, CHUNK_TILES);
+    return "";
 }
 
 /// The dialog that tells the player why has been opened; the step onto the warp is undone.
@@ -220,9 +236,11 @@ eng::TmxMapNode* CTmxManager::loadChunk(const TWorldData& world, int i, int j)
 {
     const std::string file = makeTmxFileName(world.tmxName, eng::Vec2(float(i), float(j)));
     eng::TmxMapNode* chunk = eng::TmxMapNode::create(file);
-    if (!chunk) {
-        eng::Log::warning("world " + std::to_string(m_nowWorldID) + ": chunk " + file +
-                          " could not be loaded; its area stays blocked");
+    const std::string mismatch = chunk ? describeGridMismatch(chunk->getMapData()) : "";
+    if (!chunk || !mismatch.empty()) {
+        eng::Log::warning("world " + std::to_string(m_nowWorldID) + ": chunk " + file + " " +
+                          (chunk ? mismatch + ", so it is left out" : "could not be loaded") +
+                          "; its area stays blocked");
         return nullptr;
     }
     chunk->setPosition(CHUNK_SIZE * float(i), CHUNK_SIZE * float(j));

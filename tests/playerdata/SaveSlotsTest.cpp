@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "engine/LogCapture.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "playerdata/CBasicData.h"
 #include "playerdata/SAVE_KEY.h"
@@ -112,9 +113,19 @@ TEST_F(SaveSlotsTest, StoredValuesAreReadBackWithinTheirRanges)
     EXPECT_FLOAT_EQ(basic.getPet1HpRatio(), 0.37f);
     EXPECT_FLOAT_EQ(basic.getPet2HpRatio(), 1.f);
 
-    for (const auto& [stored, world] : std::vector<std::pair<int, int>>{{12, 9}, {-3, 0}, {4, 4}}) {
+    // A saved world that is no world starts where a new game does.
+    for (const auto& [stored, world] :
+         std::vector<std::pair<int, int>>{{55, 0}, {9, 0}, {-3, 0}, {4, 4}, {8, 8}}) {
         put(SAVE_KEY::UD_POS_WORLD_ID, stored);
+        const LogCapture log;
         EXPECT_EQ(int(basic.getUserWorldId()), world) << stored;
+        const std::string says =
+            "UD_POS_WORLD_ID " + std::to_string(stored) + " is no world (0 … 8); using world 0";
+        const bool replaced = stored != world;
+        ASSERT_EQ(log.lines().size(), replaced ? 1u : 0u) << stored;
+        if (replaced) {
+            EXPECT_NE(log.lines()[0].second.find(says), std::string::npos) << log.lines()[0].second;
+        }
     }
     put(SAVE_KEY::CD_LV, 500);
     basic.load();

@@ -116,7 +116,7 @@ int SdlHost::run()
         }
         // A stick pushed just now has not been pushed through the whole wait before.
         m_gamepads.update(std::min(elapsed, MAX_POINTER_SECONDS));
-        if (m_director.isPaused()) {
+        if (m_director.isPaused() && !keepsSteppingWhilePaused) {
             // A paused world shows the same picture until an input changes it: draw one frame,
             // then sleep until the next event (or a quarter of a second for posted work) rather
             // than drawing sixty identical frames a second. A pointer on the move needs every frame.

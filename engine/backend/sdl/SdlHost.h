@@ -18,8 +18,9 @@ class SdlWindow;
 /// Director ends. The window keeps F11 and Alt+Enter (fullscreen), F10 (the next scale mode) and
 /// F12 (a screenshot) for itself; losing focus or being minimised is the host's pause, coming
 /// back its resume. Game pads are read from the start (GamepadInput); their pointer is drawn
-/// over each frame. In the background it sleeps on events. Does not own the window or the
-/// Director; draws through the window's renderer while it runs.
+/// over each frame. In the background it sleeps on events, and while the world is paused too
+/// unless told to keep stepping. Does not own the window or the Director; draws through the
+/// window's renderer while it runs.
 class SdlHost {
 public:
     SdlHost(SdlWindow& window, Director& director);
@@ -33,6 +34,9 @@ public:
     std::string screenshotDirectory;
     /// Called before each Director step (a bot sends that frame's inputs here).
     std::function<void()> onBeforeStep;
+    /// Steps at the frame rate while the world is paused, instead of drawing once and sleeping
+    /// until an event: for a bot or a script, whose inputs come from onBeforeStep, not events.
+    bool keepsSteppingWhilePaused = false;
 
     /// Runs until the Director has ended; returns the process exit code (0).
     int run();
