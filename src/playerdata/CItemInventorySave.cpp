@@ -90,11 +90,7 @@ void CItemInventory::loadGold()
 
 bool CItemInventory::hasItemEntry(int slot, int index)
 {
-    const std::string prefix = std::to_string(slot);
-    for (const std::string* name : {&SAVE_KEY::ID_UID, &SAVE_KEY::ID_ItemID, &SAVE_KEY::ID_VAR})
-        if (SAVE_KEY::isStored(prefix + SAVE_KEY::indexed(*name, index)))
-            return true;
-    return false;
+    return SAVE_KEY::isEntryStored(slot, {&SAVE_KEY::ID_UID, &SAVE_KEY::ID_ItemID, &SAVE_KEY::ID_VAR}, index);
 }
 
 // The list ends at the mark or at the first index where nothing is stored; any other entry

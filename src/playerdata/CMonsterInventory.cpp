@@ -204,11 +204,7 @@ void CMonsterInventory::save()
 
 bool CMonsterInventory::hasMonsterEntry(int slot, int index)
 {
-    const std::string prefix = std::to_string(slot);
-    for (const std::string* name : {&SAVE_KEY::MD_mobID, &SAVE_KEY::MD_LV, &SAVE_KEY::MD_EXP})
-        if (SAVE_KEY::isStored(prefix + SAVE_KEY::indexed(*name, index)))
-            return true;
-    return false;
+    return SAVE_KEY::isEntryStored(slot, {&SAVE_KEY::MD_mobID, &SAVE_KEY::MD_LV, &SAVE_KEY::MD_EXP}, index);
 }
 
 // The list ends at the mark (no monster) or at the first index holding nothing; an entry that

@@ -43,9 +43,9 @@ constexpr int SLOT_COUNT = 2;
 constexpr int ITEM_SLOTS = 8;
 constexpr int MONSTER_SLOTS = 5;
 constexpr int NO_MOB = 30;
+} // namespace
 
-/// The keys that every save writes into its slot, whatever the player owns.
-const std::vector<std::string>& fixedSlotKeys()
+const std::vector<std::string>& SAVE_KEY::getFixedSlotKeys()
 {
     static const std::vector<std::string> keys = [] {
         std::vector<std::string> names = {SAVE_KEY::CD_LV,
@@ -69,6 +69,7 @@ const std::vector<std::string>& fixedSlotKeys()
     return keys;
 }
 
+namespace {
 int read(int slot, const std::string& name, int defaultValue)
 {
     return store()->getInteger(std::to_string(slot) + name, defaultValue);
@@ -109,10 +110,17 @@ bool SAVE_KEY::isStored(const std::string& key)
     return store() && store()->getInteger(key, 0) == store()->getInteger(key, 1);
 }
 
+bool SAVE_KEY::isEntryStored(int slot, std::initializer_list<const std::string*> names, int index)
+{
+    const std::string prefix = std::to_string(slot);
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string* name) { return isStored(prefix + indexed(*name, index)); });
+}
+
 SAVE_KEY::SlotContent SAVE_KEY::getSlotContent(int slot)
 {
     const std::string prefix = std::to_string(slot);
-    const auto& keys = fixedSlotKeys();
+    const auto& keys = getFixedSlotKeys();
     const auto found = std::count_if(keys.begin(), keys.end(),
                                      [&](const std::string& name) { return isStored(prefix + name); });
     if (found == 0)

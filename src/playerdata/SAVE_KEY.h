@@ -1,5 +1,7 @@
 #pragma once
+#include <initializer_list>
 #include <string>
+#include <vector>
 
 /// The two save slots and the names of every stored key. A progress key is the slot number
 /// followed by its name ("1CD_LV"); a save writes the slot not named by "DATA_PTR" and only
@@ -56,6 +58,12 @@ public:
     [[nodiscard]] static bool isDataPtrRebuilt() { return s_dataPtrRebuilt; }
     /// Whether `key` (a full key) is in the store at all, whatever its value.
     [[nodiscard]] static bool isStored(const std::string& key);
+    /// Whether any of the list keys `names` of entry `index` is stored in `slot`: the entry
+    /// was written, even if what it holds cannot be read.
+    [[nodiscard]] static bool isEntryStored(int slot, std::initializer_list<const std::string*> names,
+                                            int index);
+    /// The key names that every save writes into its slot, whatever the player owns.
+    [[nodiscard]] static const std::vector<std::string>& getFixedSlotKeys();
 
   private:
     static bool s_dataPtrRebuilt;
