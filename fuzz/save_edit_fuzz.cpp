@@ -5,6 +5,7 @@
 // or written over by the next save, an entry nobody touched is never lost, every uid is usable,
 // and what was loaded saves and loads back unchanged.
 #include "FuzzGame.h"
+#include "catalogs/CItemManager.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "playerdata/SAVE_KEY.h"
 
