@@ -17,7 +17,7 @@ cmake --build --preset release --target totembound -j "$(nproc)" >/dev/null
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 
-targets=(tmx_fuzz script_fuzz command_line_fuzz store_fuzz)
+targets=(tmx_fuzz script_fuzz command_line_fuzz store_fuzz save_edit_fuzz)
 seeds=$out/seeds
 rm -rf "$seeds"
 for t in "${targets[@]}"; do mkdir -p "$seeds/$t" "$out/corpus/$t" "$out/artifacts" "$out/logs"; done

@@ -35,6 +35,9 @@ public:
     [[nodiscard]] virtual bool flush() = 0;
     /// Why the last flush failed; None after one that succeeded.
     [[nodiscard]] virtual StoreFailure getLastFailure() const { return StoreFailure::None; }
+    /// False for a store that refuses every flush (one standing in for a store that could not
+    /// be had): no save can succeed in this session, so asking again is pointless.
+    [[nodiscard]] virtual bool canEverSave() const { return true; }
 
     static KeyValueStore* getShared();
     /// Takes ownership; replaces (and destroys) the previous shared store.

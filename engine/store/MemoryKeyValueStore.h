@@ -15,6 +15,7 @@ public:
     /// Commits the pending writes, unless a failure was asked for: then it keeps them pending.
     [[nodiscard]] bool flush() override;
     [[nodiscard]] StoreFailure getLastFailure() const override { return m_lastFailure; }
+    [[nodiscard]] bool canEverSave() const override { return m_failEveryFlush == StoreFailure::None; }
 
     /// The next flush fails with Other (false: it does not).
     void setFailNextFlush(bool fail) { m_failNextFlush = fail ? StoreFailure::Other : StoreFailure::None; }

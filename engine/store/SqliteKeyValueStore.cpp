@@ -2,16 +2,19 @@
 
 #include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <utility>
 #include <vector>
 
@@ -289,10 +292,10 @@ int moveWithSidecars(const std::string& from, const std::string& to, std::string
     return 0;
 }
 
-// A free `NAME.corrupt-YYYYmmdd-HHMMSS[-N]` beside the file.
-std::string asidePath(const std::string& path)
+// A free `NAME.KIND-YYYYmmdd-HHMMSS[-N]` beside the file: KIND says why it was set aside.
+std::string asidePath(const std::string& path, const char* kind)
 {
-    const std::string base = path + ".corrupt-" + timestamp();
+    const std::string base = path + "." + kind + "-" + timestamp();
     std::string aside = base;
     for (int counter = 2; isTaken(aside); ++counter)
         aside = base + "-" + std::to_string(counter);
@@ -305,6 +308,173 @@ void removeWithSidecars(const std::string& path)
     std::filesystem::remove(path, ec);
     for (const char* suffix : SIDECAR_SUFFIXES)
         std::filesystem::remove(path + suffix, ec);
+}
+
+// --- whose journal -------------------------------------------------------------------------
+// SQLite rolls a hot journal into whatever database bears its name. A journal records the
+// database's first page as it was before the interrupted commit, and that page carries the
+// file's id (the header's user version, set to a random number when the store is made), so a
+// journal whose first page names another file came from another store. Stores made before the
+// id existed all carry 0; for them the change counter must also match: the interrupted commit
+// had raised it by one at most.
+
+constexpr unsigned char JOURNAL_MAGIC[8] = {0xd9, 0xd5, 0x05, 0xf9, 0x20, 0xa1, 0x63, 0xd7};
+constexpr std::size_t DATABASE_HEADER_SIZE = 100;
+constexpr std::size_t PAGE_SIZE_OFFSET = 16;
+constexpr std::size_t CHANGE_COUNTER_OFFSET = 24;
+constexpr std::size_t FILE_ID_OFFSET = 60; // the user version
+constexpr std::size_t JOURNAL_SECTOR_SIZE_OFFSET = 20;
+constexpr std::size_t JOURNAL_PAGE_SIZE_OFFSET = 24;
+constexpr std::size_t JOURNAL_HEADER_SIZE = 28;
+
+std::uint32_t bigEndian(const unsigned char* bytes, std::size_t size)
+{
+    std::uint32_t value = 0;
+    for (std::size_t i = 0; i < size; ++i)
+        value = value << 8 | bytes[i];
+    return value;
+}
+
+// `size` bytes of `file` at `offset`; false when they are not all there.
+bool readAt(std::FILE* file, long offset, unsigned char* into, std::size_t size)
+{
+    return std::fseek(file, offset, SEEK_SET) == 0 && std::fread(into, 1, size, file) == size;
+}
+
+struct PageOne {
+    std::uint32_t pageSize = 0;
+    std::uint32_t changeCounter = 0;
+    std::uint32_t fileId = 0;
+};
+
+PageOne parsePageOne(const unsigned char* header)
+{
+    const std::uint32_t pageSize = bigEndian(header + PAGE_SIZE_OFFSET, 2);
+    return {pageSize == 1 ? 65536u : pageSize, bigEndian(header + CHANGE_COUNTER_OFFSET, 4),
+            bigEndian(header + FILE_ID_OFFSET, 4)};
+}
+
+// The database's own first page, or nothing when the file is not (yet) a database.
+std::optional<PageOne> readDatabaseHeader(const std::string& path)
+{
+    std::FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file)
+        return std::nullopt;
+    unsigned char header[DATABASE_HEADER_SIZE];
+    const bool complete = readAt(file, 0, header, sizeof header);
+    std::fclose(file);
+    if (!complete || std::memcmp(header, "SQLite format 3", 16) != 0)
+        return std::nullopt;
+    return parsePageOne(header);
+}
+
+// The first page as the journal recorded it; nothing when the journal holds none.
+std::optional<PageOne> journalPageOne(std::FILE* journal, long journalSize)
+{
+    unsigned char header[JOURNAL_HEADER_SIZE];
+    if (!readAt(journal, 0, header, sizeof header) ||
+        std::memcmp(header, JOURNAL_MAGIC, sizeof JOURNAL_MAGIC) != 0)
+        return std::nullopt;
+    const long sectorSize = bigEndian(header + JOURNAL_SECTOR_SIZE_OFFSET, 4);
+    const long pageSize = bigEndian(header + JOURNAL_PAGE_SIZE_OFFSET, 4);
+    if (sectorSize < static_cast<long>(JOURNAL_HEADER_SIZE) || pageSize < 512 || pageSize > 65536)
+        return std::nullopt;
+    // Records follow the header's sector: page number, the page, a checksum.
+    const long recordSize = pageSize + 8;
+    for (long offset = sectorSize; offset + recordSize <= journalSize; offset += recordSize) {
+        unsigned char number[4];
+        unsigned char page[DATABASE_HEADER_SIZE];
+        if (!readAt(journal, offset, number, sizeof number) ||
+            !readAt(journal, offset + 4, page, sizeof page))
+            return std::nullopt;
+        if (bigEndian(number, 4) == 1) {
+            PageOne recorded = parsePageOne(page);
+            recorded.pageSize = static_cast<std::uint32_t>(pageSize);
+            return recorded;
+        }
+    }
+    return std::nullopt;
+}
+
+// Why the journal beside `path` is not the database's own, or "" when it is its own or there
+// is nothing that SQLite would roll back.
+std::string whyJournalIsForeign(const std::string& path)
+{
+    const std::string journalPath = path + "-journal";
+    std::FILE* journal = std::fopen(journalPath.c_str(), "rb");
+    if (!journal)
+        return {};
+    unsigned char first = 0;
+    const bool hot = readAt(journal, 0, &first, 1) && first != 0; // SQLite ignores the rest
+    std::fseek(journal, 0, SEEK_END);
+    const long journalSize = std::ftell(journal);
+    const std::optional<PageOne> recorded = hot ? journalPageOne(journal, journalSize) : std::nullopt;
+    std::fclose(journal);
+    if (!hot)
+        return {};
+    const std::optional<PageOne> database = readDatabaseHeader(path);
+    if (!database) {
+        std::error_code ec;
+        if (std::filesystem::file_size(path, ec) > 0 && !ec)
+            return {}; // not a database at all: the journal goes aside with it
+        return "there is no database beside it";
+    }
+    if (!recorded)
+        return "it cannot be matched to this file: it records no first page";
+    if (recorded->pageSize != database->pageSize || recorded->fileId != database->fileId)
+        return "it was written for another file (id " + std::to_string(recorded->fileId) +
+               ", this file's is " + std::to_string(database->fileId) + ")";
+    const std::uint32_t raised = database->changeCounter - recorded->changeCounter;
+    if (database->fileId == 0 && raised > 1)
+        return "its change counter does not follow this file's";
+    return {};
+}
+
+// A journal that is not the database's own must not be rolled into it: it is renamed, kept,
+// and the log says where. Returns the new name, or "" when the journal stays.
+std::string setAsideForeignJournal(const std::string& path)
+{
+    const std::string why = whyJournalIsForeign(path);
+    if (why.empty())
+        return {};
+    const std::string journalPath = path + "-journal";
+    const std::string aside = asidePath(path, "foreign-journal");
+    if (std::rename(journalPath.c_str(), aside.c_str()) != 0) {
+        Log::error("store " + path + ": the journal beside it is not its own (" + why +
+                   ") and cannot be moved: " + std::strerror(errno));
+        return {};
+    }
+    Log::warning("store " + path + ": the journal beside it is not its own (" + why +
+                 "), so it was not rolled back; kept it as " + aside);
+    return aside;
+}
+
+// Gives a store that has none a random id, so that a stray journal can be told apart from its
+// own. Best effort: a file that cannot be written keeps id 0.
+void giveFileId(sqlite3* db)
+{
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &raw, nullptr) != SQLITE_OK)
+        return;
+    SqliteStatement read(raw);
+    if (sqlite3_step(read.get()) != SQLITE_ROW || sqlite3_column_int64(read.get(), 0) != 0 ||
+        sqlite3_db_readonly(db, "main") == 1)
+        return;
+    std::random_device random;
+    std::uint32_t id = 0;
+    while (id == 0 || id > INT_MAX)
+        id = random();
+    const std::string sql = "PRAGMA user_version = " + std::to_string(id);
+    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+// The file at a path, to tell when it was deleted or replaced behind the store's back.
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const std::string& path)
+{
+    struct stat status {};
+    if (::stat(path.c_str(), &status) != 0)
+        return std::nullopt;
+    return std::pair{status.st_dev, status.st_ino};
 }
 
 int execute(sqlite3* db, const char* sql, std::string& error)
@@ -429,8 +599,9 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::open(const std::string
 {
     OpenReport local;
     OpenReport& out = report ? *report : local;
-    out = {Outcome::Created, {}, {}, StoreFailure::None};
+    out = {Outcome::Created, {}, {}, StoreFailure::None, {}};
 
+    out.foreignJournalPath = setAsideForeignJournal(path);
     std::map<std::string, int> values;
     SqliteConnection db;
     if (exists(path)) {
@@ -508,6 +679,8 @@ std::unique_ptr<SqliteKeyValueStore> SqliteKeyValueStore::create(const std::stri
         if (rc != SQLITE_OK)
             error = errorText(db.get(), rc);
     }
+    if (rc == SQLITE_OK)
+        giveFileId(db.get());
     if (rc != SQLITE_OK) {
         const StoreFailure failure = failureOf(db.get(), rc);
         sqlite3_finalize(upsert);
@@ -530,7 +703,7 @@ SqliteKeyValueStore::replaceUnreadable(const std::string& path, const std::strin
                                        bool isDatabase, OpenReport& out)
 {
     std::string error;
-    const std::string aside = asidePath(path);
+    const std::string aside = asidePath(path, "corrupt");
     if (const int systemError = moveWithSidecars(path, aside, error); systemError != 0)
         return failed(out, "store " + path + " is unreadable (" + reason + ") and " + error,
                       failureOfSystemError(systemError));
@@ -582,11 +755,10 @@ void SqliteKeyValueStore::warnIfReadOnly(OpenReport& out) const
             + "; the progress it holds loads, but saving will fail";
 }
 
-SqliteKeyValueStore::SqliteKeyValueStore(std::string path, SqliteConnection db,
-                                         SqliteStatement upsert,
+SqliteKeyValueStore::SqliteKeyValueStore(std::string path, SqliteConnection db, SqliteStatement upsert,
                                          std::map<std::string, int> committed)
     : m_path(std::move(path)), m_db(std::move(db)), m_upsert(std::move(upsert)),
-      m_committed(std::move(committed))
+      m_committed(std::move(committed)), m_fileIdentity(fileIdentity(m_path))
 {
 }
 
@@ -614,6 +786,8 @@ bool SqliteKeyValueStore::flush()
         m_lastFailure = StoreFailure::None;
         return true;
     }
+    if (fileIdentity(m_path) != m_fileIdentity && !reopen())
+        return false;
     std::string error;
     if (const int rc = writePending(error); rc != SQLITE_OK) {
         m_lastFailure = failureOf(m_db.get(), rc);
@@ -627,6 +801,44 @@ bool SqliteKeyValueStore::flush()
     for (auto& [key, value] : m_pending)
         m_committed.insert_or_assign(key, value);
     m_pending.clear();
+    return true;
+}
+
+// The connection still writes to the file it opened, which is no longer the one at the path:
+// every save would be lost, or refused as read-only. A file that took its place is kept aside
+// (it is not ours, and mixing our rows into it would mix two saves); a fresh file then receives
+// everything this store holds.
+bool SqliteKeyValueStore::reopen()
+{
+    const bool replaced = exists(m_path);
+    std::string aside;
+    if (replaced) {
+        std::string error;
+        aside = asidePath(m_path, "replaced");
+        if (const int systemError = moveWithSidecars(m_path, aside, error); systemError != 0) {
+            m_lastFailure = failureOfSystemError(systemError);
+            Log::error("store " + m_path + " was replaced while the game ran, and " + error);
+            return false;
+        }
+    }
+    m_upsert.reset();
+    m_db.reset();
+    OpenReport report;
+    std::unique_ptr<SqliteKeyValueStore> fresh = create(m_path, nullptr, {}, report);
+    if (!fresh) {
+        m_lastFailure = report.failure;
+        return false;
+    }
+    m_db = std::move(fresh->m_db);
+    m_upsert = std::move(fresh->m_upsert);
+    m_fileIdentity = fresh->m_fileIdentity;
+    // Everything goes to the new file; pending writes win over what was committed before.
+    m_pending.merge(m_committed);
+    m_committed.clear();
+    Log::warning("store " + m_path +
+                 (replaced ? " was replaced while the game ran; kept the new file as " + aside
+                           : std::string(" was deleted while the game ran")) +
+                 "; saving into a fresh one");
     return true;
 }
 

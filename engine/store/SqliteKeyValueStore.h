@@ -3,8 +3,11 @@
 #include <cstddef>
 #include <map>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <sys/types.h>
+#include <utility>
 
 #include "engine/store/KeyValueStore.h"
 
@@ -44,13 +47,17 @@ public:
         std::string keptAsidePath;
         /// Why there is no store, in a word (Failed only).
         StoreFailure failure = StoreFailure::None;
+        /// Where a journal that was not the file's own now is; empty when there was none.
+        std::string foreignJournalPath;
     };
 
     /// Opens the store at `path`, creating it when there is none. A file that is damaged or not
     /// a store of ours is not written to: it is renamed to `path.corrupt-YYYYmmdd-HHMMSS` (`-N`
     /// added when that name is taken), together with any journal beside it, the new name is
     /// logged at once, and a fresh store takes its place holding every row of the old file that
-    /// still reads. If no fresh store can be made, the old file is put back. Returns null, and
+    /// still reads. If no fresh store can be made, the old file is put back. A hot journal that
+    /// was not written for this file (another store's) is never rolled back: it is renamed to
+    /// `path.foreign-journal-YYYYmmdd-HHMMSS` and logged. Returns null, and
     /// leaves the file as it is, when no store can be had now: no permission to read it, a lock
     /// held by another process, no file and a directory where none can be made. A file that
     /// can only be read opens with its values, and a report message that saving will fail.
@@ -70,7 +77,9 @@ public:
     void setInteger(const std::string& key, int value) override;
     /// One transaction (BEGIN IMMEDIATE … COMMIT) for every pending write. On failure (disk
     /// full, read-only, locked) it rolls back, logs the file and SQLite's message, keeps the
-    /// writes pending for a later retry, records the reason and returns false.
+    /// writes pending for a later retry, records the reason and returns false. When the file
+    /// was deleted or replaced since it was opened, a fresh one is made at the path first (a
+    /// replacing file is kept aside as `path.replaced-…`) and receives every value.
     [[nodiscard]] bool flush() override;
     [[nodiscard]] StoreFailure getLastFailure() const override { return m_lastFailure; }
 
@@ -98,6 +107,9 @@ private:
                                                                   OpenReport& out);
     /// Puts in `out.message` that saving will fail when the file or its directory is read-only.
     void warnIfReadOnly(OpenReport& out) const;
+    /// Makes a fresh file at the path, all values pending for it; false (reason recorded) when
+    /// it cannot.
+    [[nodiscard]] bool reopen();
     /// Runs the transaction; on failure returns SQLite's result and `error` holds its message
     /// (nothing rolled back yet).
     [[nodiscard]] int writePending(std::string& error);
@@ -108,6 +120,8 @@ private:
     std::map<std::string, int> m_committed;
     std::map<std::string, int> m_pending;
     StoreFailure m_lastFailure = StoreFailure::None;
+    /// Device and inode of the file when it was opened.
+    std::optional<std::pair<dev_t, ino_t>> m_fileIdentity;
 };
 
 std::ostream& operator<<(std::ostream& out, SqliteKeyValueStore::OpenReport::Outcome outcome);

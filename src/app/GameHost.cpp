@@ -8,17 +8,13 @@
 #include "app/BotFactory.h"
 #include "app/DevCommands.h"
 #include "app/GamepadTargets.h"
+#include "app/HostEntryPoints.h"
+#include "app/InputRecorder.h"
 #include "app/InputScript.h"
 #include "app/ScriptPlayer.h"
 #include "app/StateDump.h"
 #include "app/StressRun.h"
 #include "core/GameRandom.h"
-#include "app/HostEntryPoints.h"
-#include "menus/CPopupManager.h"
-#include "menus/HelpPanel.h"
-#include "playerdata/CSettings.h"
-#include "scene/HelloWorld.h"
-#include "app/InputRecorder.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/backend/sdl/KeyBindings.h"
@@ -26,13 +22,18 @@
 #include "engine/backend/sdl/SdlAudioEngine.h"
 #include "engine/backend/sdl/SdlHost.h"
 #include "engine/backend/sdl/SdlWindow.h"
-#include "engine/platform/HostBridge.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/HostBridge.h"
 #include "engine/platform/SavePaths.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "engine/store/SqliteKeyValueStore.h"
+#include "menus/CPopupManager.h"
+#include "menus/HelpPanel.h"
+#include "playerdata/CSettings.h"
+#include "scene/HelloWorld.h"
 
 #ifndef TB_INSTALL_DATADIR
 #define TB_INSTALL_DATADIR "/usr/local/share/totembound"
@@ -66,6 +67,41 @@ std::string findAssetRoot(const std::string& chosen, const std::string& executab
     return TB_INSTALL_DATADIR;
 }
 
+/// A store in memory whose every flush fails with `reason`: the game runs on, and a save tells
+/// the player why it failed rather than pretending it worked.
+std::unique_ptr<eng::KeyValueStore> storeThatCannotSave(eng::StoreFailure reason)
+{
+    auto standIn = std::make_unique<eng::MemoryKeyValueStore>();
+    standIn->failEveryFlush(reason);
+    return standIn;
+}
+
+/// The lock on the data directory in use; the system releases it when the process ends.
+std::unique_ptr<eng::DataDirectoryLock>& heldDataDirectoryLock()
+{
+    static std::unique_ptr<eng::DataDirectoryLock> lock;
+    return lock;
+}
+
+/// One game per data directory: two that both saved would mix their saves in one file. The
+/// second one plays on without saving (the player may have started it by mistake and can still
+/// look around) rather than vanishing without a word. False when another game holds it.
+bool lockDataDirectory(const std::string& directory)
+{
+    eng::DataDirectoryLock::Outcome outcome{};
+    std::string error;
+    heldDataDirectoryLock().reset(); // a run before this one in the same process let go
+    heldDataDirectoryLock() = eng::DataDirectoryLock::acquire(directory, outcome, error);
+    if (outcome == eng::DataDirectoryLock::Outcome::HeldByAnother) {
+        eng::Log::error("saves: another game is using the data directory " + directory +
+                        "; this one runs without saving, so that the two cannot mix their saves");
+        return false;
+    }
+    if (outcome == eng::DataDirectoryLock::Outcome::Failed)
+        eng::Log::warning("saves: " + error + "; a second game on this directory would go unnoticed");
+    return true;
+}
+
 /// Headless and scripted runs keep saves in memory unless a data directory was given, so tests
 /// and replays never touch the player's own save. Without a usable save file the game still
 /// runs, on a store whose saves fail with the reason, so the player is told rather than misled.
@@ -78,9 +114,12 @@ void openSaveStore(const CommandLineOptions& options)
     const std::string directory = eng::SavePaths::dataDirectory(options.dataDir);
     if (directory.empty()) {
         eng::Log::error("saves: no data directory; this session's progress is kept in memory only");
-        auto standIn = std::make_unique<eng::MemoryKeyValueStore>();
-        standIn->failEveryFlush(eng::StoreFailure::Unavailable);
-        eng::KeyValueStore::setShared(std::move(standIn));
+        eng::KeyValueStore::setShared(storeThatCannotSave(eng::StoreFailure::Unavailable));
+        return;
+    }
+    if (!lockDataDirectory(directory)) {
+        eng::KeyValueStore::setShared(storeThatCannotSave(eng::StoreFailure::Locked));
+        CPopupManager::noteDataDirectoryInUse();
         return;
     }
     eng::SqliteKeyValueStore::OpenReport report;

@@ -70,8 +70,9 @@ public:
     /// Back with nothing else open: quit? Really? Then save and end the game.
     static void showIsQuitGame();
     static void showIsReallyQuitGame();
-    /// The desktop window was closed: save and end. A save that fails is shown and the game
-    /// goes on; closing again while it is shown ends the game without saving.
+    /// The desktop window was closed (or the process was asked to end): save and end. A save that
+    /// fails is shown and the game goes on, unless no save can ever succeed in this session;
+    /// closing again while it is shown ends the game without saving.
     static void quitFromWindow();
 
     // Saving: the question, and its answers once the store has committed or refused.
@@ -82,7 +83,10 @@ public:
     /// The save file was found damaged when the store opened and was moved to `keptAsidePath`:
     /// the next game scene to start tells the player, once.
     static void noteSaveFileKeptAside(const std::string& keptAsidePath);
-    /// Shows what noteSaveFileKeptAside noted, if anything (the scene calls it once it is built).
+    /// Another game uses the data directory, so this one does not save: the next game scene to
+    /// start tells the player, once.
+    static void noteDataDirectoryInUse();
+    /// Shows what the notes above noted, if anything (the scene calls it once it is built).
     static void showPendingStoreNotice();
 
     // Items: the menu's questions, and the answers of the inventory and the scene.
@@ -124,63 +128,64 @@ public:
     static void showChangeVolumeOfSettings();
 
 private:
-    enum class Dialog {
-        NewTotem,
-        NewTotemLast,
-        GameOver,
-        ChangeAct,
-        WarpClosed,
-        ClassLvTooLow,
-        NotSaveNextWorld,
-        MissingTotems,
-        Save,
-        SaveDone,
-        SaveDoneFirstTime,
-        SaveFailed,
-        CanNotSaveHere,
-        QuitGame,
-        ReallyQuitGame,
-        BuyItem,
-        SellItem,
-        UseReturnStone,
-        AbandonItem,
-        EnchantItem,
-        EvolutionItem,
-        InventoryFull,
-        MaxEnchant,
-        EnchantNoMaterial,
-        EnchantFailed,
-        EnchantDone,
-        EvolutionDone,
-        NotEvolutionable,
-        NotEnchantable,
-        NotSellableEquiped,
-        NotSellableItem,
-        ClassLvTooLowToEquip,
-        Bought,
-        Sold,
-        NotEnoughGold,
-        SortItems,
-        FilterItems,
-        SortTotems,
-        FilterTotems,
-        SelectMonsterSlot,
-        EquipedMain,
-        EquipedSub,
-        EquipedPet,
-        EquipedNone,
-        NotEquipableMonster,
-        ChangeLanguage,
-        ChangeVolume,
-        SaveKeptAside,
-        DialogCount,
-    };
+  enum class Dialog {
+      NewTotem,
+      NewTotemLast,
+      GameOver,
+      ChangeAct,
+      WarpClosed,
+      ClassLvTooLow,
+      NotSaveNextWorld,
+      MissingTotems,
+      Save,
+      SaveDone,
+      SaveDoneFirstTime,
+      SaveFailed,
+      CanNotSaveHere,
+      QuitGame,
+      ReallyQuitGame,
+      BuyItem,
+      SellItem,
+      UseReturnStone,
+      AbandonItem,
+      EnchantItem,
+      EvolutionItem,
+      InventoryFull,
+      MaxEnchant,
+      EnchantNoMaterial,
+      EnchantFailed,
+      EnchantDone,
+      EvolutionDone,
+      NotEvolutionable,
+      NotEnchantable,
+      NotSellableEquiped,
+      NotSellableItem,
+      ClassLvTooLowToEquip,
+      Bought,
+      Sold,
+      NotEnoughGold,
+      SortItems,
+      FilterItems,
+      SortTotems,
+      FilterTotems,
+      SelectMonsterSlot,
+      EquipedMain,
+      EquipedSub,
+      EquipedPet,
+      EquipedNone,
+      NotEquipableMonster,
+      ChangeLanguage,
+      ChangeVolume,
+      SaveKeptAside,
+      SaveFolderInUse,
+      DialogCount,
+  };
 
-    /// A text in English and Korean.
-    struct TDialogText {
-        const char* english;
-        const char* korean;
-        [[nodiscard]] std::string loc() const;
+  /// A text in English and Korean.
+  struct TDialogText {
+      const char* english;
+      const char* korean;
+      [[nodiscard]] std::string loc() const;
     };
     /// One button of a dialog: its tag, caption, place (x as a fraction of the box width, y in
     /// points from the bottom) and the value a choice dialog's handler reads for it.
@@ -257,6 +262,7 @@ private:
     static bool s_saveTipPending;
     static bool s_windowCloseRefused;
     static std::string s_keptAsideSaveFile;
+    static bool s_dataDirectoryInUse;
     /// Times the shield tip (a ranged Main totem) and the absorption tip were added this run.
     static int s_shieldTipCount;
     static int s_absorptionTipCount;

@@ -13,6 +13,7 @@
 #include "menus/CPopupManager.h"
 #include "playerdata/CSettings.h"
 #include "playerdata/CUserDataManager.h"
+#include "playerdata/SAVE_KEY.h"
 #include "scene/ICallToScene.h"
 
 namespace {
@@ -103,17 +104,38 @@ const CPopupManager::TDialogData& CPopupManager::getDialogData(Dialog dialog)
     static const TDialogData DIALOGS[] = {
         {200, 150, NEW_TOTEM, NONE, true, OK},
         {270, 200, NEW_TOTEM, NONE, true, OK},
-        {270, 170, {"Game over", "게임오버"}, {"HP has been zero.\nYou will return.", "HP가 0이 되었습니다.\n귀환합니다."}, false, OK},
-        {260, 190, {"Move Act", "Act 이동"},
-         {"\n\n\n\n\n\nAct 3 will be updated.", "\n\n\n\n\n\nAct 3 가 업데이트 될 예정입니다."}, true, ACTS},
-        {300, 100, {"You did not enter because unknown reason.", "알 수 없는 이유로 진입하지 못 하였습니다."}, NONE, true, OK},
+        {270,
+         170,
+         {"Game over", "게임오버"},
+         {"HP has been zero.\nYou will return.", "HP가 0이 되었습니다.\n귀환합니다."},
+         false,
+         OK},
+        {260,
+         190,
+         {"Move Act", "Act 이동"},
+         {"\n\n\n\n\n\nAct 3 will be updated.", "\n\n\n\n\n\nAct 3 가 업데이트 될 예정입니다."},
+         true,
+         ACTS},
+        {300,
+         100,
+         {"You did not enter because unknown reason.", "알 수 없는 이유로 진입하지 못 하였습니다."},
+         NONE,
+         true,
+         OK},
         {250, 100, {"It can be enter only class ", "클래스 "}, NONE, true, OK},
-        {260, 100,
+        {260,
+         100,
          {"Data can not be saved in the following\nlocations. Do you want to go?",
           "다음 위치에서는 저장할 수 없습니다.\n이동 하시겠습니까?"},
-         NONE, true, YES_NO_AYO},
-        {250, 130, {"You can not move act because\nof shortage of totems.", "토템이 부족해서 이동 할 수 없습니다."},
-         {"[Require totems]", "[필요한 토템들]"}, true, OK},
+         NONE,
+         true,
+         YES_NO_AYO},
+        {250,
+         130,
+         {"You can not move act because\nof shortage of totems.", "토템이 부족해서 이동 할 수 없습니다."},
+         {"[Require totems]", "[필요한 토템들]"},
+         true,
+         OK},
         {200, 100, {"Do you want to save?", "저장 하시겠습니까?"}, NONE, true, YES_NO_AYO},
         {200, 100, SAVE_DONE, NONE, false, OK},
         {300, 140, SAVE_DONE,
@@ -124,24 +146,57 @@ const CPopupManager::TDialogData& CPopupManager::getDialogData(Dialog dialog)
         {360, 140, QUIT, {"Really?", "정말로요?"}, false, YES_NO_AO},
         {240, 160, {"Do you want to buy this item?", "아이템을 구매 하시겠습니까?"}, NONE, false, YES_NO_AO},
         {240, 160, {"Do you want to sell this item?", "아이템을 판매 하시겠습니까?"}, NONE, false, YES_NO_AO},
-        {240, 160, {"Use item", "아이템 사용"}, {"Do you want to use return stone?\n", "귀환석을 사용 하시겠습니까?\n"}, false,
+        {240,
+         160,
+         {"Use item", "아이템 사용"},
+         {"Do you want to use return stone?\n", "귀환석을 사용 하시겠습니까?\n"},
+         false,
          YES_NO_AYO},
-        {240, 100, {"Do you want to abandon this item?", "아이템을 버리시겠습니까?"}, NONE, false, YES_NO_AYO},
+        {240,
+         100,
+         {"Do you want to abandon this item?", "아이템을 버리시겠습니까?"},
+         NONE,
+         false,
+         YES_NO_AYO},
         {320, 240, {"Enchant item.", "아이템 강화"}, NONE, false, YES_NO_AYO},
         {300, 200, {"Item evolution.", "아이템 진화"}, NONE, false, YES_NO_AO},
-        {220, 100,
-         {"Items can no longer obtain\nbecause item inventory is full.", "아이템 인벤토리가 꽉 차서\n더 이상 획득할 수 없습니다."},
-         NONE, true, OK},
+        {220,
+         100,
+         {"Items can no longer obtain\nbecause item inventory is full.",
+          "아이템 인벤토리가 꽉 차서\n더 이상 획득할 수 없습니다."},
+         NONE,
+         true,
+         OK},
         {240, 100, {"It can no longer be enchanted.", "더 이상 강화 할 수 없습니다."}, NONE, true, OK},
-        {300, 150, ENCHANT_FAILED, {"Meterial items is insufficient.", "재료아이템이 부족합니다."}, false, OK},
-        {300, 150, ENCHANT_FAILED, {"Meterial items is consumed.", "재료아이템이 소모 되었습니다."}, false, OK},
+        {300,
+         150,
+         ENCHANT_FAILED,
+         {"Meterial items is insufficient.", "재료아이템이 부족합니다."},
+         false,
+         OK},
+        {300,
+         150,
+         ENCHANT_FAILED,
+         {"Meterial items is consumed.", "재료아이템이 소모 되었습니다."},
+         false,
+         OK},
         {300, 150, {"Enchant success.", "강화 성공"}, NONE, false, OK},
         {250, 100, {"Complete item evolution.", "아이템 진화 완료."}, NONE, false, OK},
         {250, 100, {"You can not evolve the item.", "진화 할 수 없습니다."}, NONE, false, OK},
         {240, 100, {"This item is can not be enchanted.", "강화 할 수 없는 아이템입니다."}, NONE, false, OK},
-        {280, 100, {"The item can not be selled when equiped.", "착용한 아이템은 판매 할 수 없습니다."}, NONE, false, OK},
+        {280,
+         100,
+         {"The item can not be selled when equiped.", "착용한 아이템은 판매 할 수 없습니다."},
+         NONE,
+         false,
+         OK},
         {220, 100, {"This item is can not be selled.", "판매 할 수 없는 아이템입니다."}, NONE, false, OK},
-        {200, 130, {"Notifications", "알림"}, {"Your class is insufficient.", "클래스가 부족합니다."}, false, OK},
+        {200,
+         130,
+         {"Notifications", "알림"},
+         {"Your class is insufficient.", "클래스가 부족합니다."},
+         false,
+         OK},
         {250, 100, {"Buy completed.", "구매 하였습니다."}, NONE, false, OK},
         {250, 100, {"Sell completed", "판매 하였습니다."}, NONE, false, OK},
         {200, 100, {"Gold is insufficient.", "골드가 부족합니다."}, NONE, false, OK},
@@ -150,9 +205,13 @@ const CPopupManager::TDialogData& CPopupManager::getDialogData(Dialog dialog)
         {160, 190, {"Sort", "정렬"}, NONE, false, TOTEM_SORTS},
         {200, 180, {"Filter", "필터"}, NONE, false, TOTEM_FILTERS},
         {270, 185, {"Equip monster", "몬스터 착용"}, NONE, false, SLOTS},
-        {240, 160, EQUIPED,
-         {"* Your skin is changed.\n* Your stat is increased.", "* 당신의 겉모습이 변하였습니다.\n* 당신의 능력치가 증가하였습니다."},
-         false, OK},
+        {240,
+         160,
+         EQUIPED,
+         {"* Your skin is changed.\n* Your stat is increased.",
+          "* 당신의 겉모습이 변하였습니다.\n* 당신의 능력치가 증가하였습니다."},
+         false,
+         OK},
         {240, 140, EQUIPED, {"Your stat is increased.", "당신의 능력치가 증가하였습니다."}, false, OK},
         {240, 140, EQUIPED, {"Pet monster is summoned.", "부하 몬스터가 소환되었습니다."}, false, OK},
         {240, 140, EQUIPED, NONE, false, OK},
@@ -161,6 +220,12 @@ const CPopupManager::TDialogData& CPopupManager::getDialogData(Dialog dialog)
         {150, 230, {"Volume control", "볼륨 조절"}, NONE, false, VOLUMES},
         // Not paused: it shows while the scene fades in, and a paused director would stop the fade.
         {340, 160, {"The save file was damaged.", "저장 파일이 손상되었습니다."}, NONE, false, OK},
+        {340,
+         140,
+         {"Another game is using this save folder.", "다른 게임이 이 저장 폴더를 사용 중입니다."},
+         {"This game will not be saved.", "이 게임은 저장되지 않습니다."},
+         false,
+         OK},
     };
     static_assert(std::size(DIALOGS) == static_cast<size_t>(Dialog::DialogCount), "one row per dialog");
     return DIALOGS[static_cast<size_t>(dialog)];
@@ -273,14 +338,27 @@ void CPopupManager::noteSaveFileKeptAside(const std::string& keptAsidePath)
     s_keptAsideSaveFile = keptAsidePath;
 }
 
+void CPopupManager::noteDataDirectoryInUse()
+{
+    s_dataDirectoryInUse = true;
+}
+
 void CPopupManager::showPendingStoreNotice()
 {
+    if (std::exchange(s_dataDirectoryInUse, false)) {
+        show(Dialog::SaveFolderInUse, resumeAndHide());
+        return;
+    }
     if (s_keptAsideSaveFile.empty())
         return;
     const std::string fileName = std::filesystem::path(std::exchange(s_keptAsideSaveFile, {})).filename().string();
-    const std::string content =
-        CSettings::Loc("It was kept aside as\n" + fileName + "\nand what could still be read was kept.",
-                       "손상된 파일은 다음 이름으로 보관했습니다:\n" + fileName + "\n읽을 수 있는 데이터는 살렸습니다.");
+    std::string content = CSettings::Loc(
+        "It was kept aside as\n" + fileName + "\nand what could still be read was kept.",
+        "손상된 파일은 다음 이름으로 보관했습니다:\n" + fileName + "\n읽을 수 있는 데이터는 살렸습니다.");
+    // The salvage lost the record of which save is the latest; the most advanced one was loaded.
+    if (SAVE_KEY::isDataPtrRebuilt())
+        content +=
+            CSettings::Loc("\nThe most advanced save was loaded.", "\n가장 많이 진행된 저장을 불러왔습니다.");
     show(Dialog::SaveKeptAside, {"", content, {}}, resumeAndHide());
 }
 
@@ -321,6 +399,14 @@ void CPopupManager::quitFromWindow()
     CUserDataManager* userData = s_scene ? s_scene->getUserDataManager() : nullptr;
     const bool refusedBefore = std::exchange(s_windowCloseRefused, false);
     if (!userData || (refusedBefore && isShowPopup()) || userData->save()) {
+        eng::Director::getInstance()->end();
+        return;
+    }
+    // Playing on helps only when a later save may succeed; a session that can never save (and
+    // a SIGTERM arrives here too) ends at once.
+    if (const eng::KeyValueStore* store = eng::KeyValueStore::getShared(); store && !store->canEverSave()) {
+        eng::Log::error(std::string("quit: this session cannot save (") + eng::describe(lastStoreFailure()) +
+                        "); ending without a save");
         eng::Director::getInstance()->end();
         return;
     }

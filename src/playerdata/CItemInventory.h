@@ -8,6 +8,8 @@
 #include "playerdata/TsdItemData.h"
 #include "playerdata/TsdItemEquipData.h"
 
+class DroppedSaveEntries;
+
 /// The player's items (at most 100), the eight equipment slots and the gold, with enchanting,
 /// evolution, buying and selling and the dialogs they open. Owned by the user data manager,
 /// which applies what is worn to the hero; pointers it returns stay valid until that item is
@@ -18,6 +20,11 @@ class CItemInventory : public ISavable {
     static constexpr int NEW_GAME_GOLD = 500;
     /// An equipment var above this (+10) cannot be enchanted further.
     static constexpr int MAX_ENCHANT_VAR = 10;
+    /// Stored uids above this are refused on load.
+    static constexpr int MAX_STORED_ITEM_UID = 2'000'000'000;
+    /// A uid counter above this at load renumbers the items from 1, so that the uids a
+    /// session hands out never reach MAX_STORED_ITEM_UID.
+    static constexpr int RENUMBER_UIDS_ABOVE = 1'000'000'000;
 
     CItemInventory();
 
@@ -79,17 +86,25 @@ class CItemInventory : public ISavable {
 
     /// Writes gold, the items in the order they were got, and the worn uids into the save slot.
     void save() override;
-    /// Reads the load slot; a store without gold starts a new game. Stored values that do not
-    /// fit are dropped with a log line naming their key.
+    /// Reads the load slot; an empty slot starts a new game. Stored entries that do not fit are
+    /// dropped one by one and named with their keys in one log line.
     void load() override;
 
   private:
     /// A worn ring sits in either ring slot.
     [[nodiscard]] bool isWornInSlot(const TsdItemData& sd, ItemSlot slot) const;
     void setGold(long long amount);
-    /// The stored items read back, up to the first entry without a uid.
-    void loadItems();
+    void loadGold();
+    /// Whether any key of item entry `index` is stored in `slot`.
+    [[nodiscard]] static bool hasItemEntry(int slot, int index);
+    /// The stored items read back, up to the end mark or the first index holding nothing.
+    void loadItems(DroppedSaveEntries& dropped);
+    /// Why the stored uid under `uidKey` cannot be used, or "" when it can.
+    [[nodiscard]] std::string whyUidDoesNotFit(const std::string& uidKey, int uid) const;
     void loadEquipment();
+    /// When the uid counter is nearly spent, gives the items uids 1, 2 … in the order they were
+    /// got, the worn ones included, and winds the counter back.
+    void renumberIfUidsRunOut();
     /// Why a stored var does not fit the item's kind, or "" when it does.
     [[nodiscard]] static std::string whyVarDoesNotFit(const TsdItemData& sd);
     /// Why a stored uid cannot be worn in the slot, or "" when it can.

@@ -5,11 +5,10 @@
 #include "catalogs/CItemManager.h"
 #include "engine/base/Log.h"
 #include "playerdata/CItemInventory.h"
+#include "playerdata/DroppedSaveEntries.h"
 #include "playerdata/SAVE_KEY.h"
 
 namespace {
-/// "ID_GOLD" is missing only in a slot that was never written.
-constexpr int NEW_GAME_MARK = -1;
 constexpr int END_OF_LIST = -1;
 constexpr ItemID STARTING_SWORD = static_cast<ItemID>(2);
 constexpr int MAX_EQUIPMENT_VAR = CItemInventory::MAX_ENCHANT_VAR + 1;
@@ -40,10 +39,11 @@ void CItemInventory::save()
         SAVE(SAVE_KEY::indexed(SAVE_KEY::ID_ItemID, i), byOrder[static_cast<size_t>(i)]->itemID);
         SAVE(SAVE_KEY::indexed(SAVE_KEY::ID_VAR, i), byOrder[static_cast<size_t>(i)]->var);
     }
-    // A reader stops at the first uid below 1, so only a longer old list needs the end mark.
-    const std::string endKey = SAVE_KEY::indexed(SAVE_KEY::ID_UID, count);
-    if (LOAD_AtKeyOfSave(endKey, END_OF_LIST) > 0)
-        SAVE(endKey, END_OF_LIST);
+    // A reader skips damaged entries and stops only at the mark or where nothing is stored, so
+    // any older entry left at the end of the new list, damaged or not, needs the mark.
+    if (hasItemEntry(SAVE_KEY::dataPtrForSave, count) &&
+        LOAD_AtKeyOfSave(SAVE_KEY::indexed(SAVE_KEY::ID_UID, count), 0) != END_OF_LIST)
+        SAVE(SAVE_KEY::indexed(SAVE_KEY::ID_UID, count), END_OF_LIST);
 
     for (const TsdItemEquipData& equipped : m_equipment)
         SAVE(SAVE_KEY::indexed(SAVE_KEY::IED_UID, equipped.slot), equipped.uid);
@@ -52,17 +52,16 @@ void CItemInventory::save()
 void CItemInventory::load()
 {
     clear();
-    const int storedGold = LOAD(SAVE_KEY::ID_GOLD, NEW_GAME_MARK);
-    const bool isNewGame = storedGold == NEW_GAME_MARK;
-    if (isNewGame) {
+    const bool isNewGame = SAVE_KEY::isNewGame();
+    if (isNewGame)
         m_gold = NEW_GAME_GOLD;
-    } else {
-        if (storedGold < 0)
-            warn(SAVE_KEY::keyForLoad(SAVE_KEY::ID_GOLD) + " is " + std::to_string(storedGold) + "; using 0");
-        setGold(storedGold);
-    }
-    loadItems();
+    else
+        loadGold();
+    DroppedSaveEntries dropped("items");
+    loadItems(dropped);
+    dropped.report();
     loadEquipment();
+    renumberIfUidsRunOut();
 
     if (isNewGame) {
         // The sword of a new game gets uid 1 unless a uid was already handed out; the slot
@@ -75,30 +74,54 @@ void CItemInventory::load()
         warn("the inventory is full; no return stone was added");
 }
 
-void CItemInventory::loadItems()
+void CItemInventory::loadGold()
+{
+    // A slot that holds a save but no readable gold keeps its items: only the gold is lost.
+    const std::string key = SAVE_KEY::keyForLoad(SAVE_KEY::ID_GOLD);
+    if (!SAVE_KEY::isStored(key)) {
+        warn(key + " is missing or not a number; gold is 0");
+        return;
+    }
+    const int storedGold = LOAD(SAVE_KEY::ID_GOLD, 0);
+    if (storedGold < 0)
+        warn(key + " is " + std::to_string(storedGold) + "; using 0");
+    setGold(storedGold);
+}
+
+bool CItemInventory::hasItemEntry(int slot, int index)
+{
+    return SAVE_KEY::isEntryStored(slot, {&SAVE_KEY::ID_UID, &SAVE_KEY::ID_ItemID, &SAVE_KEY::ID_VAR}, index);
+}
+
+// The list ends at the mark or at the first index where nothing is stored; any other entry
+// that does not fit is dropped alone, so one damaged entry costs one item.
+void CItemInventory::loadItems(DroppedSaveEntries& dropped)
 {
     int highestUid = 0;
-    for (int i = 0;; ++i) {
+    for (int i = 0; hasItemEntry(SAVE_KEY::dataPtrForLoad, i); ++i) {
+        const std::string uidKey = loadKey(SAVE_KEY::ID_UID, i);
         const int uid = LOAD(SAVE_KEY::indexed(SAVE_KEY::ID_UID, i), END_OF_LIST);
-        if (uid < 1)
+        if (uid == END_OF_LIST && SAVE_KEY::isStored(uidKey))
             break;
+        const std::string why = whyUidDoesNotFit(uidKey, uid);
+        if (!why.empty()) {
+            dropped.add(uidKey, why);
+            continue;
+        }
         const int storedItemID = LOAD(SAVE_KEY::indexed(SAVE_KEY::ID_ItemID, i), NoItem);
         const TsdItemData sd(uid, CItemManager::parseIntegerToItemID(storedItemID),
                              LOAD(SAVE_KEY::indexed(SAVE_KEY::ID_VAR, i), 0), 0);
         if (sd.itemID == NoItem) {
-            warn(loadKey(SAVE_KEY::ID_ItemID, i) + " is " + std::to_string(storedItemID) +
-                 ", no item; entry dropped");
+            dropped.add(loadKey(SAVE_KEY::ID_ItemID, i), "is " + std::to_string(storedItemID) + ", no item");
             continue;
         }
-        if (const std::string why = whyVarDoesNotFit(sd); !why.empty()) {
-            warn(loadKey(SAVE_KEY::ID_VAR, i) + " is " + std::to_string(sd.var) + ", " + why +
-                 "; entry dropped");
+        if (const std::string whyVar = whyVarDoesNotFit(sd); !whyVar.empty()) {
+            dropped.add(loadKey(SAVE_KEY::ID_VAR, i), "is " + std::to_string(sd.var) + ", " + whyVar);
             continue;
         }
         if (isMaxPossesionItem()) {
-            warn("the inventory is full at " + loadKey(SAVE_KEY::ID_UID, i) +
-                 "; the entries from there are dropped");
-            break;
+            dropped.add(uidKey, "is past the inventory's " + std::to_string(MAX_POSSESION_ITEM) + " items");
+            continue;
         }
         add(sd);
         highestUid = std::max(highestUid, uid);
@@ -111,6 +134,42 @@ void CItemInventory::loadItems()
     }
 }
 
+std::string CItemInventory::whyUidDoesNotFit(const std::string& uidKey, int uid) const
+{
+    if (!SAVE_KEY::isStored(uidKey))
+        return "is missing or not a number";
+    if (uid < 1 || uid > MAX_STORED_ITEM_UID)
+        return "is " + std::to_string(uid) + ", not a uid (1 to " + std::to_string(MAX_STORED_ITEM_UID) + ")";
+    if (m_items.count(uid))
+        return "is " + std::to_string(uid) + ", the uid of an earlier entry, which is kept";
+    return "";
+}
+
+// Renumbering is safe only here: nothing outside this inventory holds a uid between loads.
+void CItemInventory::renumberIfUidsRunOut()
+{
+    const int last = CItemManager::getLastItemUID();
+    if (last <= RENUMBER_UIDS_ABOVE)
+        return;
+    std::vector<TsdItemData> byOrder;
+    for (const auto& [uid, item] : m_items)
+        byOrder.push_back(item);
+    std::sort(byOrder.begin(), byOrder.end(),
+              [](const TsdItemData& a, const TsdItemData& b) { return a.order < b.order; });
+    std::map<int, int> newUidOf;
+    m_items.clear();
+    for (TsdItemData& item : byOrder) {
+        const int newUid = static_cast<int>(newUidOf.size()) + 1;
+        newUidOf[item.uid] = newUid;
+        item.uid = newUid;
+        m_items.emplace(newUid, item);
+    }
+    for (TsdItemEquipData& equipped : m_equipment)
+        equipped.uid = equipped.uid == 0 ? 0 : newUidOf.at(equipped.uid);
+    CItemManager::setLastItemUID(static_cast<int>(m_items.size()));
+    warn(SAVE_KEY::LAST_ITEM_UID + " " + std::to_string(last) + " leaves too few uids; the " +
+         std::to_string(m_items.size()) + " items were renumbered from 1");
+}
 std::string CItemInventory::whyVarDoesNotFit(const TsdItemData& sd)
 {
     const bool isEquipment = isEquipableItemType(CItemManager::getItemType(sd.itemID));

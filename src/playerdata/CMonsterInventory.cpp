@@ -7,6 +7,7 @@
 
 #include "catalogs/CMobDataManager.h"
 #include "engine/base/Log.h"
+#include "playerdata/DroppedSaveEntries.h"
 #include "playerdata/SAVE_KEY.h"
 
 namespace {
@@ -190,10 +191,10 @@ void CMonsterInventory::save()
         SAVE(SAVE_KEY::indexed(SAVE_KEY::MD_EXP, index), monster.exp);
         ++index;
     }
-    // The slot being written may hold a longer list from an older save; without an end mark
-    // its tail would load back as totems this save does not have.
+    // The slot being written may hold a longer list from an older save, damaged entries and
+    // all; without an end mark its tail would load back as totems this save does not have.
     const std::string endKey = SAVE_KEY::indexed(SAVE_KEY::MD_mobID, index);
-    if (LOAD_AtKeyOfSave(endKey, NoMob) != NoMob)
+    if (hasMonsterEntry(SAVE_KEY::dataPtrForSave, index) && LOAD_AtKeyOfSave(endKey, 0) != NoMob)
         SAVE(endKey, NoMob);
     for (int slot = 0; slot < MONSTER_SLOT_COUNT; ++slot) {
         const TsdMonsterEquipData* equipped = getEquipMonsterData(static_cast<MonsterSlot>(slot));
@@ -201,37 +202,42 @@ void CMonsterInventory::save()
     }
 }
 
+bool CMonsterInventory::hasMonsterEntry(int slot, int index)
+{
+    return SAVE_KEY::isEntryStored(slot, {&SAVE_KEY::MD_mobID, &SAVE_KEY::MD_LV, &SAVE_KEY::MD_EXP}, index);
+}
+
+// The list ends at the mark (no monster) or at the first index holding nothing; an entry that
+// names no monster, or one already collected, is dropped alone.
 void CMonsterInventory::load()
 {
     clear();
     for (int mob = 0; mob < NoMob; ++mob)
         m_monsters.emplace_back(static_cast<MobID>(mob), 0, 0, 0);
 
-    for (int index = 0;; ++index) {
-        const TsdMonsterData monster = loadMonster(index);
-        if (!monster.isValid())
+    DroppedSaveEntries dropped("totems");
+    for (int index = 0; hasMonsterEntry(SAVE_KEY::dataPtrForLoad, index); ++index) {
+        const std::string mobKey = SAVE_KEY::keyForLoad(SAVE_KEY::indexed(SAVE_KEY::MD_mobID, index));
+        const int storedMob = LOAD(SAVE_KEY::indexed(SAVE_KEY::MD_mobID, index), NoMob);
+        if (storedMob == NoMob && SAVE_KEY::isStored(mobKey))
             break;
-        if (!add(monster))
-            warnStored(SAVE_KEY::MD_mobID, index, monster.mobID, "repeats a collected monster; ignored");
+        const MobID mob = CMobDataManager::parseIntegerToMobID(storedMob);
+        if (!SAVE_KEY::isStored(mobKey))
+            dropped.add(mobKey, "is missing or not a number");
+        else if (mob == NoMob)
+            dropped.add(mobKey, std::to_string(storedMob) + " names no monster");
+        else if (!add(loadMonster(index, mob)))
+            dropped.add(mobKey, std::to_string(storedMob) + " repeats a collected monster");
     }
+    dropped.report();
 
     for (int slot = 0; slot < MONSTER_SLOT_COUNT; ++slot)
         m_slots.emplace_back(static_cast<MonsterSlot>(slot), loadEquippedMob(static_cast<MonsterSlot>(slot)));
 }
 
-TsdMonsterData CMonsterInventory::loadMonster(int index)
+TsdMonsterData CMonsterInventory::loadMonster(int index, MobID mob)
 {
-    // "MD_mobID"i: a kind in the table; anything else ends the list, as a missing key does.
-    const int storedMob = LOAD(SAVE_KEY::indexed(SAVE_KEY::MD_mobID, index), NoMob);
-    const MobID mob = CMobDataManager::parseIntegerToMobID(storedMob);
-    if (mob == NoMob) {
-        if (storedMob != NoMob)
-            warnStored(SAVE_KEY::MD_mobID, index, storedMob, "names no monster; the list ends here");
-        return {};
-    }
-
-    // "MD_LV"i: clamped into 1…30 rather than ending the list, so one damaged level does not
-    // lose every later totem.
+    // "MD_LV"i: clamped into 1…30 rather than dropping the totem.
     const int storedLv = LOAD(SAVE_KEY::indexed(SAVE_KEY::MD_LV, index), 1);
     const int lv = std::clamp(storedLv, 1, MAX_MONSTER_LV);
     if (lv != storedLv)
@@ -248,13 +254,22 @@ TsdMonsterData CMonsterInventory::loadMonster(int index)
 
 MobID CMonsterInventory::loadEquippedMob(MonsterSlot slot) const
 {
-    // "MED_mobID"slot: a collected kind, else the slot is empty.
+    // "MED_mobID"slot: a collected kind not worn in an earlier slot, else the slot is empty.
     const int stored = LOAD(SAVE_KEY::indexed(SAVE_KEY::MED_mobID, slot), NoMob);
     const MobID mob = CMobDataManager::parseIntegerToMobID(stored);
-    if (mob == NoMob && stored != NoMob)
-        warnStored(SAVE_KEY::MED_mobID, slot, stored, "names no monster; the slot is empty");
-    if (mob == NoMob || isPossesionByMobID(mob))
-        return mob;
-    warnStored(SAVE_KEY::MED_mobID, slot, stored, "is not collected; the slot is empty");
-    return NoMob;
+    if (mob == NoMob) {
+        if (stored != NoMob)
+            warnStored(SAVE_KEY::MED_mobID, slot, stored, "names no monster; the slot is empty");
+        return NoMob;
+    }
+    if (!isPossesionByMobID(mob)) {
+        warnStored(SAVE_KEY::MED_mobID, slot, stored, "is not collected; the slot is empty");
+        return NoMob;
+    }
+    if (const MonsterSlot earlier = getSlotByMobID(mob); earlier != NoMonsterSlot) {
+        warnStored(SAVE_KEY::MED_mobID, slot, stored,
+                   "is already worn in slot " + std::to_string(earlier) + "; the slot is empty");
+        return NoMob;
+    }
+    return mob;
 }

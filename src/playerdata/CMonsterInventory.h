@@ -56,11 +56,15 @@ class CMonsterInventory : public ISavable {
     /// Writes the collected kinds in MobID order, then the five slots, into the save slot.
     /// Does not flush: the user data manager commits the whole save at once.
     void save() override;
-    /// Reads the load slot; a store without monster keys gives a new game.
+    /// Reads the load slot; a store without monster keys gives a new game. A damaged entry is
+    /// dropped alone, and a kind worn in two slots stays only in the first.
     void load() override;
 
   private:
-    [[nodiscard]] static TsdMonsterData loadMonster(int index);
+    /// Whether any key of totem entry `index` is stored in `slot`.
+    [[nodiscard]] static bool hasMonsterEntry(int slot, int index);
+    /// Entry `index` of the load slot, of kind `mob`, its level and experience made to fit.
+    [[nodiscard]] static TsdMonsterData loadMonster(int index, MobID mob);
     [[nodiscard]] MobID loadEquippedMob(MonsterSlot slot) const;
 
     std::vector<TsdMonsterEquipData> m_slots;

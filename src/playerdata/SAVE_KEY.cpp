@@ -1,6 +1,9 @@
 #include "playerdata/SAVE_KEY.h"
 
+#include <algorithm>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/store/KeyValueStore.h"
@@ -31,17 +34,133 @@ const std::string SAVE_KEY::MD_LV = "MD_LV";
 const std::string SAVE_KEY::MD_EXP = "MD_EXP";
 const std::string SAVE_KEY::MED_mobID = "MED_mobID";
 
+bool SAVE_KEY::s_dataPtrRebuilt = false;
+
 namespace {
 eng::KeyValueStore* store() { return eng::KeyValueStore::getShared(); }
+
+constexpr int SLOT_COUNT = 2;
+constexpr int ITEM_SLOTS = 8;
+constexpr int MONSTER_SLOTS = 5;
+constexpr int NO_MOB = 30;
 } // namespace
+
+const std::vector<std::string>& SAVE_KEY::getFixedSlotKeys()
+{
+    static const std::vector<std::string> keys = [] {
+        std::vector<std::string> names = {SAVE_KEY::CD_LV,
+                                          SAVE_KEY::CD_EXP,
+                                          SAVE_KEY::UD_HP,
+                                          SAVE_KEY::UD_MP,
+                                          SAVE_KEY::UD_POS_WORLD_ID,
+                                          SAVE_KEY::UD_POS_X,
+                                          SAVE_KEY::UD_POS_Y,
+                                          SAVE_KEY::UD_PET1_HP_RATIO,
+                                          SAVE_KEY::UD_PET2_HP_RATIO,
+                                          SAVE_KEY::UD_PET1_RESURR_SECOND,
+                                          SAVE_KEY::UD_PET2_RESURR_SECOND,
+                                          SAVE_KEY::ID_GOLD};
+        for (int slot = 0; slot < ITEM_SLOTS; ++slot)
+            names.push_back(SAVE_KEY::indexed(SAVE_KEY::IED_UID, slot));
+        for (int slot = 0; slot < MONSTER_SLOTS; ++slot)
+            names.push_back(SAVE_KEY::indexed(SAVE_KEY::MED_mobID, slot));
+        return names;
+    }();
+    return keys;
+}
+
+namespace {
+int read(int slot, const std::string& name, int defaultValue)
+{
+    return store()->getInteger(std::to_string(slot) + name, defaultValue);
+}
+
+/// How far the player got in a slot: class level, then experience, then totem levels.
+std::tuple<int, int, long long> progressOf(int slot)
+{
+    long long totemLevels = 0;
+    for (int i = 0; read(slot, SAVE_KEY::indexed(SAVE_KEY::MD_mobID, i), NO_MOB) != NO_MOB; ++i)
+        totemLevels += read(slot, SAVE_KEY::indexed(SAVE_KEY::MD_LV, i), 1);
+    return {read(slot, SAVE_KEY::CD_LV, 1), read(slot, SAVE_KEY::CD_EXP, 0), totemLevels};
+}
+
+/// The slot to load when "DATA_PTR" cannot be trusted: a complete save before a damaged one,
+/// and between two alike the one with more progress (slot 0 on a tie, and when both are empty).
+int bestSlot()
+{
+    int best = 0;
+    for (int slot = 1; slot < SLOT_COUNT; ++slot) {
+        const auto content = SAVE_KEY::getSlotContent(slot);
+        const auto bestContent = SAVE_KEY::getSlotContent(best);
+        if (content > bestContent || (content == bestContent && progressOf(slot) > progressOf(best)))
+            best = slot;
+    }
+    return best;
+}
+
+std::string describeContent(SAVE_KEY::SlotContent content)
+{
+    return content == SAVE_KEY::SlotContent::Complete ? "a complete save" : "part of a save";
+}
+} // namespace
+
+bool SAVE_KEY::isStored(const std::string& key)
+{
+    // Any stored value reads the same whatever the default; a missing key reads as the default.
+    return store() && store()->getInteger(key, 0) == store()->getInteger(key, 1);
+}
+
+bool SAVE_KEY::isEntryStored(int slot, std::initializer_list<const std::string*> names, int index)
+{
+    const std::string prefix = std::to_string(slot);
+    return std::any_of(names.begin(), names.end(),
+                       [&](const std::string* name) { return isStored(prefix + indexed(*name, index)); });
+}
+
+SAVE_KEY::SlotContent SAVE_KEY::getSlotContent(int slot)
+{
+    const std::string prefix = std::to_string(slot);
+    const auto& keys = getFixedSlotKeys();
+    const auto found = std::count_if(keys.begin(), keys.end(),
+                                     [&](const std::string& name) { return isStored(prefix + name); });
+    if (found == 0)
+        return isStored(prefix + indexed(ID_UID, 0)) ? SlotContent::Partial : SlotContent::Empty;
+    return static_cast<size_t>(found) == keys.size() ? SlotContent::Complete : SlotContent::Partial;
+}
 
 void SAVE_KEY::init()
 {
-    dataPtrForLoad = store() ? store()->getInteger(DATA_PTR, 0) : 0;
-    // The pointer is outside input like every stored value: only the two slots exist.
-    if (dataPtrForLoad != 0 && dataPtrForLoad != 1) {
-        eng::Log::warning("save: DATA_PTR " + std::to_string(dataPtrForLoad) + " names no slot; loading slot 0");
-        dataPtrForLoad = 0;
+    s_dataPtrRebuilt = false;
+    dataPtrForLoad = 0;
+    if (store()) {
+        const bool stored = isStored(DATA_PTR);
+        const int pointer = store()->getInteger(DATA_PTR, 0);
+        if (stored && (pointer == 0 || pointer == 1)) {
+            dataPtrForLoad = pointer;
+            // Only damage leaves the pointer on an empty slot; a new game there would be saved
+            // over the other slot's complete save.
+            const int other = 1 - pointer;
+            if (getSlotContent(pointer) == SlotContent::Empty &&
+                getSlotContent(other) == SlotContent::Complete) {
+                eng::Log::warning("save: DATA_PTR names slot " + std::to_string(pointer) +
+                                  ", which is empty; loading slot " + std::to_string(other) +
+                                  ", which holds a complete save");
+                dataPtrForLoad = other;
+                s_dataPtrRebuilt = true;
+            }
+        } else {
+            dataPtrForLoad = bestSlot();
+            const SlotContent content = getSlotContent(dataPtrForLoad);
+            const std::string what = stored ? "DATA_PTR " + std::to_string(pointer) + " names no slot"
+                                            : std::string("DATA_PTR is missing");
+            if (content != SlotContent::Empty) {
+                eng::Log::warning("save: " + what + "; loading slot " + std::to_string(dataPtrForLoad) +
+                                  ", which holds " + describeContent(content) + " with the most progress");
+                s_dataPtrRebuilt = true;
+            } else if (stored) {
+                eng::Log::warning("save: " + what + " and neither slot holds a save; starting a new game");
+            }
+        }
     }
     dataPtrForSave = dataPtrForLoad == 1 ? 0 : 1;
 }

@@ -13,6 +13,7 @@
 #include "engine/LogCapture.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
+#include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/SavePaths.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "playerdata/CSettings.h"
@@ -120,6 +121,49 @@ TEST_F(HeadlessRun, ADamagedSaveFileIsKeptAsideAndThePlayerIsToldWhenTheGameStar
     const std::string state = readAll(m_dir / "state.json");
     EXPECT_NE(state.find("\"title\":\"The save file was damaged.\""), std::string::npos) << state;
     EXPECT_NE(state.find(keptAside), std::string::npos) << "the notice names where the file went";
+}
+
+TEST_F(HeadlessRun, ASecondGameOnADataDirectoryInUseSaysSoAndSavesNothing)
+{
+    const fs::path data = m_dir / "data";
+    fs::create_directories(data);
+    const std::string storeFile = eng::SavePaths::storeFile(data.string());
+    // The first game: it holds the directory and has saved.
+    eng::DataDirectoryLock::Outcome outcome{};
+    std::string error;
+    const auto firstGame = eng::DataDirectoryLock::acquire(data.string(), outcome, error);
+    ASSERT_TRUE(firstGame) << error;
+    auto firstStore = eng::SqliteKeyValueStore::open(storeFile, nullptr);
+    ASSERT_TRUE(firstStore);
+    firstStore->setInteger("1CD_LV", 12);
+    ASSERT_TRUE(firstStore->flush());
+    const std::string before = readAll(storeFile);
+
+    const std::pair<const char*, const char*> titles[] = {
+        {"en", "Another game is using this save folder."},
+        {"ko", "다른 게임이 이 저장 폴더를 사용 중입니다."}};
+    for (const auto& [language, title] : titles) {
+        SCOPED_TRACE(language);
+        const fs::path script = m_dir / "script.txt";
+        std::ofstream(script, std::ios::trunc) << "at 2.5 save\nat 3 quit\n";
+        CommandLineOptions options = scriptOptions(script, "state.json");
+        options.dataDir = data.string();
+        options.language = language;
+        LogCapture log;
+        ASSERT_TRUE(prepareGameHost(options, "", error)) << error;
+        EXPECT_EQ(runHeadless(options), 1) << "a run that could not save says so in its exit code";
+        const auto told = std::find_if(log.lines().begin(), log.lines().end(), [](const auto& line) {
+            return line.first == eng::LogLevel::Error &&
+                   line.second.find("another game is using") != std::string::npos;
+        });
+        EXPECT_NE(told, log.lines().end()) << "the message goes to stderr, as every error does";
+        const std::string state = readAll(m_dir / "state.json");
+        EXPECT_NE(state.find(std::string("\"title\":\"") + title + "\""), std::string::npos) << state;
+    }
+    EXPECT_EQ(readAll(storeFile), before) << "the second game wrote nothing";
+    firstStore->setInteger("0CD_LV", 13);
+    EXPECT_TRUE(firstStore->flush()) << "the first game saves as before";
+    eng::KeyValueStore::setShared(nullptr);
 }
 
 TEST_F(HeadlessRun, LangWinsOverTheStoredLanguageForTheRunAndIsNotStored)

@@ -159,9 +159,12 @@ TEST(GameProcessSaveCrash, EveryReloadAfterAKillIsOneCompleteSave)
     const std::string state((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_NE(state.find("\"classLv\":" + std::to_string(before.classLv) + ",\"classExp\""), std::string::npos);
     EXPECT_NE(state.find("\"gold\":" + std::to_string(before.gold) + ","), std::string::npos) << state.substr(0, 400);
-    for (const auto& entry : fs::directory_iterator(dataDir))
+    for (const auto& entry : fs::directory_iterator(dataDir)) {
         EXPECT_EQ(entry.path().filename().string().find("corrupt"), std::string::npos)
             << "a store was found damaged: " << entry.path();
+        EXPECT_EQ(entry.path().filename().string().find("foreign-journal"), std::string::npos)
+            << "the store's own journal was taken for another's: " << entry.path();
+    }
     // Kills that all land before the first save would prove nothing.
     EXPECT_GE(killsAfterASave, kills / 4);
     RecordProperty("killsAfterASave", killsAfterASave);

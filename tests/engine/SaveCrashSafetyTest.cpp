@@ -30,27 +30,10 @@ constexpr double LONGEST_LIFE_SECONDS = 0.03;
 // the equipment slots and the monster slots.
 std::vector<std::string> progressKeyNames()
 {
-    std::vector<std::string> names = {
-        SAVE_KEY::CD_LV,
-        SAVE_KEY::CD_EXP,
-        SAVE_KEY::UD_HP,
-        SAVE_KEY::UD_MP,
-        SAVE_KEY::UD_POS_WORLD_ID,
-        SAVE_KEY::UD_POS_X,
-        SAVE_KEY::UD_POS_Y,
-        SAVE_KEY::UD_PET1_HP_RATIO,
-        SAVE_KEY::UD_PET2_HP_RATIO,
-        SAVE_KEY::UD_PET1_RESURR_SECOND,
-        SAVE_KEY::UD_PET2_RESURR_SECOND,
-        SAVE_KEY::ID_GOLD,
-    };
+    std::vector<std::string> names = SAVE_KEY::getFixedSlotKeys();
     for (int item = 0; item < 3; ++item)
         for (const std::string* list : {&SAVE_KEY::ID_UID, &SAVE_KEY::ID_ItemID, &SAVE_KEY::ID_VAR})
             names.push_back(SAVE_KEY::indexed(*list, item));
-    for (int slot = 0; slot < 8; ++slot)
-        names.push_back(SAVE_KEY::indexed(SAVE_KEY::IED_UID, slot));
-    for (int slot = 0; slot < 5; ++slot)
-        names.push_back(SAVE_KEY::indexed(SAVE_KEY::MED_mobID, slot));
     return names;
 }
 

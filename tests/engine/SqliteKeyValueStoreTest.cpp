@@ -608,3 +608,120 @@ TEST_F(SqliteKeyValueStoreTest, DirectoryThatCannotHoldAFileGivesNoStore)
 }
 
 } // namespace
+
+namespace {
+/// A store at `path` holding `values`, flushed and closed.
+void makeStore(const std::string& path, const std::map<std::string, int>& values)
+{
+    auto store = SqliteKeyValueStore::open(path, nullptr);
+    ASSERT_TRUE(store);
+    for (const auto& [key, value] : values)
+        store->setInteger(key, value);
+    ASSERT_TRUE(store->flush());
+}
+
+/// What a crash in the middle of a commit leaves of the store at `from`: its file and its hot
+/// journal, copied while a transaction that overwrote every row is still open (a cache of one
+/// page makes SQLite write the journal, and some pages, before the commit).
+void copyCrashImage(const std::string& from, const std::string& toDatabase, const std::string& toJournal)
+{
+    RawDatabase db(from);
+    db.exec("PRAGMA cache_size = 1; BEGIN IMMEDIATE; UPDATE kv SET value = value + 1000;"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400) "
+            "INSERT INTO kv SELECT 'filler' || i || printf('%.200c', 'x'), i FROM n;");
+    ASSERT_TRUE(std::filesystem::exists(from + "-journal"));
+    if (!toDatabase.empty())
+        std::filesystem::copy_file(from, toDatabase, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(from + "-journal", toJournal,
+                               std::filesystem::copy_options::overwrite_existing);
+    db.exec("ROLLBACK");
+}
+} // namespace
+
+TEST_F(SqliteKeyValueStoreTest, ItsOwnHotJournalIsRolledBackAnotherStoresIsSetAside)
+{
+    const std::map<std::string, int> ours{{"1CD_LV", 7}, {"DATA_PTR", 1}};
+    const std::map<std::string, int> theirs{{"1CD_LV", 40}, {"DATA_PTR", 0}, {"0ID_GOLD", 9}};
+    const std::string other = dir.file("other.db");
+    makeStore(path, ours);
+    makeStore(other, theirs);
+
+    // A crash image of our own store opens as it was before the interrupted commit.
+    const std::string crashed = dir.file("crashed.db");
+    copyCrashImage(path, crashed, crashed + "-journal");
+    SqliteKeyValueStore::OpenReport report;
+    auto store = SqliteKeyValueStore::open(crashed, &report);
+    ASSERT_TRUE(store) << report.message;
+    EXPECT_EQ(report.outcome, Outcome::Opened) << report.message;
+    EXPECT_TRUE(report.foreignJournalPath.empty()) << report.foreignJournalPath;
+    EXPECT_EQ(store->getInteger("1CD_LV", 0), 7) << "the interrupted commit is undone";
+    store.reset();
+
+    // Another store's journal beside ours is kept, and never touches our file.
+    copyCrashImage(other, "", path + "-journal");
+    const std::string foreignJournal = readBytes(path + "-journal");
+    LogCapture log;
+    store = SqliteKeyValueStore::open(path, &report);
+    ASSERT_TRUE(store) << report.message;
+    EXPECT_EQ(report.outcome, Outcome::Opened) << report.message;
+    ASSERT_FALSE(report.foreignJournalPath.empty());
+    EXPECT_EQ(readBytes(report.foreignJournalPath), foreignJournal);
+    EXPECT_FALSE(std::filesystem::exists(path + "-journal"));
+    EXPECT_NE(log.text().find(report.foreignJournalPath), std::string::npos) << log.text();
+    EXPECT_EQ(RawDatabase(path).readAll(), ours);
+}
+
+TEST_F(SqliteKeyValueStoreTest, AFileDeletedOrReplacedWhileOpenIsMadeAfreshAndReceivesEverything)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const std::string&)> change; // done to the file behind the store's back
+        bool keptAside;
+    };
+    const std::string other = dir.file("other.db");
+    makeStore(other, {{"0ID_UID9", 99}});
+    const Case cases[] = {
+        {"deleted", [](const std::string& file) { std::filesystem::remove(file); }, false},
+        {"replaced by another store",
+         [&other](const std::string& file) {
+             std::filesystem::copy_file(other, file + ".new");
+             std::filesystem::rename(file + ".new", file);
+         },
+         true},
+        {"replaced by junk",
+         [](const std::string& file) {
+             std::filesystem::remove(file);
+             writeBytes(file, "junk");
+         },
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& entry : std::filesystem::directory_iterator(dir.getPath()))
+            if (entry.path().filename().string().rfind("save.db", 0) == 0)
+                std::filesystem::remove(entry.path());
+        auto store = SqliteKeyValueStore::open(path, nullptr);
+        ASSERT_TRUE(store);
+        store->setInteger("1CD_LV", 5);
+        ASSERT_TRUE(store->flush());
+
+        c.change(path);
+        const std::string replacement = c.keptAside ? readBytes(path) : std::string();
+        store->setInteger("0CD_LV", 6);
+        LogCapture log;
+        ASSERT_TRUE(store->flush()) << log.text();
+        EXPECT_NE(log.text().find(c.keptAside ? "replaced" : "deleted"), std::string::npos) << log.text();
+        store->setInteger("DATA_PTR", 0);
+        ASSERT_TRUE(store->flush()) << "later saves go to the same fresh file";
+
+        EXPECT_EQ(RawDatabase(path).readAll(),
+                  (std::map<std::string, int>{{"0CD_LV", 6}, {"1CD_LV", 5}, {"DATA_PTR", 0}}));
+        int aside = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.getPath()))
+            if (entry.path().filename().string().rfind("save.db.replaced-", 0) == 0) {
+                EXPECT_EQ(readBytes(entry.path().string()), replacement);
+                ++aside;
+            }
+        EXPECT_EQ(aside, c.keptAside ? 1 : 0);
+    }
+}

@@ -3,6 +3,8 @@
 #include <climits>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "catalogs/CItemManager.h"
@@ -69,7 +71,11 @@ class CItemInventoryTest : public testing::Test {
         m_inventory.decreaseGold(INT_MAX);
         m_inventory.addGold(gold);
     }
-    [[nodiscard]] int slotUid(ItemSlot slot) { return m_inventory.getEquipItemData(slot)->uid; }
+    [[nodiscard]] int slotUid(ItemSlot slot) { return slotUid(m_inventory, slot); }
+    [[nodiscard]] static int slotUid(CItemInventory& inventory, ItemSlot slot)
+    {
+        return inventory.getEquipItemData(slot)->uid;
+    }
     [[nodiscard]] std::vector<TsdItemData> allItems(int sortType = -1) const
     {
         int total = 0;
@@ -616,6 +622,118 @@ TEST_F(CItemInventoryTest, StoredValuesThatDoNotFitAreDroppedWithALineNamingTheK
         c.check(inventory);
         EXPECT_TRUE(inventory.getItemData(ItemReturnStone)) << c.name;
     }
+}
+
+/// Installs a store holding exactly `values` (keys of slot 0) and reads the inventory from it,
+/// `counter` being the last uid handed out.
+CItemInventory loadFrom(const std::map<std::string, int>& values, std::vector<std::string>& warnings,
+                        int counter = 1000)
+{
+    CItemManager::setLastItemUID(counter);
+    auto kv = std::make_unique<eng::MemoryKeyValueStore>();
+    for (const auto& [key, value] : values)
+        kv->setInteger(key, value);
+    EXPECT_TRUE(kv->flush());
+    eng::KeyValueStore::setShared(std::move(kv));
+    SAVE_KEY::init();
+    CItemInventory inventory;
+    WarningLog log;
+    inventory.load();
+    warnings = log.lines();
+    return inventory;
+}
+
+/// Slot 0 with 100 gold and items at index 0, 1, … with the uids given.
+std::map<std::string, int> slotWithItems(const std::vector<std::pair<int, ItemID>>& uidsAndKinds)
+{
+    std::map<std::string, int> values{{"DATA_PTR", 0}, {"0ID_GOLD", 100}};
+    for (size_t i = 0; i < uidsAndKinds.size(); ++i) {
+        values["0ID_UID" + std::to_string(i)] = uidsAndKinds[i].first;
+        values["0ID_ItemID" + std::to_string(i)] = uidsAndKinds[i].second;
+        values["0ID_VAR" + std::to_string(i)] = 1;
+    }
+    return values;
+}
+
+TEST_F(CItemInventoryTest, ADamagedItemEntryLosesThatItemAloneAndIsNamedInOneLine)
+{
+    const std::map<std::string, int> sound =
+        slotWithItems({{10, RING}, {11, GOBLINS_CLUB}, {12, RING}, {13, RING}, {14, RING}, {15, RING}});
+    struct Case {
+        const char* name;
+        std::optional<int> uid3; // none: the key is gone, as a word in the file reads
+    };
+    const Case cases[] = {{"uid 0", 0},
+                          {"uid -7", -7},
+                          {"uid at the int maximum", INT_MAX},
+                          {"uid missing", std::nullopt},
+                          {"uid of entry 1", 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, int> values = sound;
+        values.erase("0ID_UID3");
+        if (c.uid3)
+            values["0ID_UID3"] = *c.uid3;
+        std::vector<std::string> warnings;
+        CItemInventory inventory = loadFrom(values, warnings);
+        for (int uid : {10, 11, 12, 14, 15})
+            EXPECT_TRUE(inventory.isPossesion(uid)) << uid;
+        EXPECT_FALSE(inventory.isPossesion(13));
+        EXPECT_EQ(inventory.getItemData(11)->itemID, GOBLINS_CLUB) << "the first entry with a uid is kept";
+        EXPECT_EQ(inventory.getItemCount(), 6) << "five items and a return stone";
+        ASSERT_EQ(warnings.size(), 1u) << warnings[0];
+        EXPECT_NE(warnings[0].find("0ID_UID3"), std::string::npos) << warnings[0];
+    }
+    // Every entry dropped is named, in the same line.
+    std::map<std::string, int> twoBad = sound;
+    twoBad["0ID_UID1"] = 0;
+    twoBad["0ID_ItemID4"] = 999;
+    std::vector<std::string> warnings;
+    EXPECT_EQ(loadFrom(twoBad, warnings).getItemCount(), 5);
+    ASSERT_EQ(warnings.size(), 1u);
+    EXPECT_NE(warnings[0].find("0ID_UID1"), std::string::npos) << warnings[0];
+    EXPECT_NE(warnings[0].find("0ID_ItemID4"), std::string::npos) << warnings[0];
+}
+
+TEST_F(CItemInventoryTest, ASpentUidCounterRenumbersTheItemsInTheOrderTheyWereGot)
+{
+    struct Case {
+        const char* name;
+        int counter;
+        int clubUid, ringUid;
+    };
+    const Case cases[] = {{"counter at the int maximum", INT_MAX, 20, 10},
+                          {"a stored uid near the end", 0, 1500000000, 7}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::map<std::string, int> values = slotWithItems({{c.clubUid, GOBLINS_CLUB}, {c.ringUid, RING}});
+        values["0IED_UID0"] = c.clubUid;
+        values["0IED_UID5"] = c.ringUid;
+        std::vector<std::string> warnings;
+        CItemInventory inventory = loadFrom(values, warnings, c.counter);
+        EXPECT_EQ(inventory.getItemData(1)->itemID, GOBLINS_CLUB);
+        EXPECT_EQ(inventory.getItemData(2)->itemID, RING);
+        EXPECT_EQ(inventory.getItemData(ItemReturnStone)->uid, 3);
+        EXPECT_EQ(slotUid(inventory, ItemSlotWeapon), 1);
+        EXPECT_EQ(slotUid(inventory, ItemSlotRing), 2);
+        EXPECT_EQ(CItemManager::getLastItemUID(), 3);
+        ASSERT_FALSE(warnings.empty());
+        EXPECT_NE(warnings.back().find("renumbered"), std::string::npos) << warnings.back();
+    }
+}
+
+TEST_F(CItemInventoryTest, ASaveWithoutReadableGoldKeepsItsItemsAndGetsNoNewGameSword)
+{
+    std::map<std::string, int> values = slotWithItems({{6, GOBLINS_CLUB}});
+    values.erase("0ID_GOLD");
+    values["0IED_UID0"] = 6;
+    std::vector<std::string> warnings;
+    CItemInventory inventory = loadFrom(values, warnings);
+    EXPECT_EQ(inventory.getGold(), 0);
+    EXPECT_EQ(slotUid(inventory, ItemSlotWeapon), 6);
+    EXPECT_EQ(inventory.getItemData(SWORD), nullptr);
+    ASSERT_EQ(warnings.size(), 1u) << warnings[0];
+    EXPECT_NE(warnings[0].find("0ID_GOLD"), std::string::npos) << warnings[0];
 }
 
 TEST_F(CItemInventoryTest, StoredUidsAboveTheLastHandedOutRaiseIt)

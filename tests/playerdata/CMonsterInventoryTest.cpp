@@ -301,7 +301,7 @@ TEST_F(CMonsterInventoryTest, SaveAndLoadRoundTripAcrossBothSlots)
     m_inventory.addMonsterExp(mob(25), 399);
     m_inventory.equip(MonsterSlotMain, *m_inventory.getMonsterData(mob(17)));
     m_inventory.equip(MonsterSlotPet1, *m_inventory.getMonsterData(mob(3)));
-    m_inventory.equip(MonsterSlotPet2, *m_inventory.getMonsterData(mob(3)));
+    m_inventory.equip(MonsterSlotPet2, *m_inventory.getMonsterData(mob(25)));
 
     m_inventory.save(); // a first save goes into slot 1
     SAVE_KEY::toggleDataPtr();
@@ -334,7 +334,7 @@ TEST_F(CMonsterInventoryTest, SaveAndLoadRoundTripAcrossBothSlots)
     EXPECT_EQ(reloaded.getPossesionCount(), 4);
     EXPECT_EQ(*reloaded.getMonsterData(mob(0)), TsdMonsterData(mob(0), 0, 1, 200));
     EXPECT_EQ(*reloaded.getMonsterData(mob(25)), TsdMonsterData(mob(25), 399, 2, 400));
-    EXPECT_EQ(slotMobs(reloaded), (std::array<int, 5>{17, 30, 30, 30, 3}));
+    EXPECT_EQ(slotMobs(reloaded), (std::array<int, 5>{17, 30, 30, 30, 25}));
     EXPECT_TRUE(m_log.empty());
 }
 
@@ -370,8 +370,8 @@ TEST_F(CMonsterInventoryTest, StoredValuesOutOfRangeAreRepairedAndLogged)
     const std::array<int, 5> soundSlots{4, 30, 8, 30, 30};
     const Case cases[] = {
         {"", 0, {orc, skeleton, knight}, soundSlots},
-        {"0MD_mobID1", 77, {orc}, {4, 30, 30, 30, 30}},        // the list ends; Sub 2 named a lost kind
-        {"0MD_mobID1", 4, {orc, knight}, {4, 30, 30, 30, 30}}, // a repeated kind is skipped
+        {"0MD_mobID1", 77, {orc, knight}, {4, 30, 30, 30, 30}}, // dropped alone; Sub 2 named it
+        {"0MD_mobID1", 4, {orc, knight}, {4, 30, 30, 30, 30}},  // a repeated kind is skipped
         {"0MD_LV0", 0, {TsdMonsterData(mob(4), 10, 1, 200), skeleton, knight}, soundSlots},
         {"0MD_LV0", -5, {TsdMonsterData(mob(4), 10, 1, 200), skeleton, knight}, soundSlots},
         {"0MD_LV0", 40, {TsdMonsterData(mob(4), 10, 30, 6000), skeleton, knight}, soundSlots},
@@ -379,6 +379,7 @@ TEST_F(CMonsterInventoryTest, StoredValuesOutOfRangeAreRepairedAndLogged)
         {"0MED_mobID2", 77, {orc, skeleton, knight}, {4, 30, 30, 30, 30}},
         {"0MED_mobID0", -1, {orc, skeleton, knight}, {30, 30, 8, 30, 30}},
         {"0MED_mobID3", 5, {orc, skeleton, knight}, soundSlots}, // not collected: Pet 1 stays empty
+        {"0MED_mobID3", 4, {orc, skeleton, knight}, soundSlots}, // worn in Main already: Pet 1 is emptied
     };
     for (const Case& c : cases) {
         m_store->setInteger("0MD_mobID0", 4);

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
+#include "catalogs/CItemManager.h"
+#include "catalogs/CMobDataManager.h"
+#include "catalogs/CSkinManager.h"
+#include "engine/base/Log.h"
 #include "engine/LogCapture.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "playerdata/CBasicData.h"
+#include "playerdata/CUserDataManager.h"
 #include "playerdata/SAVE_KEY.h"
 
 namespace {
@@ -65,6 +71,82 @@ TEST_F(SaveSlotsTest, APointerToAnEmptySlotLoadsANewGame)
     CBasicData basic;
     basic.load();
     EXPECT_EQ(basic.getClassLv(), 1);
+}
+
+/// Committed keys of `slot` ("0…", "1…").
+std::map<std::string, int> slotKeys(const eng::MemoryKeyValueStore& store, int slot)
+{
+    std::map<std::string, int> keys;
+    for (const auto& [key, value] : store.getCommitted())
+        if (key[0] == static_cast<char>('0' + slot))
+            keys.emplace(key, value);
+    return keys;
+}
+
+/// One run of the game without a scene: load, then save; the class level the run loaded.
+int loadAndSave()
+{
+    CUserDataManager data;
+    data.init(nullptr);
+    data.load();
+    EXPECT_TRUE(data.save());
+    return data.getClassLv();
+}
+
+TEST_F(SaveSlotsTest, WithoutAUsablePointerTheMostAdvancedCompleteSaveLoadsAndIsNotSavedOver)
+{
+    CItemManager::initItem();
+    CSkinManager::InitSkins();
+    CMobDataManager::init();
+    struct Case {
+        const char* name;
+        bool twoSaves;              // else only slot 1 holds a save
+        int slot1Level;             // slot 0 (when saved) is at level 6
+        std::optional<int> pointer; // none: the key is gone (a word in the file reads so too)
+        int loadedSlot;
+    };
+    const Case cases[] = {
+        {"one save, pointer missing", false, 3, std::nullopt, 1},
+        {"one save, pointer 7", false, 3, 7, 1},
+        {"one save, pointer on the empty slot", false, 3, 0, 1},
+        {"two saves, pointer missing", true, 3, std::nullopt, 0},
+        {"two saves, pointer -1", true, 3, -1, 0},
+        {"two saves, slot 1 further, pointer 7", true, 9, 7, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        // Saves as the game makes them: the first into slot 1, the second into slot 0.
+        SetUp();
+        loadAndSave();
+        if (c.twoSaves) {
+            loadAndSave();
+            store->setInteger("0CD_LV", 6);
+        }
+        store->setInteger("1CD_LV", c.slot1Level);
+        ASSERT_TRUE(store->flush());
+
+        auto edited = std::make_unique<eng::MemoryKeyValueStore>();
+        for (const auto& [key, value] : store->getCommitted())
+            if (key != "DATA_PTR")
+                edited->setInteger(key, value);
+        if (c.pointer)
+            edited->setInteger("DATA_PTR", *c.pointer);
+        ASSERT_TRUE(edited->flush());
+        store = edited.get();
+        eng::KeyValueStore::setShared(std::move(edited));
+        const auto loadedKeys = slotKeys(*store, c.loadedSlot);
+
+        std::vector<std::string> log;
+        eng::Log::setSink([&log](eng::LogLevel, const std::string& line) { log.push_back(line); });
+        const int level = loadAndSave();
+        eng::Log::setSink({});
+        EXPECT_EQ(level, c.loadedSlot == 0 ? 6 : c.slot1Level);
+        ASSERT_FALSE(log.empty());
+        EXPECT_NE(log[0].find("DATA_PTR"), std::string::npos) << log[0];
+        EXPECT_NE(log[0].find("loading slot " + std::to_string(c.loadedSlot)), std::string::npos) << log[0];
+        EXPECT_EQ(slotKeys(*store, c.loadedSlot), loadedKeys) << "the save went into the other slot";
+        EXPECT_EQ(store->getInteger("DATA_PTR", -1), 1 - c.loadedSlot);
+    }
 }
 
 TEST_F(SaveSlotsTest, ClassExperienceClimbsLevelsAndSaturates)

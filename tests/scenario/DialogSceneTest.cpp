@@ -172,6 +172,14 @@ TEST_F(DialogScene, ClosingTheWindowTwiceWhileTheSaveFailureShowsEndsWithoutSavi
     EXPECT_TRUE(eng::Director::getInstance()->isEnded());
 }
 
+TEST_F(DialogScene, ClosingTheWindowOfASessionThatCanNeverSaveEndsAtOnce)
+{
+    auto* store = static_cast<eng::MemoryKeyValueStore*>(eng::KeyValueStore::getShared());
+    store->failEveryFlush(eng::StoreFailure::Unavailable);
+    CPopupManager::quitFromWindow();
+    EXPECT_TRUE(eng::Director::getInstance()->isEnded());
+}
+
 TEST_F(DialogScene, BackClosesTheDialogThenTheMenuThenAsksToQuit)
 {
     m_game->showMenu();
