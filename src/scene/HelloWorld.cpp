@@ -19,6 +19,7 @@
 #include "playerdata/CSettings.h"
 #include "units/UnitSprite.h"
 #include "world/CWarpObjects.h"
+#include "world/WorldMusic.h"
 
 namespace {
 
@@ -200,8 +201,18 @@ void HelloWorld::onEnter()
     dispatcher->addEventListenerWithSceneGraphPriority(keyboard, this);
 }
 
+void HelloWorld::onEnterTransitionDidFinish()
+{
+    ICallToScene::onEnterTransitionDidFinish();
+    WorldMusic::followVolumeSetting();
+    WorldMusic::playThemeOf(getNowWorldID(), WorldMusic::START_FADE_SECONDS);
+    m_musicStarted = true;
+}
+
 void HelloWorld::onExit()
 {
+    WorldMusic::stop();
+    m_musicStarted = false;
     eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     dispatcher->removeEventListenersForType(eng::EventListener::Type::TouchOneByOne);
     dispatcher->removeEventListenersForType(eng::EventListener::Type::Keyboard);

@@ -41,6 +41,8 @@ public:
     static HelloWorld* create();
     bool init() override;
     void onEnter() override;
+    /// The music starts once the game is on screen, not under the logo.
+    void onEnterTransitionDidFinish() override;
     void onExit() override;
     void update(float dt) override;
 
@@ -269,6 +271,8 @@ private:
     eng::Label* m_classLvLabel = nullptr;
     eng::Sprite* m_mainAttributeSprite = nullptr;
     eng::Sprite* m_actTitle = nullptr;
+    /// The world's theme plays: world changes are followed from then on.
+    bool m_musicStarted = false;
     eng::Node* m_inputBlocker = nullptr;
     /// Items dropped since start-up: a later item is drawn over an earlier one.
     int m_dropedItemCount = 0;
