@@ -76,7 +76,10 @@ void MusicMixer::dropFadingOut()
         finish(m_fading);
 }
 
-void MusicMixer::setVolume(float volume) { m_targetVolume = std::isnan(volume) ? m_targetVolume : std::clamp(volume, 0.f, 1.f); }
+void MusicMixer::setVolume(float volume)
+{
+    m_targetVolume = std::isnan(volume) ? m_targetVolume : std::clamp(volume, 0.f, 1.f);
+}
 
 bool MusicMixer::mixFrame(Voice& voice, float volume, int32_t* frame)
 {
@@ -96,8 +99,9 @@ void MusicMixer::mixInto(int16_t* out, size_t frames)
         return;
     for (size_t f = 0; f < frames; ++f) {
         if (m_volume != m_targetVolume)
-            m_volume = m_volume < m_targetVolume ? std::min(m_targetVolume, m_volume + VOLUME_GLIDE_PER_FRAME)
-                                                 : std::max(m_targetVolume, m_volume - VOLUME_GLIDE_PER_FRAME);
+            m_volume = m_volume < m_targetVolume
+                           ? std::min(m_targetVolume, m_volume + VOLUME_GLIDE_PER_FRAME)
+                           : std::max(m_targetVolume, m_volume - VOLUME_GLIDE_PER_FRAME);
         int16_t* outFrame = out + f * size_t(m_channels);
         for (int c = 0; c < m_channels; ++c)
             m_frame[size_t(c)] = outFrame[c];

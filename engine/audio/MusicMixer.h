@@ -12,7 +12,7 @@ namespace eng {
 /// clicks. Does not own the samples: a track that stops sounding is handed back by
 /// `takeFinished`, after which the mixer never reads it again.
 class MusicMixer {
-public:
+  public:
     struct Track {
         const int16_t* samples = nullptr; ///< interleaved, `channels` per frame
         size_t frames = 0;
@@ -44,7 +44,7 @@ public:
     /// The sample buffers that stopped sounding since the last call, oldest first.
     [[nodiscard]] std::vector<const int16_t*> takeFinished();
 
-private:
+  private:
     struct Voice {
         Track track;
         size_t position = 0; ///< frame

@@ -27,7 +27,10 @@ constexpr std::array<const char*, WorldCount> THEME_OF_WORLD = {
 
 constexpr float MAX_VOLUME_SETTING = 3.f;
 
-eng::AudioEngine& audio() { return *eng::AudioEngine::getShared(); }
+eng::AudioEngine& audio()
+{
+    return *eng::AudioEngine::getShared();
+}
 
 } // namespace
 
@@ -36,14 +39,29 @@ const char* getThemeOfWorld(int world)
     return world >= 0 && world < WorldCount ? THEME_OF_WORLD[size_t(world)] : FIELDS;
 }
 
-void playThemeOf(int world, float fadeSeconds) { audio().playMusic(getThemeOfWorld(world), fadeSeconds); }
+void playThemeOf(int world, float fadeSeconds)
+{
+    audio().playMusic(getThemeOfWorld(world), fadeSeconds);
+}
 
-void followVolumeSetting() { audio().setMusicVolume(float(CSettings::getVolume()) / MAX_VOLUME_SETTING); }
+void followVolumeSetting()
+{
+    audio().setMusicVolume(float(CSettings::getVolume()) / MAX_VOLUME_SETTING);
+}
 
-void stop() { audio().stopMusic(0.f); }
+void stop()
+{
+    audio().stopMusic(0.f);
+}
 
-void onHostPause() { audio().pauseMusic(); }
+void onHostPause()
+{
+    audio().pauseMusic();
+}
 
-void onHostResume() { audio().resumeMusic(); }
+void onHostResume()
+{
+    audio().resumeMusic();
+}
 
 } // namespace WorldMusic

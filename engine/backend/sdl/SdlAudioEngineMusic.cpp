@@ -10,7 +10,10 @@ void SdlAudioEngine::playMusic(const std::string& path, float fadeSeconds)
         m_musicPlayer->play(path, fadeSeconds);
 }
 
-void SdlAudioEngine::stopMusic(float fadeSeconds) { playMusic("", fadeSeconds); }
+void SdlAudioEngine::stopMusic(float fadeSeconds)
+{
+    playMusic("", fadeSeconds);
+}
 
 void SdlAudioEngine::setMusicVolume(float volume)
 {

@@ -48,9 +48,10 @@ Mix_Chunk* decodeTrack(const std::string& path, int frequency, int channels)
     }
     const double seconds = durationOf(*bytes);
     if (seconds <= 0.0 || seconds > SdlMusicPlayer::MAX_SECONDS) {
-        logRefused(path, seconds <= 0.0 ? std::string("not a sound the mixer can decode (") + Mix_GetError() + ")"
-                                        : "lasts " + std::to_string(int(seconds)) + " s, longer than the " +
-                                              std::to_string(int(SdlMusicPlayer::MAX_SECONDS)) + " s limit");
+        logRefused(path, seconds <= 0.0
+                             ? std::string("not a sound the mixer can decode (") + Mix_GetError() + ")"
+                             : "lasts " + std::to_string(int(seconds)) + " s, longer than the " +
+                                   std::to_string(int(SdlMusicPlayer::MAX_SECONDS)) + " s limit");
         return nullptr;
     }
     SDL_RWops* source = SDL_RWFromConstMem(bytes->data(), int(bytes->size()));
@@ -231,7 +232,7 @@ void SdlMusicPlayer::makeRoomForATrack(std::unique_lock<std::mutex>& lock)
         m_mixer.hurryFadingOut(framesFor(float(HURRY_SECONDS)));
         // Paused, the mixer holds its fades; a stalled device never calls back: then it is cut.
         m_changed.wait_for(lock, std::chrono::duration<double>(HURRY_SECONDS * 4),
-                             [this] { return m_stopping || !m_mixer.isFadingOut(); });
+                           [this] { return m_stopping || !m_mixer.isFadingOut(); });
         m_mixer.dropFadingOut();
     }
     releaseFinished(lock);

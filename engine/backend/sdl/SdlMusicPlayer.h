@@ -22,7 +22,7 @@ namespace eng {
 /// read or decoded is logged and leaves silence. Owns the decoded tracks and the worker; the
 /// mixer's device must stay open while it lives.
 class SdlMusicPlayer {
-public:
+  public:
     /// Longer than any theme; bounds what one track may take once decoded.
     static constexpr double MAX_SECONDS = 240.0;
     /// How long a track still fading out may take when the next must be decoded.
@@ -46,7 +46,7 @@ public:
     /// How many decoded tracks are held now.
     [[nodiscard]] size_t getHeldTrackCount() const;
 
-private:
+  private:
     struct Request {
         std::string path;
         float fadeSeconds = 0.f;
@@ -69,8 +69,8 @@ private:
     mutable std::mutex m_mutex;
     std::condition_variable m_changed; ///< a request, a track the mixer let go, or the end
     std::condition_variable m_idle;
-    MusicMixer m_mixer;                  ///< shared with the audio thread, under m_mutex
-    std::optional<Request> m_pending;    ///< only the latest request matters
+    MusicMixer m_mixer;               ///< shared with the audio thread, under m_mutex
+    std::optional<Request> m_pending; ///< only the latest request matters
     bool m_busy = false;
     bool m_stopping = false;
     std::string m_soundingPath;
