@@ -233,58 +233,60 @@ class Reader {
         return octaveC + chord.root - (chord.root >= 8 ? 12 : 0);
     }
 
-    bool readBass(const std::string& line)
+    /// Runs `play(token, start)` for every token of the one-bar pattern `line` in every bar of the
+    /// section; stops at the first token it refuses.
+    template <typename Play> bool repeatBar(const std::string& part, const std::string& line, Play play)
     {
         if (line.empty())
             return true;
-        const std::optional<std::vector<Token>> pattern = barPattern("bass", line);
+        const std::optional<std::vector<Token>> pattern = barPattern(part, line);
         if (!pattern)
             return false;
         for (double bar = 0; bar < length_; bar += unitsPerBar_) {
             double at = bar;
             for (const Token& t : *pattern) {
-                if (t.symbol != "r") {
-                    const Chord& chord = chordAt(at);
-                    const std::optional<int> interval = degreeInterval(t.symbol, chord);
-                    if (!interval)
-                        return fail("bass", "'" + t.symbol + "' is not a degree");
-                    addNote(score_.bass, at, t.units, rootNear(chord, 36) + *interval, accentAt(at));
-                }
+                if (!play(t, at))
+                    return false;
                 at += t.units;
             }
         }
         return true;
     }
 
+    bool readBass(const std::string& line)
+    {
+        return repeatBar("bass", line, [this](const Token& t, double at) {
+            if (t.symbol == "r")
+                return true;
+            const Chord& chord = chordAt(at);
+            const std::optional<int> interval = degreeInterval(t.symbol, chord);
+            if (!interval)
+                return fail("bass", "'" + t.symbol + "' is not a degree");
+            addNote(score_.bass, at, t.units, rootNear(chord, 36) + *interval, accentAt(at));
+            return true;
+        });
+    }
+
     bool readPad(const std::string& line)
     {
-        if (line.empty())
+        return repeatBar("pad", line, [this](const Token& t, double at) {
+            if (t.symbol == "r")
+                return true;
+            if (t.symbol != "c")
+                return fail("pad", "'" + t.symbol + "' is neither c nor r");
+            const Chord& chord = chordAt(at);
+            // A chord held past a change of chord is cut there, so no two clash.
+            double units = t.units;
+            for (const Chord& next : chords_)
+                if (next.startUnits > at && next.startUnits < at + units)
+                    units = next.startUnits - at;
+            const int root = rootNear(chord, 48);
+            for (const int interval : chord.intervals)
+                addNote(score_.pad, at, units, root + interval, 0.8);
+            if (chord.intervals.size() == 3)
+                addNote(score_.pad, at, units, root + 12, 0.6);
             return true;
-        const std::optional<std::vector<Token>> pattern = barPattern("pad", line);
-        if (!pattern)
-            return false;
-        for (double bar = 0; bar < length_; bar += unitsPerBar_) {
-            double at = bar;
-            for (const Token& t : *pattern) {
-                if (t.symbol == "c") {
-                    const Chord& chord = chordAt(at);
-                    // A chord held past a change of chord is cut there, so no two clash.
-                    double units = t.units;
-                    for (const Chord& next : chords_)
-                        if (next.startUnits > at && next.startUnits < at + units)
-                            units = next.startUnits - at;
-                    const int root = rootNear(chord, 48);
-                    for (size_t i = 0; i < chord.intervals.size(); ++i)
-                        addNote(score_.pad, at, units, root + chord.intervals[i], 0.8);
-                    if (chord.intervals.size() == 3)
-                        addNote(score_.pad, at, units, root + 12, 0.6);
-                } else if (t.symbol != "r") {
-                    return fail("pad", "'" + t.symbol + "' is neither c nor r");
-                }
-                at += t.units;
-            }
-        }
-        return true;
+        });
     }
 
     bool readArpeggio(const std::string& line)
