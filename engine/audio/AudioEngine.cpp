@@ -24,4 +24,9 @@ std::ostream& operator<<(std::ostream& out, const AudioEngine::PlayedEffect& eff
                << " gain " << effect.gain << (effect.loop ? " loop}" : "}");
 }
 
+std::ostream& operator<<(std::ostream& out, const AudioEngine::MusicChange& change)
+{
+    return out << "{music \"" << change.path << "\" fade " << change.fadeSeconds << "s}";
+}
+
 } // namespace eng

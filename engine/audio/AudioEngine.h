@@ -6,7 +6,8 @@
 
 namespace eng {
 
-/// Sound effects. The backend supplies the implementation; `getShared()` is the one in use.
+/// Sound effects and looping background music. The backend supplies the implementation;
+/// `getShared()` is the one in use.
 class AudioEngine {
 public:
     struct PlayedEffect {
@@ -18,6 +19,13 @@ public:
 
         bool operator==(const PlayedEffect&) const = default;
     };
+    /// A change of the music: a new track (path) or the end of it (empty path).
+    struct MusicChange {
+        std::string path;
+        float fadeSeconds = 0.f;
+
+        bool operator==(const MusicChange&) const = default;
+    };
 
     virtual ~AudioEngine() = default;
     /// Plays the file once, or over and over with `loop`; returns an id (0 when nothing plays).
@@ -27,6 +35,22 @@ public:
     virtual void setEffectsVolume(float volume) = 0;
     [[nodiscard]] virtual float getEffectsVolume() const = 0;
 
+    /// Loops `path`, cross-fading from the track that plays over `fadeSeconds` (0: at once; from
+    /// silence it fades in). Asking for the track already playing keeps it where it is; an empty
+    /// path is `stopMusic`.
+    virtual void playMusic(const std::string& path, float fadeSeconds) = 0;
+    /// Fades the music out over `fadeSeconds` (0: at once).
+    virtual void stopMusic(float fadeSeconds) = 0;
+    /// 0.0 (silent) to 1.0, apart from the effects' volume; a silent track still runs on.
+    virtual void setMusicVolume(float volume) = 0;
+    [[nodiscard]] virtual float getMusicVolume() const = 0;
+    /// Holds the music where it is, a track started meanwhile too, until `resumeMusic`.
+    virtual void pauseMusic() = 0;
+    virtual void resumeMusic() = 0;
+    [[nodiscard]] virtual bool isMusicPaused() const = 0;
+    /// The track last asked to play; empty when none is or after `stopMusic`.
+    [[nodiscard]] virtual const std::string& getMusicPath() const = 0;
+
     /// The engine in use; a HeadlessAudioEngine until the backend installs its own.
     static AudioEngine* getShared();
     /// Takes ownership; replaces (and destroys) the previous engine; null restores a headless one.
@@ -34,5 +58,6 @@ public:
 };
 
 std::ostream& operator<<(std::ostream& out, const AudioEngine::PlayedEffect& effect);
+std::ostream& operator<<(std::ostream& out, const AudioEngine::MusicChange& change);
 
 } // namespace eng

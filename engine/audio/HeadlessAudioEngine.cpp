@@ -23,4 +23,18 @@ void HeadlessAudioEngine::setEffectsVolume(float volume)
     m_volume = std::clamp(volume, 0.f, 1.f);
 }
 
+void HeadlessAudioEngine::playMusic(const std::string& path, float fadeSeconds)
+{
+    if (m_music.changeTrack(path))
+        m_musicChanges.push_back({path, fadeSeconds});
+}
+
+void HeadlessAudioEngine::stopMusic(float fadeSeconds) { playMusic("", fadeSeconds); }
+
+void HeadlessAudioEngine::clear()
+{
+    m_played.clear();
+    m_musicChanges.clear();
+}
+
 } // namespace eng

@@ -11,13 +11,15 @@ namespace eng {
 namespace FileUtils {
 
 /// What a file is read as; each kind has its own size limit and its name in messages.
-enum class FileKind { Map, Tileset, Template, Image, Script };
+enum class FileKind { Map, Tileset, Template, Image, Script, Music };
 
 // Map text is a few hundred KiB at most (a chunk of the largest world is under 100 KiB); a
 // tileset picture a few MiB; a script an hour of recorded input. Anything larger is not one.
 inline constexpr uint64_t MaxMapTextBytes = uint64_t(8) << 20;
 inline constexpr uint64_t MaxImageBytes = uint64_t(64) << 20;
 inline constexpr uint64_t MaxScriptBytes = uint64_t(4) << 20;
+// A looping theme of a minute or two is well under 2 MiB as MP3.
+inline constexpr uint64_t MaxMusicBytes = uint64_t(8) << 20;
 
 /// Which file a path led to and which version of it: while two identities are equal, what was
 /// read from the file is still its content (short of an edit within the timestamp granularity).
@@ -32,7 +34,7 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-/// "map", "tileset", "template", "image", "script".
+/// "map", "tileset", "template", "image", "script", "music".
 [[nodiscard]] const char* getKindName(FileKind kind);
 [[nodiscard]] uint64_t getMaxBytes(FileKind kind);
 

@@ -8,6 +8,7 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/Scene.h"
 #include "scene/HelloWorld.h"
+#include "world/WorldMusic.h"
 
 void connectToHost()
 {
@@ -19,11 +20,14 @@ void connectToHost()
     bridge.setNativeEntryPoints(onPauseNative, onResumeNative);
 }
 
-void onPauseNative() {}
+// The desktop host calls both on the main thread; the music is held at once, before the frame
+// loop stops, and let go with the first frame after it starts again.
+void onPauseNative() { WorldMusic::onHostPause(); }
 
 void onResumeNative()
 {
     eng::Director::getInstance()->getScheduler()->performFunctionInMainThread([] {
+        WorldMusic::onHostResume();
         if (HelloWorld* layer = getRunningLayer())
             layer->onResumeAndroid();
     });

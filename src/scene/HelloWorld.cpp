@@ -19,6 +19,7 @@
 #include "playerdata/CSettings.h"
 #include "units/UnitSprite.h"
 #include "world/CWarpObjects.h"
+#include "world/WorldMusic.h"
 
 namespace {
 
@@ -208,6 +209,9 @@ void HelloWorld::onEnter()
 void HelloWorld::onEnterTransitionDidFinish()
 {
     ICallToScene::onEnterTransitionDidFinish();
+    WorldMusic::followVolumeSetting();
+    WorldMusic::playThemeOf(getNowWorldID(), WorldMusic::START_FADE_SECONDS);
+    m_musicStarted = true;
     // Not before: the paused world would hold the cross-fade that brings the scene in.
     if (HelpPanel::opensOnNewGame() && !m_userDataManager.hasLoadedSave())
         m_helpPanel.show();
@@ -215,6 +219,8 @@ void HelloWorld::onEnterTransitionDidFinish()
 
 void HelloWorld::onExit()
 {
+    WorldMusic::stop();
+    m_musicStarted = false;
     eng::EventDispatcher* dispatcher = eng::Director::getInstance()->getEventDispatcher();
     dispatcher->removeEventListenersForType(eng::EventListener::Type::TouchOneByOne);
     dispatcher->removeEventListenersForType(eng::EventListener::Type::Keyboard);

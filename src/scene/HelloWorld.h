@@ -43,7 +43,7 @@ public:
     static HelloWorld* create();
     bool init() override;
     void onEnter() override;
-    /// A new game of a player's own run opens the help here, once the scene is in.
+    /// Once the scene is in: the music starts, and a new game of a player's own run opens the help.
     void onEnterTransitionDidFinish() override;
     void onExit() override;
     void update(float dt) override;
@@ -278,6 +278,8 @@ private:
     eng::Label* m_classLvLabel = nullptr;
     eng::Sprite* m_mainAttributeSprite = nullptr;
     eng::Sprite* m_actTitle = nullptr;
+    /// The world's theme plays: world changes are followed from then on.
+    bool m_musicStarted = false;
     eng::Node* m_inputBlocker = nullptr;
     /// Items dropped since start-up: a later item is drawn over an earlier one.
     int m_dropedItemCount = 0;

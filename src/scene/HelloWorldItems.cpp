@@ -20,6 +20,7 @@
 #include "menus/CPopupManager.h"
 #include "units/UnitSprite.h"
 #include "world/TNpcObject.h"
+#include "world/WorldMusic.h"
 
 // Items, totems, trades, saving, the change of act and the settings as the scene handles them.
 
@@ -273,6 +274,7 @@ void HelloWorld::onChangeVolumeOfSettings(int volume)
     if (volume == NO_VOLUME)
         return;
     CSettings::setVolume(volume);
+    WorldMusic::followVolumeSetting();
     m_menuManager.bindSettingsContents();
 }
 

@@ -8,6 +8,7 @@
 #include "hud/DropedItemSprite.h"
 #include "units/UnitSprite.h"
 #include "world/TNpcObject.h"
+#include "world/WorldMusic.h"
 
 // The scene's side of the world: spawning from the maps, NPCs, warps, and items on the ground.
 
@@ -85,6 +86,8 @@ void HelloWorld::onChangedNowWorldID()
     m_unitManager.removeAllAutoRemovableUnits();
     CItemManager::removeAllDropedItemSprite();
     preloadSkinsOfWorld();
+    if (m_musicStarted)
+        WorldMusic::playThemeOf(getNowWorldID(), WorldMusic::WORLD_FADE_SECONDS);
 }
 
 // --- items on the ground ----------------------------------------------------------------------

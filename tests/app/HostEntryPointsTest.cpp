@@ -4,6 +4,7 @@
 
 #include "app/AppDelegate.h"
 #include "app/HostEntryPoints.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -65,6 +66,21 @@ protected:
     AppDelegate m_application;
     std::vector<std::pair<eng::LogLevel, std::string>> m_log;
 };
+
+TEST_F(HostEntryPointsTest, TheMusicStartsWithTheGameSceneNotUnderTheLogo)
+{
+    eng::AudioEngine::setShared(nullptr);
+    const eng::AudioEngine* audio = eng::AudioEngine::getShared();
+    ASSERT_TRUE(m_application.applicationDidFinishLaunching());
+    steps(59);
+    EXPECT_EQ(audio->getMusicPath(), "") << "the logo is silent";
+    for (int i = 0; i < 120 && audio->getMusicPath().empty(); ++i)
+        steps(1);
+    EXPECT_NE(findLayer(), nullptr);
+    EXPECT_EQ(audio->getMusicPath(), "Sounds/music/fields.mp3");
+    eng::Director::reset();
+    EXPECT_EQ(audio->getMusicPath(), "") << "the music ends with the game";
+}
 
 TEST_F(HostEntryPointsTest, StartUpShowsTheLogoForASecondThenCrossFadesIntoTheGame)
 {

@@ -101,6 +101,17 @@ std::vector<ExpectedAsset> expectedImages() {
     return v;
 }
 
+std::vector<ExpectedMusic> expectedMusic() {
+    const auto loop = [](int bars, int beatsPerBar, double beatsPerMinute) {
+        return bars * beatsPerBar * 60.0 / beatsPerMinute;
+    };
+    return {
+        {"Sounds/music/fields.mp3", loop(32, 4, 112)},
+        {"Sounds/music/wilds.mp3", loop(32, 3, 92)},
+        {"Sounds/music/depths.mp3", loop(32, 4, 126)},
+    };
+}
+
 std::vector<std::pair<std::string, std::string>> expectedBars() {
     return {
         {"Images/lifeBarBg.png", "Images/lifeBarBarRed.png"},

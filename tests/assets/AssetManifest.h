@@ -20,5 +20,17 @@ inline std::ostream& operator<<(std::ostream& os, const ExpectedAsset& a) {
 std::vector<ExpectedAsset> expectedImages();
 /// Every sound the game plays.
 std::vector<std::string> expectedSounds();
+/// A looping theme the game plays, with the length of one loop.
+struct ExpectedMusic {
+    std::string path;
+    double seconds = 0;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const ExpectedMusic& m) {
+    return os << m.path << " (" << m.seconds << " s)";
+}
+
+/// Every theme: four sections of eight bars each, so bars × beats at the tempo.
+std::vector<ExpectedMusic> expectedMusic();
 /// Pairs (bar background, fill) whose fill must be one pixel smaller on every side.
 std::vector<std::pair<std::string, std::string>> expectedBars();

@@ -7,8 +7,11 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 
 namespace {
@@ -144,6 +147,58 @@ TEST_F(GeneratedSounds, EverySoundDecodesAsAShortMp3) {
         const double seconds = chunk->alen / bytesPerSecond;
         EXPECT_GT(seconds, 0.03);
         EXPECT_LT(seconds, 2.0);
+        Mix_FreeChunk(chunk);
+    }
+}
+
+class GeneratedMusic : public ::testing::Test {
+protected:
+    static constexpr int kRate = 44100;
+    void SetUp() override {
+        ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+        ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 2, 1024), 0) << Mix_GetError();
+    }
+    void TearDown() override {
+        Mix_CloseAudio();
+        SDL_Quit();
+    }
+};
+
+/// The channel mode of the file's first MPEG audio frame header: 3 is mono.
+int channelModeOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char header[4] = {};
+    in.read(reinterpret_cast<char*>(header), 4);
+    EXPECT_TRUE(header[0] == 0xFF && (header[1] & 0xE0) == 0xE0) << "no frame header at the start";
+    return header[3] >> 6;
+}
+
+TEST_F(GeneratedMusic, EveryThemeIsAStereoMp3UnderAMegabyteThatLoopsSeamlesslyAtItsLength) {
+    for (const ExpectedMusic& theme : expectedMusic()) {
+        SCOPED_TRACE(theme.path);
+        const std::filesystem::path file = kAssets / theme.path;
+        ASSERT_TRUE(std::filesystem::is_regular_file(file));
+        EXPECT_LT(std::filesystem::file_size(file), 1'000'000u);
+        EXPECT_NE(channelModeOf(file), 3);
+        Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
+        ASSERT_NE(chunk, nullptr) << Mix_GetError();
+        const auto* samples = reinterpret_cast<const Sint16*>(chunk->abuf);
+        const size_t frames = chunk->alen / 4;
+        // Exact to the millisecond: the decoder drops the encoder's delay and padding, so the
+        // loop is neither longer (a gap at the seam) nor shorter than the music.
+        EXPECT_NEAR(double(frames) / kRate, theme.seconds, 0.001);
+        ASSERT_GT(frames, size_t(kRate));
+        size_t apart = 0;
+        std::vector<int> steps;
+        for (size_t i = 1; i < frames; ++i) {
+            apart += std::abs(samples[2 * i] - samples[2 * i + 1]) > 64 ? 1 : 0;
+            steps.push_back(std::abs(samples[2 * i] - samples[2 * i - 2]));
+        }
+        EXPECT_GT(apart, frames / 10) << "the two channels are (nearly) the same";
+        // Going round, the last sample runs into the first no harder than the music itself moves.
+        std::nth_element(steps.begin(), steps.begin() + steps.size() * 999 / 1000, steps.end());
+        const int usualLargestStep = steps[steps.size() * 999 / 1000];
+        EXPECT_LE(std::abs(samples[0] - samples[2 * (frames - 1)]), usualLargestStep);
         Mix_FreeChunk(chunk);
     }
 }

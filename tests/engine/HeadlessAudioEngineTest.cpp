@@ -67,3 +67,44 @@ TEST(HeadlessAudioEngineTest, SharedEngineIsHeadlessUntilTheBackendInstallsOne)
 }
 
 } // namespace
+
+namespace {
+
+TEST(HeadlessAudioEngineTest, RecordsEachChangeOfMusicAndKeepsItApartFromTheEffects)
+{
+    HeadlessAudioEngine audio;
+    audio.playMusic("Sounds/music/a.mp3", 2.f);
+    audio.playMusic("Sounds/music/a.mp3", 1.f); // already playing: goes on
+    audio.playMusic("Sounds/music/b.mp3", 2.5f);
+    audio.stopMusic(0.f);
+    audio.stopMusic(1.f); // nothing to stop
+    const std::vector<AudioEngine::MusicChange> expected = {
+        {"Sounds/music/a.mp3", 2.f}, {"Sounds/music/b.mp3", 2.5f}, {"", 0.f}};
+    EXPECT_EQ(audio.getMusicChanges(), expected);
+    EXPECT_TRUE(audio.getMusicPath().empty());
+    EXPECT_TRUE(audio.getPlayed().empty());
+}
+
+TEST(HeadlessAudioEngineTest, MusicVolumeAndPauseAreStateThatClearKeeps)
+{
+    HeadlessAudioEngine audio;
+    audio.setEffectsVolume(0.5f);
+    audio.setMusicVolume(2.f);
+    EXPECT_FLOAT_EQ(audio.getMusicVolume(), 1.f);
+    audio.setMusicVolume(NAN);
+    EXPECT_FLOAT_EQ(audio.getMusicVolume(), 1.f);
+    audio.setMusicVolume(-1.f);
+    EXPECT_FLOAT_EQ(audio.getMusicVolume(), 0.f);
+    EXPECT_FLOAT_EQ(audio.getEffectsVolume(), 0.5f);
+
+    audio.playMusic("Sounds/music/a.mp3", 0.f);
+    audio.pauseMusic();
+    audio.clear();
+    EXPECT_TRUE(audio.getMusicChanges().empty());
+    EXPECT_TRUE(audio.isMusicPaused());
+    EXPECT_EQ(audio.getMusicPath(), "Sounds/music/a.mp3");
+    audio.resumeMusic();
+    EXPECT_FALSE(audio.isMusicPaused());
+}
+
+} // namespace

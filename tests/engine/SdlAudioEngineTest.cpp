@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "ScopedEnvironment.h"
+#include "ToneFile.h"
 #include "engine/base/Log.h"
 
 using eng::SdlAudioEngine;
@@ -19,23 +20,7 @@ using eng::SdlAudioEngine;
 namespace {
 
 /// A short 16-bit mono sine as a WAV file (the mixer decodes MP3 and WAV alike).
-std::string writeTone(const std::string& name)
-{
-    const std::string path = testing::TempDir() + name;
-    const uint32_t rate = 44100;
-    std::vector<int16_t> samples(rate / 2);
-    for (size_t i = 0; i < samples.size(); ++i)
-        samples[i] = int16_t(8000 * std::sin(double(i) * 440.0 * 6.283185 / rate));
-    const uint32_t dataBytes = uint32_t(samples.size() * 2);
-    std::ofstream out(path, std::ios::binary);
-    const auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    const auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4), u32(36 + dataBytes), out.write("WAVEfmt ", 8);
-    u32(16), u16(1), u16(1), u32(rate), u32(rate * 2), u16(2), u16(16);
-    out.write("data", 4), u32(dataBytes);
-    out.write(reinterpret_cast<const char*>(samples.data()), dataBytes);
-    return path;
-}
+std::string writeTone(const std::string& name) { return writeToneFile(testing::TempDir() + name); }
 
 /// Counts the log lines that contain `text` while alive.
 class LogCounter {

@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "engine/audio/AudioEngine.h"
+#include "engine/audio/HeadlessAudioEngine.h"
 #include "support/ScopedSettings.h"
 
 namespace {
 
-class RecordingAudioEngine : public eng::AudioEngine {
+class RecordingAudioEngine : public eng::HeadlessAudioEngine {
 public:
-    unsigned playEffect(const std::string&, bool, float, float, float) override { return 0; }
     void setEffectsVolume(float volume) override { m_volume = volume; }
     [[nodiscard]] float getEffectsVolume() const override { return m_volume; }
 

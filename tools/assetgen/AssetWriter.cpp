@@ -21,3 +21,8 @@ void AssetWriter::bytes(const std::vector<std::uint8_t>& data, const std::string
     }
     ++written_;
 }
+
+void AssetWriter::fail(const std::string& why) {
+    std::fprintf(stderr, "%s\n", why.c_str());
+    ++failures_;
+}

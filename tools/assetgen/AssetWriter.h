@@ -18,6 +18,8 @@ public:
     void png(const art::Canvas& canvas, const std::string& relativePath);
     /// Saves raw bytes at `relativePath`.
     void bytes(const std::vector<std::uint8_t>& data, const std::string& relativePath);
+    /// Reports a file that could not be made, and counts it as failed.
+    void fail(const std::string& why);
 
     [[nodiscard]] int written() const { return written_; }
     [[nodiscard]] int failures() const { return failures_; }

@@ -7,17 +7,6 @@ namespace {
 
 constexpr double kPi = 3.14159265358979323846;
 
-/// xorshift32: the same noise on every machine and every run.
-struct Noise {
-    std::uint32_t state;
-    double next() {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        return (state / 4294967296.0) * 2 - 1;
-    }
-};
-
 double envelope(double t, const Voice& v) {
     if (t < 0 || t > v.length) return 0;
     if (t < v.attack) return t / v.attack;

@@ -19,6 +19,17 @@ struct Voice {
     double vibrato = 0;      ///< depth as a fraction of the pitch, at 7 Hz
 };
 
+/// xorshift32: the same noise on every machine and every run.
+struct Noise {
+    std::uint32_t state;
+    double next() {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return (state / 4294967296.0) * 2 - 1;
+    }
+};
+
 class Synth {
 public:
     static constexpr int kRate = 22050;

@@ -9,6 +9,8 @@
 #include "ContactSheet.h"
 #include "EffectSheets.h"
 #include "ItemIcons.h"
+#include "MusicBank.h"
+#include "MusicScores.h"
 #include "SkinSheets.h"
 #include "SoundBank.h"
 #include "TitleImages.h"
@@ -28,6 +30,8 @@ int main(int argc, char** argv) {
     }
     AssetWriter out(argv[1]);
     std::vector<std::function<void()>> tasks;
+    // The themes take longest, so they start first.
+    for (const Score& score : musicScores()) tasks.emplace_back([&out, &score] { writeMusic(out, score); });
     tasks.emplace_back([&] { writeContactSheet(out); });
     for (const CharacterLook& look : characterLooks()) tasks.emplace_back([&out, &look] { writeSkinSheets(out, look); });
     tasks.emplace_back([&] { writeEffectSheets(out); });

@@ -35,6 +35,7 @@ SdlAudioEngine::~SdlAudioEngine()
 {
     if (!m_open)
         return;
+    m_musicPlayer.reset();
     Mix_HaltChannel(-1);
     for (auto& [path, chunk] : m_chunks)
         if (chunk)

@@ -5,6 +5,8 @@
 #include <unordered_map>
 
 #include "engine/audio/AudioEngine.h"
+#include "engine/audio/MusicRequest.h"
+#include "engine/backend/sdl/SdlMusicPlayer.h"
 
 struct Mix_Chunk;
 
@@ -13,7 +15,8 @@ namespace eng {
 /// Sound effects through SDL_mixer: 44.1 kHz stereo, 32 channels, each file decoded once and
 /// kept. An effect plays at gain × effect volume and is panned; SDL_mixer cannot change pitch,
 /// so pitch is ignored. Without an audio device the engine is silent (logged once). A file that
-/// is missing or cannot be decoded is logged once and plays nothing. Owns the device and chunks.
+/// is missing or cannot be decoded is logged once and plays nothing. Music goes through an
+/// SdlMusicPlayer beside the effects' channels. Owns the device, the chunks and the music.
 class SdlAudioEngine : public AudioEngine {
 public:
     static constexpr int CHANNELS = 32;
@@ -31,6 +34,17 @@ public:
     void setEffectsVolume(float volume) override;
     [[nodiscard]] float getEffectsVolume() const override { return m_volume; }
 
+    void playMusic(const std::string& path, float fadeSeconds) override;
+    void stopMusic(float fadeSeconds) override;
+    void setMusicVolume(float volume) override;
+    [[nodiscard]] float getMusicVolume() const override { return m_musicRequest.getVolume(); }
+    void pauseMusic() override;
+    void resumeMusic() override;
+    [[nodiscard]] bool isMusicPaused() const override { return m_musicRequest.isPaused(); }
+    [[nodiscard]] const std::string& getMusicPath() const override { return m_musicRequest.getPath(); }
+    /// The music's player; null without a device.
+    [[nodiscard]] SdlMusicPlayer* getMusicPlayer() const { return m_musicPlayer.get(); }
+
     /// Silences every effect, playing or to come, until unmuted (the window is in the background);
     /// the effect volume is kept.
     void setMuted(bool muted);
@@ -40,7 +54,7 @@ public:
     [[nodiscard]] int getPlayingVolume(unsigned id) const;
 
 private:
-    explicit SdlAudioEngine(bool open) : m_open(open) {}
+    explicit SdlAudioEngine(bool open) : m_open(open), m_musicPlayer(open ? SdlMusicPlayer::create() : nullptr) {}
     /// The decoded file, or null when it cannot be read (remembered, so logged once).
     Mix_Chunk* chunkFor(const std::string& path);
     [[nodiscard]] int mixerVolume(float gain) const;
@@ -58,6 +72,8 @@ private:
     unsigned m_lastId = 0;
     std::unordered_map<std::string, Mix_Chunk*> m_chunks;
     std::array<Channel, CHANNELS> m_channels{};
+    MusicRequest m_musicRequest;
+    std::unique_ptr<SdlMusicPlayer> m_musicPlayer;
 };
 
 } // namespace eng
