@@ -11,19 +11,27 @@
 
 #include <unistd.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "LogCapture.h"
 #include "ScopedEnvironment.h"
+#include "TempDir.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
 
 using eng::SdlAudioEngine;
 
 namespace {
 
-/// A short 16-bit mono sine as a WAV file (the mixer decodes MP3 and WAV alike).
-std::string writeTone(const std::string& name)
+/// A 16-bit mono sine as a WAV file (the mixer decodes MP3 and WAV alike); half a second at
+/// 44.1 kHz unless told.
+std::string writeTone(const std::string& name, double seconds = 0.5, uint32_t rate = 44100)
 {
-    const std::string path = testing::TempDir() + name;
-    const uint32_t rate = 44100;
-    std::vector<int16_t> samples(rate / 2);
+    const std::string path = name.front() == '/' ? name : testing::TempDir() + name;
+    std::vector<int16_t> samples(size_t(seconds * rate));
     for (size_t i = 0; i < samples.size(); ++i)
         samples[i] = int16_t(8000 * std::sin(double(i) * 440.0 * 6.283185 / rate));
     const uint32_t dataBytes = uint32_t(samples.size() * 2);
@@ -129,6 +137,78 @@ TEST(SdlAudioEngine, AMissingOrBrokenFileIsReportedOnceAndPlaysNothing)
     EXPECT_EQ(audio->playEffect(broken), 0u);
     EXPECT_EQ(undecodable.count, 1);
     std::remove(broken.c_str());
+}
+
+struct BadSoundCase {
+    const char* name;
+    std::function<void(const std::string& path)> make;
+    const char* reason;
+};
+
+std::ostream& operator<<(std::ostream& out, const BadSoundCase& c)
+{
+    return out << c.name;
+}
+
+class BadSoundTest : public ::testing::TestWithParam<BadSoundCase> {};
+
+TEST_P(BadSoundTest, IsRefusedOnceWithItsReasonAndPlaysNothingWhetherPreloadedOrNot)
+{
+    const BadSoundCase& c = GetParam();
+    for (const bool preloaded : {false, true}) {
+        SCOPED_TRACE(preloaded ? "preloaded" : "first read when played");
+        auto audio = SdlAudioEngine::create();
+        if (audio->isSilent())
+            GTEST_SKIP() << "no audio device";
+        TempDir directory;
+        const std::string path = directory.file("hit.wav");
+        c.make(path);
+        LogCapture log;
+        if (preloaded)
+            audio->preloadEffects({path});
+        EXPECT_EQ(audio->playEffect(path), 0u);
+        EXPECT_EQ(audio->playEffect(path), 0u);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].second.find("'" + path + "'"), std::string::npos) << log.lines()[0].second;
+        EXPECT_NE(log.lines()[0].second.find(c.reason), std::string::npos) << log.lines()[0].second;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSoundTest,
+    ::testing::Values(
+        BadSoundCase{"Fifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
+                     "is a FIFO, not a regular sound file"},
+        BadSoundCase{"Directory", [](const std::string& path) { std::filesystem::create_directory(path); },
+                     "is a directory, not a regular sound file"},
+        BadSoundCase{"OverTheByteLimit",
+                     [](const std::string& path) {
+                         writeTone(path);
+                         std::filesystem::resize_file(path, eng::FileUtils::MaxSoundBytes + 1);
+                     },
+                     "is larger than the 1 MiB limit for sound files"},
+        // Eleven seconds at 8 kHz is well within the byte limit.
+        BadSoundCase{"LongerThanAnEffect", [](const std::string& path) { writeTone(path, 11.0, 8000); },
+                     "lasts 11.0 s, longer than the 10 s limit for sound effects"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SdlAudioEngine, PreloadedEffectsAreDecodedBeforeTheirFirstPlay)
+{
+    auto audio = SdlAudioEngine::create();
+    if (audio->isSilent())
+        GTEST_SKIP() << "no audio device";
+    TempDir directory;
+    // The longest an effect may be, give or take a frame of samples.
+    const std::string longest = writeTone(directory.file("longest.wav"), 9.99, 8000);
+    const std::string shortest = writeTone(directory.file("short.wav"));
+    LogCapture log;
+    audio->preloadEffects({longest, shortest});
+    // Played from what was decoded: the files are gone by now.
+    std::filesystem::remove(longest);
+    std::filesystem::remove(shortest);
+    EXPECT_NE(audio->playEffect(longest), 0u);
+    EXPECT_NE(audio->playEffect(shortest), 0u);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(SdlAudioEngine, WithoutADeviceIsSilentAfterOneLogLine)
