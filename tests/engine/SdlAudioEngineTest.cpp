@@ -5,22 +5,19 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include <unistd.h>
 
-#include <sys/stat.h>
-
-#include <filesystem>
-#include <functional>
-
 #include "LogCapture.h"
 #include "ScopedEnvironment.h"
 #include "TempDir.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "support/BadFiles.h"
 
 using eng::SdlAudioEngine;
 
@@ -139,22 +136,11 @@ TEST(SdlAudioEngine, AMissingOrBrokenFileIsReportedOnceAndPlaysNothing)
     std::remove(broken.c_str());
 }
 
-struct BadSoundCase {
-    const char* name;
-    std::function<void(const std::string& path)> make;
-    const char* reason;
-};
-
-std::ostream& operator<<(std::ostream& out, const BadSoundCase& c)
-{
-    return out << c.name;
-}
-
-class BadSoundTest : public ::testing::TestWithParam<BadSoundCase> {};
+class BadSoundTest : public ::testing::TestWithParam<BadFileCase> {};
 
 TEST_P(BadSoundTest, IsRefusedOnceWithItsReasonAndPlaysNothingWhetherPreloadedOrNot)
 {
-    const BadSoundCase& c = GetParam();
+    const BadFileCase& c = GetParam();
     for (const bool preloaded : {false, true}) {
         SCOPED_TRACE(preloaded ? "preloaded" : "first read when played");
         auto audio = SdlAudioEngine::create();
@@ -168,28 +154,23 @@ TEST_P(BadSoundTest, IsRefusedOnceWithItsReasonAndPlaysNothingWhetherPreloadedOr
             audio->preloadEffects({path});
         EXPECT_EQ(audio->playEffect(path), 0u);
         EXPECT_EQ(audio->playEffect(path), 0u);
-        ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_NE(log.lines()[0].second.find("'" + path + "'"), std::string::npos) << log.lines()[0].second;
-        EXPECT_NE(log.lines()[0].second.find(c.reason), std::string::npos) << log.lines()[0].second;
+        expectOneLineNaming(log, path, c.reason);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadSoundTest,
-    ::testing::Values(
-        BadSoundCase{"Fifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
-                     "is a FIFO, not a regular sound file"},
-        BadSoundCase{"Directory", [](const std::string& path) { std::filesystem::create_directory(path); },
-                     "is a directory, not a regular sound file"},
-        BadSoundCase{"OverTheByteLimit",
-                     [](const std::string& path) {
-                         writeTone(path);
-                         std::filesystem::resize_file(path, eng::FileUtils::MaxSoundBytes + 1);
-                     },
-                     "is larger than the 1 MiB limit for sound files"},
-        // Eleven seconds at 8 kHz is well within the byte limit.
-        BadSoundCase{"LongerThanAnEffect", [](const std::string& path) { writeTone(path, 11.0, 8000); },
-                     "lasts 11.0 s, longer than the 10 s limit for sound effects"}),
+    ::testing::Values(BadFileCase{"Fifo", makeFifo, "is a FIFO, not a regular sound file"},
+                      BadFileCase{"Directory", makeDirectory, "is a directory, not a regular sound file"},
+                      BadFileCase{"OverTheByteLimit",
+                                  [](const std::string& path) {
+                                      makeSparse(path, "RIFF", eng::FileUtils::MaxSoundBytes + 1);
+                                  },
+                                  "is larger than the 1 MiB limit for sound files"},
+                      // Eleven seconds at 8 kHz is well within the byte limit.
+                      BadFileCase{"LongerThanAnEffect",
+                                  [](const std::string& path) { writeTone(path, 11.0, 8000); },
+                                  "lasts 11.0 s, longer than the 10 s limit for sound effects"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SdlAudioEngine, PreloadedEffectsAreDecodedBeforeTheirFirstPlay)
