@@ -36,6 +36,35 @@ bool isAllowedDepth(uint8_t colourType, uint8_t bitDepth)
     }
 }
 
+bool isChunkType(const unsigned char* type)
+{
+    return std::all_of(type, type + 4,
+                       [](unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
+}
+
+/// Empty when every chunk from the header on lies within the bytes, up to the closing IEND; else
+/// what is wrong. The decoder ignores a short read and would go on parsing stale bytes for ever,
+/// so nothing it reads may run past the end.
+std::string checkChunks(std::string_view file)
+{
+    const auto* bytes = reinterpret_cast<const unsigned char*>(file.data());
+    constexpr size_t FramingBytes = 12; // length, type, CRC
+    size_t at = sizeof PngSignature;
+    while (file.size() - at >= FramingBytes) {
+        const uint32_t length = readBigEndian(bytes + at);
+        const unsigned char* type = bytes + at + 4;
+        if (!isChunkType(type) || length > uint32_t(INT_MAX))
+            return "is a damaged PNG (a malformed chunk at byte " + std::to_string(at) + ")";
+        const std::string name(reinterpret_cast<const char*>(type), 4);
+        if (length > file.size() - at - FramingBytes)
+            return "is a truncated PNG (its " + name + " chunk runs past the end of the file)";
+        if (name == "IEND")
+            return {};
+        at += FramingBytes + length;
+    }
+    return "is a truncated PNG (it ends before its IEND chunk)";
+}
+
 } // namespace
 
 bool hasPngSignature(std::string_view start)
@@ -70,9 +99,9 @@ bool readPngHeader(std::string_view start, PngHeader& header, std::string& reaso
     return true;
 }
 
-bool checkPngForDecoding(std::string_view start, PngHeader& header, std::string& reason)
+bool checkPngForDecoding(std::string_view file, PngHeader& header, std::string& reason)
 {
-    if (!readPngHeader(start, header, reason))
+    if (!readPngHeader(file, header, reason))
         return false;
     const std::string size = std::to_string(header.width) + " x " + std::to_string(header.height) + " pixels";
     if (header.width > MaxImageSide || header.height > MaxImageSide) {
@@ -85,7 +114,8 @@ bool checkPngForDecoding(std::string_view start, PngHeader& header, std::string&
                  " MiB, over the " + std::to_string(MaxDecodedImageBytes >> 20) + " MiB limit for images";
         return false;
     }
-    return true;
+    reason = checkChunks(file);
+    return reason.empty();
 }
 
 } // namespace eng

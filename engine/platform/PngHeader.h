@@ -31,8 +31,10 @@ inline constexpr size_t PngHeaderBytes = 26;
 /// Reads the header from the start of a file; false with `reason` set when the bytes are not a
 /// PNG or its header is malformed ("not a PNG image", "bad PNG size 0 x 5", ...).
 [[nodiscard]] bool readPngHeader(std::string_view start, PngHeader& header, std::string& reason);
-/// readPngHeader, then the limits above; `reason` names the one broken ("is 30000 x 30000
-/// pixels, larger than the 4096 x 4096 limit for images").
-[[nodiscard]] bool checkPngForDecoding(std::string_view start, PngHeader& header, std::string& reason);
+/// readPngHeader on a whole file, then the limits above, then that its chunks lie within it up
+/// to the closing IEND; `reason` names what is wrong ("is 30000 x 30000 pixels, larger than the
+/// 4096 x 4096 limit for images", "is a truncated PNG (its IDAT chunk runs past the end of the
+/// file)").
+[[nodiscard]] bool checkPngForDecoding(std::string_view file, PngHeader& header, std::string& reason);
 
 } // namespace eng

@@ -29,6 +29,16 @@ std::string withByte(std::string bytes, size_t at, char value)
     return bytes;
 }
 
+/// The header chunk of an 8 x 8 picture, then a chunk of this type claiming `length` bytes and
+/// holding `body`.
+std::string withChunk(const std::string& type, uint32_t length, const std::string& body)
+{
+    std::string bytes = pngHeaderClaiming(8, 8).substr(0, 33);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes += char(length >> shift & 0xff);
+    return bytes + type + body;
+}
+
 class PngHeaderTest : public ::testing::TestWithParam<HeaderCase> {};
 
 TEST_P(PngHeaderTest, ReadsTheHeaderAndHoldsThePictureToTheLimits)
@@ -67,6 +77,12 @@ INSTANTIATE_TEST_SUITE_P(
                    "not a PNG image"},
         HeaderCase{"OtherChunkFirst", withByte(pngHeaderClaiming(8, 8), 12, 'i'), false, false,
                    "not a PNG image"},
+        HeaderCase{"EndingBeforeItsIend", pngHeaderClaiming(8, 8).substr(0, 33), true, false,
+                   "is a truncated PNG (it ends before its IEND chunk)"},
+        HeaderCase{"ChunkRunningPastTheEnd", withChunk("bKGD", 47622, std::string(40, 'O')), true, false,
+                   "is a truncated PNG (its bKGD chunk runs past the end of the file)"},
+        HeaderCase{"ChunkOfNoType", withChunk(std::string("\x01\x02\x03\x04", 4), 0, std::string(4, '\0')),
+                   true, false, "is a damaged PNG (a malformed chunk at byte 33)"},
         HeaderCase{"NotAPng", std::string("GIF89a") + std::string(40, '\0'), false, false,
                    "not a PNG image"}),
     [](const auto& info) { return std::string(info.param.name); });

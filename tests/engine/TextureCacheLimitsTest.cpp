@@ -1,9 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-
 #include <filesystem>
-#include <functional>
 #include <ostream>
 #include <string>
 
@@ -12,6 +9,7 @@
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/TextureCache.h"
+#include "support/BadFiles.h"
 #include "support/TestImages.h"
 
 using namespace eng;
@@ -43,22 +41,11 @@ class TextureCacheLimitsTest : public ::testing::Test {
     std::string m_previousRoot;
 };
 
-struct BadImageCase {
-    const char* name;
-    std::function<void(const std::string& fullPath)> make;
-    const char* reason;
-};
-
-std::ostream& operator<<(std::ostream& out, const BadImageCase& c)
-{
-    return out << c.name;
-}
-
-class BadImageTest : public TextureCacheLimitsTest, public ::testing::WithParamInterface<BadImageCase> {};
+class BadImageTest : public TextureCacheLimitsTest, public ::testing::WithParamInterface<BadFileCase> {};
 
 TEST_P(BadImageTest, IsRefusedOnceWithItsPathAndReasonWhetherPreloadedOrNot)
 {
-    const BadImageCase& c = GetParam();
+    const BadFileCase& c = GetParam();
     c.make(pathOf(IMAGE));
     TextureCache& cache = TextureCache::getInstance();
     for (const bool preloaded : {false, true}) {
@@ -71,32 +58,37 @@ TEST_P(BadImageTest, IsRefusedOnceWithItsPathAndReasonWhetherPreloadedOrNot)
         LogCapture log;
         EXPECT_EQ(cache.addImage(IMAGE), nullptr);
         EXPECT_EQ(cache.addImage(IMAGE), nullptr);
-        ASSERT_EQ(log.lines().size(), 1u);
-        EXPECT_NE(log.lines()[0].second.find("'" + IMAGE + "'"), std::string::npos) << log.lines()[0].second;
-        EXPECT_NE(log.lines()[0].second.find(c.reason), std::string::npos) << log.lines()[0].second;
+        expectOneLineNaming(log, IMAGE, c.reason);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Files, BadImageTest,
-    ::testing::Values(
-        BadImageCase{
-            "HeaderClaimingThirtyThousandSquare",
-            [](const std::string& path) { writeBytes(path, pngHeaderClaiming(30000, 30000) + "IDAT"); },
-            "is 30000 x 30000 pixels, larger than the 4096 x 4096 limit for images"},
-        BadImageCase{"Fifo", [](const std::string& path) { ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); },
-                     "is a FIFO, not a regular image file"},
-        BadImageCase{"Directory", [](const std::string& path) { std::filesystem::create_directory(path); },
-                     "is a directory, not a regular image file"},
-        BadImageCase{"OverTheByteLimit",
-                     [](const std::string& path) {
-                         writeBytes(path, pngHeaderClaiming(8, 8));
-                         std::filesystem::resize_file(path, FileUtils::MaxImageBytes + 1); // sparse
-                     },
-                     "is larger than the 64 MiB limit for image files"},
-        BadImageCase{"NotAPng",
-                     [](const std::string& path) { writeBytes(path, "BM" + std::string(60, '\0')); },
-                     "not a PNG image"}),
+    ::testing::Values(BadFileCase{"HeaderClaimingThirtyThousandSquare",
+                                  [](const std::string& path) {
+                                      writeBytes(path, pngHeaderClaiming(30000, 30000) + "IDAT");
+                                  },
+                                  "is 30000 x 30000 pixels, larger than the 4096 x 4096 limit for images"},
+                      BadFileCase{"Fifo", makeFifo, "is a FIFO, not a regular image file"},
+                      BadFileCase{"Directory", makeDirectory, "is a directory, not a regular image file"},
+                      BadFileCase{"OverTheByteLimit",
+                                  [](const std::string& path) {
+                                      makeSparse(path, pngHeaderClaiming(8, 8), FileUtils::MaxImageBytes + 1);
+                                  },
+                                  "is larger than the 64 MiB limit for image files"},
+                      // Cut off inside a text chunk: the decoder took the missing bytes for stale ones and
+                      // read on for ever.
+                      BadFileCase{"CutOffInAChunk",
+                                  [](const std::string& path) {
+                                      writeBytes(path, pngHeaderClaiming(8, 8).substr(0, 33) +
+                                                           std::string("\0\0\0\x64tEXt", 8) +
+                                                           std::string(40, 'O'));
+                                  },
+                                  "is a truncated PNG (its tEXt chunk runs past the end of the file)"},
+                      BadFileCase{
+                          "NotAPng",
+                          [](const std::string& path) { writeBytes(path, "BM" + std::string(60, '\0')); },
+                          "not a PNG image"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct SheetCase {

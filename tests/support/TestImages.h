@@ -18,8 +18,8 @@ inline bool writePng(const std::string& path, int width, int height)
     return written;
 }
 
-/// The first 33 bytes of a PNG whose header (IHDR) claims the size, colour type and bit depth:
-/// nothing of a picture follows, so only a reader that trusts the header gets further.
+/// A PNG of two chunks, a header (IHDR) claiming the size, colour type and bit depth, and the
+/// closing IEND: no picture lies between, so only a reader that trusts the header gets further.
 inline std::string pngHeaderClaiming(uint32_t width, uint32_t height, uint8_t bitDepth = 8,
                                      uint8_t colourType = 6)
 {
@@ -35,7 +35,10 @@ inline std::string pngHeaderClaiming(uint32_t width, uint32_t height, uint8_t bi
     bytes += char(bitDepth);
     bytes += char(colourType);
     bytes += std::string(3, '\0'); // compression, filter, interlace
-    bigEndian(0);                  // a CRC no decoder should get as far as checking
+    bigEndian(0);                  // CRCs no decoder should get as far as checking
+    bigEndian(0);
+    bytes += "IEND";
+    bigEndian(0);
     return bytes;
 }
 
