@@ -21,7 +21,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     eng::PngHeader header;
     std::string reason;
     const bool withinLimits = eng::checkPngForDecoding(bytes, header, reason);
-    fuzzCheck(withinLimits == reason.empty(), "the header check gave a reason exactly when it refused: " + reason);
+    fuzzCheck(withinLimits == reason.empty(),
+              "the header check gave a reason exactly when it refused: " + reason);
 
     std::string error;
     SDL_Surface* surface = eng::Texture2D::decodePng(bytes, error);
