@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (clang) and runs each one for SECONDS (default 600) on seed corpora
-# made from the real maps, the map fixtures, real saves, scripts and command lines. The targets
+# made from the real maps, the map fixtures, real saves, scripts, command lines and pictures. The targets
 # run side by side. New inputs collect in build/fuzz/corpus/, crashes in build/fuzz/artifacts/.
 # Exit status 1 when a target found a fault; its log says which input.
 set -euo pipefail
@@ -17,7 +17,7 @@ cmake --build --preset release --target totembound -j "$(nproc)" >/dev/null
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" >/dev/null
 
-targets=(tmx_fuzz script_fuzz command_line_fuzz store_fuzz save_edit_fuzz)
+targets=(tmx_fuzz script_fuzz command_line_fuzz store_fuzz save_edit_fuzz image_fuzz)
 seeds=$out/seeds
 rm -rf "$seeds"
 for t in "${targets[@]}"; do mkdir -p "$seeds/$t" "$out/corpus/$t" "$out/artifacts" "$out/logs"; done
@@ -45,6 +45,12 @@ cli_seed play --windowed --scale 2 --scale-mode letterbox --lang ko --data-dir d
 cli_seed headless --headless --dev --script s.txt --dump-state o.json --screenshot o.png --at 2.5 --seconds 3
 cli_seed tools --dump-catalog items --dump-tmx m.tmx --stress 10 --bot playthrough --verbose --help --version
 cli_seed record --fullscreen --record r.txt
+
+# Pictures: the tiny fixtures, and real art of each kind (palette, grey, truecolour with alpha).
+cp tests/fixtures/world/layers/*.png "$seeds/image_fuzz/"
+for picture in Images/skins/tx_goblin_hold.png Images/effects/ArrowEffect.png Images/Shadow.png TileMaps/terrain.png; do
+  cp "$release/assets/$picture" "$seeds/image_fuzz/$(basename "$picture")"
+done
 
 # Saves: real stores written by the game, one KEY=VALUE a line; their keys make the dictionary.
 save_seed() {

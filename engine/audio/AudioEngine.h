@@ -31,6 +31,9 @@ public:
     /// Plays the file once, or over and over with `loop`; returns an id (0 when nothing plays).
     virtual unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.f,
                                 float pan = 0.f, float gain = 1.f) = 0;
+    /// Decodes the files ahead of their first play, so that no frame that plays one waits for its
+    /// decoding; an engine that decodes nothing ignores it.
+    virtual void preloadEffects(const std::vector<std::string>& /*paths*/) {}
     /// 0.0 (silent) to 1.0; applies to effects already playing too.
     virtual void setEffectsVolume(float volume) = 0;
     [[nodiscard]] virtual float getEffectsVolume() const = 0;

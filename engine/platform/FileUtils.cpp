@@ -22,12 +22,13 @@ struct KindInfo {
     uint64_t maxBytes;
 };
 
-constexpr std::array<KindInfo, 6> Kinds = {{
+constexpr std::array<KindInfo, 7> Kinds = {{
     {"map", MaxMapTextBytes},
     {"tileset", MaxMapTextBytes},
     {"template", MaxMapTextBytes},
     {"image", MaxImageBytes},
     {"script", MaxScriptBytes},
+    {"sound", MaxSoundBytes},
     {"music", MaxMusicBytes},
 }};
 

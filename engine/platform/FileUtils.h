@@ -8,16 +8,21 @@ namespace eng {
 
 /// Resolves asset paths ("Images/logo.png") against the asset root chosen at start-up, and reads
 /// files from outside the program (assets, maps, scripts) with a type check and a size bound.
+/// Every reader of outside files goes through readFile, so none can block on a FIFO or swallow
+/// a file of any size.
 namespace FileUtils {
 
 /// What a file is read as; each kind has its own size limit and its name in messages.
-enum class FileKind { Map, Tileset, Template, Image, Script, Music };
+enum class FileKind { Map, Tileset, Template, Image, Script, Sound, Music };
 
 // Map text is a few hundred KiB at most (a chunk of the largest world is under 100 KiB); a
-// tileset picture a few MiB; a script an hour of recorded input. Anything larger is not one.
+// tileset picture a few MiB; a script an hour of recorded input; a sound effect a second or two
+// (under 10 KiB as MP3; 1 MiB still holds ten seconds of CD-quality mono WAV). Anything larger
+// is not one.
 inline constexpr uint64_t MaxMapTextBytes = uint64_t(8) << 20;
 inline constexpr uint64_t MaxImageBytes = uint64_t(64) << 20;
 inline constexpr uint64_t MaxScriptBytes = uint64_t(4) << 20;
+inline constexpr uint64_t MaxSoundBytes = uint64_t(1) << 20;
 // A looping theme of a minute or two is well under 2 MiB as MP3.
 inline constexpr uint64_t MaxMusicBytes = uint64_t(8) << 20;
 
@@ -34,7 +39,7 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-/// "map", "tileset", "template", "image", "script", "music".
+/// "map", "tileset", "template", "image", "script", "sound", "music".
 [[nodiscard]] const char* getKindName(FileKind kind);
 [[nodiscard]] uint64_t getMaxBytes(FileKind kind);
 

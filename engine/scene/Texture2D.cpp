@@ -3,8 +3,13 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PngHeader.h"
 
 namespace eng {
 
@@ -22,7 +27,21 @@ Texture2D* Texture2D::createWithFile(const std::string& path)
 
 SDL_Surface* Texture2D::decodeFile(const std::string& fullPath, std::string& error)
 {
-    SDL_Surface* surface = IMG_Load(fullPath.c_str());
+    // Made absolute here, since FileUtils would resolve a relative path against the asset root
+    // a second time.
+    std::error_code ec;
+    const std::filesystem::path absolute = std::filesystem::absolute(fullPath, ec);
+    const std::optional<std::string> bytes =
+        FileUtils::readFile(ec ? fullPath : absolute.string(), FileUtils::FileKind::Image, error);
+    return bytes ? decodePng(*bytes, error) : nullptr;
+}
+
+SDL_Surface* Texture2D::decodePng(std::string_view bytes, std::string& error)
+{
+    PngHeader header;
+    if (!checkPngForDecoding(bytes, header, error))
+        return nullptr;
+    SDL_Surface* surface = IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, "PNG");
     if (!surface) {
         error = IMG_GetError();
         return nullptr;
@@ -34,6 +53,24 @@ SDL_Surface* Texture2D::decodeFile(const std::string& fullPath, std::string& err
     if (!converted)
         error = std::string("cannot convert to ARGB: ") + SDL_GetError();
     return converted;
+}
+
+Texture2D* Texture2D::createChecker(int width, int height, int cell, const std::string& debugName)
+{
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!surface) {
+        Log::error("texture: cannot make the " + debugName + ": " + SDL_GetError());
+        return nullptr;
+    }
+    const Uint32 magenta = SDL_MapRGBA(surface->format, 255, 0, 255, 255);
+    const Uint32 black = SDL_MapRGBA(surface->format, 0, 0, 0, 255);
+    const int side = std::max(1, cell);
+    for (int y = 0; y < height; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < width; ++x)
+            row[x] = (x / side + y / side) % 2 == 0 ? magenta : black;
+    }
+    return createWithSurface(surface, debugName);
 }
 
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string& debugName)

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
@@ -20,11 +21,18 @@ public:
         virtual ~BackendData() = default;
     };
 
-    /// Loads a PNG (or any format SDL_image reads); null and a log line naming the path on failure.
+    /// Loads a PNG; null and a log line naming the path on failure.
     static Texture2D* createWithFile(const std::string& path);
-    /// Reads and decodes an image file into an ARGB8888 surface the caller owns; null with `error`
-    /// set on failure. Logs nothing and touches no shared state, so any thread may call it.
+    /// Reads and decodes a PNG file into an ARGB8888 surface the caller owns; null with `error`
+    /// set on failure. The file is read as FileUtils reads an image (a regular file within its
+    /// size limit) and decoded only when its header passes checkPngForDecoding, so no file can
+    /// block the reader or take more memory than the limits allow. Logs nothing and touches no
+    /// shared state, so any thread may call it.
     static SDL_Surface* decodeFile(const std::string& fullPath, std::string& error);
+    /// decodeFile for bytes already in memory.
+    static SDL_Surface* decodePng(std::string_view bytes, std::string& error);
+    /// A magenta and black checker of `cell`-pixel squares, drawn where a picture is unusable.
+    static Texture2D* createChecker(int width, int height, int cell, const std::string& debugName);
     /// Takes ownership of the surface (converted to ARGB8888 if needed); null for a null surface.
     static Texture2D* createWithSurface(SDL_Surface* surface, const std::string& debugName);
     ~Texture2D() override;

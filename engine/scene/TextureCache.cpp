@@ -1,5 +1,8 @@
 #include "engine/scene/TextureCache.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
@@ -43,6 +46,38 @@ Texture2D* TextureCache::addImage(const std::string& path)
     return texture;
 }
 
+Texture2D* TextureCache::addSheet(const std::string& path, const Size& frameSize, int columns, int rows)
+{
+    Texture2D* texture = addImage(path);
+    if (!texture)
+        return nullptr;
+    const int width = int(std::ceil(frameSize.width * float(columns)));
+    const int height = int(std::ceil(frameSize.height * float(rows)));
+    if (texture->getPixelsWide() >= width && texture->getPixelsHigh() >= height)
+        return texture;
+    if (m_undersized.insert(path).second) {
+        const auto pair = [](auto a, auto b) { return std::to_string(a) + " x " + std::to_string(b); };
+        Log::error("texture: sheet '" + path + "' is " +
+                   pair(texture->getPixelsWide(), texture->getPixelsHigh()) + " pixels, too small for its " +
+                   pair(columns, rows) + " frames of " + pair(int(frameSize.width), int(frameSize.height)) +
+                   " (" + pair(width, height) + "); drawn as a checker placeholder");
+    }
+    return placeholderFor(width, height, frameSize);
+}
+
+Texture2D* TextureCache::placeholderFor(int width, int height, const Size& frameSize)
+{
+    // Four squares across a frame read as a placeholder at any frame size.
+    const int cell = std::max(1, int(std::min(frameSize.width, frameSize.height)) / 4);
+    const std::string key = std::to_string(width) + "x" + std::to_string(height) + "/" + std::to_string(cell);
+    if (auto it = m_placeholders.find(key); it != m_placeholders.end())
+        return it->second.get();
+    Texture2D* checker = Texture2D::createChecker(width, height, cell, "placeholder " + key);
+    if (checker)
+        m_placeholders.emplace(key, RefPtr<Texture2D>(checker));
+    return checker;
+}
+
 void TextureCache::preloadImages(const std::vector<std::string>& paths)
 {
     for (const std::string& path : paths)
@@ -61,6 +96,8 @@ void TextureCache::removeAllTextures()
     m_preloader.clear();
     m_textures.clear();
     m_failed.clear();
+    m_undersized.clear();
+    m_placeholders.clear();
 }
 
 } // namespace eng

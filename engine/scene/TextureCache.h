@@ -11,7 +11,8 @@
 namespace eng {
 
 /// Loads each image once and keeps it for the life of the cache (retains its textures).
-/// A path that failed to load is remembered, so it is reported once, not every frame.
+/// A path that failed to load is remembered, so it is reported once, not every frame; so is a
+/// sheet too small for its frames.
 /// Images announced with preloadImages are decoded off the main thread meanwhile.
 class TextureCache {
 public:
@@ -20,6 +21,10 @@ public:
     /// The texture for the path, or null when it cannot be loaded. A preloaded image is taken
     /// as decoded; one not decoded yet is decoded now, so the answer never depends on timing.
     Texture2D* addImage(const std::string& path);
+    /// addImage for a sheet of `columns` x `rows` frames of `frameSize`. A picture too small to
+    /// hold them is refused and a magenta and black checker of the sheet's size stands in, so
+    /// that every frame shows as a checker box; null when the picture cannot be loaded at all.
+    Texture2D* addSheet(const std::string& path, const Size& frameSize, int columns, int rows);
     /// Starts decoding the images not loaded yet in the background, for addImage to find later.
     void preloadImages(const std::vector<std::string>& paths);
     /// Returns once every preloaded image is decoded.
@@ -32,9 +37,13 @@ public:
 
 private:
     TextureCache();
+    /// The checker shown for frames of `frameSize` in a sheet of `width` x `height`.
+    Texture2D* placeholderFor(int width, int height, const Size& frameSize);
 
     std::unordered_map<std::string, RefPtr<Texture2D>> m_textures;
     std::unordered_set<std::string> m_failed;
+    std::unordered_set<std::string> m_undersized;
+    std::unordered_map<std::string, RefPtr<Texture2D>> m_placeholders; ///< by size
     ImagePreloader m_preloader;
 };
 

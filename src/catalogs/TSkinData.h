@@ -12,6 +12,10 @@ enum SkinID : int { SkinUser = 0, SkinMerchant = 31, SkinCount = 32 };
 /// How a creature looks and fights apart from its stats: sheets, frame size, attack type and
 /// range, delays, sounds, head height, undead flag and the arrow it shoots.
 struct TSkinData {
+    /// Every sheet holds four frames a row, one row per facing.
+    static constexpr int SHEET_COLUMNS = 4;
+    static constexpr int SHEET_ROWS = 4;
+
     SkinID skinID = SkinUser;
     std::string name;                        ///< base of every file name
     eng::Size characterSize;                 ///< one animation frame

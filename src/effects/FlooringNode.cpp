@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
+#include "effects/CEffectDataManager.h"
 #include "effects/EffectRules.h"
 #include "engine/actions/FadeIn.h"
 #include "scene/ICallToScene.h"
 
 namespace {
-const char* const BLAZE_SHEET = "Images/effects/flooringFireNode_fire.png";
 constexpr int BLAZE_TICK = 7;
 constexpr int MIN_LIFE = BLAZE_TICK + 1;
 constexpr uint8_t START_OPACITY = 20;
@@ -38,7 +38,11 @@ void FlooringNode::onTick()
 {
     if (m_tickCount != BLAZE_TICK)
         return;
-    setTexture(BLAZE_SHEET);
+    // The blaze picture is the fire blaze row's sheet, so it is held to that row's four frames
+    // (the plain tile's eight-frame rule points past them on this tick).
+    const TEffectData* blaze = CEffectDataManager::getEffectData(FloorBlazeFire);
+    if (eng::Texture2D* sheet = blaze ? loadSheet(blaze->image, *blaze) : nullptr)
+        setTexture(sheet);
     setTextureRect(getTextureRectByNowTick());
     if (ICallToScene* scene = getScene())
         scene->onAttack(this, Explosion, true);

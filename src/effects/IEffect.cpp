@@ -9,6 +9,7 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/base/Log.h"
+#include "engine/scene/TextureCache.h"
 
 bool IEffect::initOptions(const TEffectData* data, int ownerTag)
 {
@@ -27,7 +28,8 @@ bool IEffect::initWithRow(const TEffectData* data, int ownerTag)
 {
     if (!initOptions(data, ownerTag))
         return false;
-    if (!initWithFile(data->image)) {
+    eng::Texture2D* sheet = loadSheet(data->image, *data);
+    if (!sheet || !initWithTexture(sheet, getTextureRectByNowTick())) {
         // Every spawn of a row with a missing sheet would say the same; once is enough.
         static std::set<std::string> reported;
         if (reported.insert(data->image).second)
@@ -35,8 +37,15 @@ bool IEffect::initWithRow(const TEffectData* data, int ownerTag)
                             ": cannot load its sheet '" + data->image + "'; it is not spawned");
         return false;
     }
-    setTextureRect(getTextureRectByNowTick());
     return true;
+}
+
+eng::Texture2D* IEffect::loadSheet(const std::string& path, const TEffectData& layout)
+{
+    const int columns = std::max(1, layout.columns);
+    const int rows = (std::max(1, layout.frames) + columns - 1) / columns;
+    return eng::TextureCache::getInstance().addSheet(path, {layout.frameSize, layout.frameSize}, columns,
+                                                     rows);
 }
 
 int IEffect::getLife() const { return m_data ? m_data->life : 0; }

@@ -53,6 +53,9 @@ protected:
         return effect;
     }
 
+    /// The picture at `path` as a sheet of the frames of `layout` (a catalog row), or the
+    /// placeholder for one too small to hold them; null when it cannot be loaded.
+    [[nodiscard]] static eng::Texture2D* loadSheet(const std::string& path, const TEffectData& layout);
     /// What the class does on the tick just counted; the tick count is already advanced.
     virtual void onTick() {}
     /// Waits one interval, then ticks again; the arrow glides a tile instead.

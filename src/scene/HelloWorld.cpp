@@ -1,5 +1,8 @@
 #include "scene/HelloWorld.h"
 
+#include <algorithm>
+
+#include "app/AppConstants.h"
 #include "app/HostEntryPoints.h"
 #include "core/GameRandom.h"
 #include "core/UnitTags.h"
@@ -8,6 +11,7 @@
 #include "catalogs/CSkinManager.h"
 #include "effects/CEffectDataManager.h"
 #include "effects/ITickUpdatable.h"
+#include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
@@ -52,6 +56,7 @@ bool HelloWorld::init()
     loadUserDatas();
     preloadSkinsOfWorld();
     preloadPlayImages();
+    preloadPlaySounds();
     initTmx();
     initDirectionOfJoystickSprite();
     initFrontUI();
@@ -121,6 +126,22 @@ void HelloWorld::preloadPlayImages()
         if (!item.icon.empty())
             images.push_back(item.icon);
     eng::TextureCache::getInstance().preloadImages(images);
+}
+
+void HelloWorld::preloadPlaySounds()
+{
+    std::vector<std::string> sounds = {SOUND_BUTTON, SOUND_PICKUP};
+    for (const TSkinData& skin : CSkinManager::getSkinDatas())
+        for (const std::string* sound : {&skin.attackSound, &skin.hitSound, &skin.deathSound})
+            if (!sound->empty())
+                sounds.push_back(*sound);
+    for (int id = 0; id < NoEffect; ++id)
+        if (const TEffectData* effect = CEffectDataManager::getEffectData(EffectID(id));
+            effect && !effect->sound.empty())
+            sounds.push_back(effect->sound);
+    std::sort(sounds.begin(), sounds.end());
+    sounds.erase(std::unique(sounds.begin(), sounds.end()), sounds.end());
+    eng::AudioEngine::getShared()->preloadEffects(sounds);
 }
 
 void HelloWorld::preloadSkinsOfWorld()

@@ -202,6 +202,9 @@ private:
     void preloadSkinsOfWorld();
     /// Starts decoding every effect's sheet and item's icon in the background.
     void preloadPlayImages();
+    /// Decodes every sound the play makes (skins', effects', buttons', pick-ups'), so that no
+    /// blow waits for its sound.
+    void preloadPlaySounds();
     void initDirectionOfJoystickSprite();
     void initFrontUI();
     void initCombo();

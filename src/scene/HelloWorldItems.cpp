@@ -28,7 +28,6 @@ namespace {
 constexpr int SHOP_NPC_ID = 0;
 constexpr int PICKUP_ACTION_TAG = 10011;
 constexpr float PICKUP_REPEAT_SECONDS = 0.3f;
-const char* const PICKUP_SOUND = "Sounds/pickupItem.mp3";
 constexpr int ACT_TITLE_DEPTH = 10;
 constexpr int NO_VOLUME = 4;
 constexpr int NO_LANGUAGE = 2;
@@ -69,7 +68,7 @@ void HelloWorld::pickupDropedItem()
     DropedItemSprite* sprite = CItemManager::getDropedItemSpriteInRect(m_userUnit->getGroundRect());
     if (!sprite)
         return;
-    playOnce(PICKUP_SOUND);
+    playOnce(SOUND_PICKUP);
     if (!m_userDataManager.addItem(sprite->getSdItemData())) {
         CPopupManager::showInfoOfMaxPossesionItem();
         return;

@@ -12,6 +12,7 @@
 #include "engine/actions/Sequence.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
+#include "engine/scene/TextureCache.h"
 #include "hud/RatioBarSprite.h"
 #include "scene/ICallToScene.h"
 #include "units/UnitOccupancyIndex.h"
@@ -35,6 +36,13 @@ constexpr eng::Color3B MONSTER_TEAM_MARKER{255, 0, 0};
 
 const eng::Rect FRAME_RECT(0.f, 0.f, UnitSprite::FRAME_SIZE, UnitSprite::FRAME_SIZE);
 
+/// A skin's sheet, or the placeholder that stands in for one too small; null when missing.
+eng::Texture2D* skinSheet(const std::string& path, const eng::Size& frameSize)
+{
+    return eng::TextureCache::getInstance().addSheet(path, frameSize, TSkinData::SHEET_COLUMNS,
+                                                     TSkinData::SHEET_ROWS);
+}
+
 /// Shadow and cell marker: under the feet, behind the body.
 eng::Sprite* addGroundMarker(eng::Node* unit, const char* image, uint8_t opacity)
 {
@@ -52,7 +60,8 @@ eng::Sprite* addGroundMarker(eng::Node* unit, const char* image, uint8_t opacity
 UnitSprite* UnitSprite::create(ICallToScene* scene)
 {
     auto* unit = new UnitSprite();
-    if (!unit->initWithFile(DEFAULT_SHEET, FRAME_RECT)) {
+    eng::Texture2D* sheet = skinSheet(DEFAULT_SHEET, FRAME_RECT.size);
+    if (!sheet || !unit->initWithTexture(sheet, FRAME_RECT)) {
         static bool reported = false;
         if (!reported) {
             eng::Log::warning(std::string("UnitSprite: '") + DEFAULT_SHEET +
@@ -241,7 +250,8 @@ void UnitSprite::updateImage()
         return;
     // Skins have no dying sheet; a dying unit keeps standing on its hold sheet.
     const Command sheet = m_nowCommand == Die ? Hold : m_nowCommand.command;
-    setTexture(m_skinData->getPngFileName(sheet));
+    if (eng::Texture2D* texture = skinSheet(m_skinData->getPngFileName(sheet), m_skinData->characterSize))
+        setTexture(texture);
     setTextureRect(m_skinData->getRect(m_direction, m_tick - 1));
 }
 

@@ -5,22 +5,31 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <vector>
 
 #include <unistd.h>
 
+#include "LogCapture.h"
 #include "ScopedEnvironment.h"
+#include "TempDir.h"
 #include "ToneFile.h"
 #include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "support/BadFiles.h"
 
 using eng::SdlAudioEngine;
 
 namespace {
 
-/// A short 16-bit mono sine as a WAV file (the mixer decodes MP3 and WAV alike).
-std::string writeTone(const std::string& name) { return writeToneFile(testing::TempDir() + name); }
+/// A 16-bit mono sine as a WAV file (the mixer decodes MP3 and WAV alike); half a second at
+/// 44.1 kHz unless told. A relative name lands in the test's temporary directory.
+std::string writeTone(const std::string& name, double seconds = 0.5, uint32_t rate = 44100)
+{
+    return writeToneFile(name.front() == '/' ? name : testing::TempDir() + name, seconds, rate);
+}
 
 /// Counts the log lines that contain `text` while alive.
 class LogCounter {
@@ -114,6 +123,62 @@ TEST(SdlAudioEngine, AMissingOrBrokenFileIsReportedOnceAndPlaysNothing)
     EXPECT_EQ(audio->playEffect(broken), 0u);
     EXPECT_EQ(undecodable.count, 1);
     std::remove(broken.c_str());
+}
+
+class BadSoundTest : public ::testing::TestWithParam<BadFileCase> {};
+
+TEST_P(BadSoundTest, IsRefusedOnceWithItsReasonAndPlaysNothingWhetherPreloadedOrNot)
+{
+    const BadFileCase& c = GetParam();
+    for (const bool preloaded : {false, true}) {
+        SCOPED_TRACE(preloaded ? "preloaded" : "first read when played");
+        auto audio = SdlAudioEngine::create();
+        if (audio->isSilent())
+            GTEST_SKIP() << "no audio device";
+        TempDir directory;
+        const std::string path = directory.file("hit.wav");
+        c.make(path);
+        LogCapture log;
+        if (preloaded)
+            audio->preloadEffects({path});
+        EXPECT_EQ(audio->playEffect(path), 0u);
+        EXPECT_EQ(audio->playEffect(path), 0u);
+        expectOneLineNaming(log, path, c.reason);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BadSoundTest,
+    ::testing::Values(BadFileCase{"Fifo", makeFifo, "is a FIFO, not a regular sound file"},
+                      BadFileCase{"Directory", makeDirectory, "is a directory, not a regular sound file"},
+                      BadFileCase{"OverTheByteLimit",
+                                  [](const std::string& path) {
+                                      makeSparse(path, "RIFF", eng::FileUtils::MaxSoundBytes + 1);
+                                  },
+                                  "is larger than the 1 MiB limit for sound files"},
+                      // Eleven seconds at 8 kHz is well within the byte limit.
+                      BadFileCase{"LongerThanAnEffect",
+                                  [](const std::string& path) { writeTone(path, 11.0, 8000); },
+                                  "lasts 11.0 s, longer than the 10 s limit for sound effects"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SdlAudioEngine, PreloadedEffectsAreDecodedBeforeTheirFirstPlay)
+{
+    auto audio = SdlAudioEngine::create();
+    if (audio->isSilent())
+        GTEST_SKIP() << "no audio device";
+    TempDir directory;
+    // The longest an effect may be, give or take a frame of samples.
+    const std::string longest = writeTone(directory.file("longest.wav"), 9.99, 8000);
+    const std::string shortest = writeTone(directory.file("short.wav"));
+    LogCapture log;
+    audio->preloadEffects({longest, shortest});
+    // Played from what was decoded: the files are gone by now.
+    std::filesystem::remove(longest);
+    std::filesystem::remove(shortest);
+    EXPECT_NE(audio->playEffect(longest), 0u);
+    EXPECT_NE(audio->playEffect(shortest), 0u);
+    EXPECT_TRUE(log.lines().empty());
 }
 
 TEST(SdlAudioEngine, WithoutADeviceIsSilentAfterOneLogLine)

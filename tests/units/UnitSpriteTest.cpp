@@ -7,9 +7,11 @@
 #include "UnitFixture.h"
 #include "effects/CEffectDataManager.h"
 #include "effects/IEffect.h"
+#include "engine/LogCapture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/TextureCache.h"
 #include "hud/RatioBarSprite.h"
+#include "support/TestImages.h"
 
 namespace {
 
@@ -547,8 +549,9 @@ protected:
     {
         return unit->getHpBar()->getBar()->getTexture()->getPath();
     }
+    [[nodiscard]] const std::filesystem::path& root() const { return m_root; }
 
-private:
+  private:
     std::filesystem::path m_root;
     std::string m_previousRoot;
 };
@@ -600,6 +603,36 @@ TEST_F(UnitArtTest, BossRecordsGetAnOrangeBarOnTheMonsterSideOthersAThinBar)
     ordinary->setTeam(MonsterTeam);
     ordinary->setMobData(&plain, nullptr, false, 1.f, false);
     EXPECT_FLOAT_EQ(ordinary->getHpBar()->getScaleY(), 0.6f);
+}
+
+TEST_F(UnitArtTest, ASheetTooSmallForItsFramesShowsACheckerFrameAndSaysSo)
+{
+    // The goblin's (skin 1, every new unit's): its hold sheet 8 x 8, its move sheet whole.
+    const std::filesystem::path skins = root() / "Images/skins";
+    std::filesystem::create_directories(skins);
+    ASSERT_TRUE(writePng((skins / "tx_goblin_hold.png").string(), 8, 8));
+    ASSERT_TRUE(writePng((skins / "tx_goblin_move.png").string(), 512, 512));
+    UnitSprite* unit = addLooseUnit();
+    LogCapture log;
+    unit->setForceCommandData({Hold, 0});
+    unit->setTick(3);
+    unit->setDirection(West);
+    unit->updateImage();
+    ASSERT_NE(unit->getTexture(), nullptr);
+    EXPECT_EQ(unit->getTexture()->getContentSize(), eng::Size(512.f, 512.f))
+        << "a checker of the whole sheet";
+    EXPECT_EQ(unit->getTexture()->getPixel(256, 256), (eng::Color4B{255, 0, 255, 255}));
+    EXPECT_EQ(unit->getTexture()->getPixel(256 + 32, 256), (eng::Color4B{0, 0, 0, 255}));
+    EXPECT_EQ(unit->getTextureRect(), eng::Rect(256, 256, 128, 128));
+    unit->updateImage();
+    ASSERT_EQ(log.lines().size(), 1u) << "said once";
+    EXPECT_NE(log.lines()[0].second.find("'Images/skins/tx_goblin_hold.png' is 8 x 8 pixels, too small"),
+              std::string::npos)
+        << log.lines()[0].second;
+
+    unit->setForceCommandData({Move, 0});
+    unit->updateImage();
+    EXPECT_EQ(unit->getTexture()->getPath(), "Images/skins/tx_goblin_move.png");
 }
 
 TEST_F(UnitArtTest, CellMarkerTakesTheTeamColour)

@@ -5,12 +5,83 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <optional>
 
 #include "engine/backend/sdl/AlsaMessages.h"
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
 
 namespace eng {
+namespace {
+
+/// Seconds of sound in `bytes` as the decoder tells from its headers, without decoding it;
+/// negative when it cannot tell.
+double lengthOf(const std::string& bytes)
+{
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    Mix_Music* music = source ? Mix_LoadMUS_RW(source, 0) : nullptr;
+    const double seconds = music ? Mix_MusicDuration(music) : -1.0;
+    if (music)
+        Mix_FreeMusic(music);
+    if (source)
+        SDL_RWclose(source);
+    return seconds;
+}
+
+/// Seconds a decoded chunk plays at the device's format.
+double lengthOf(const Mix_Chunk& chunk)
+{
+    int frequency = 0;
+    Uint16 format = 0;
+    int channels = 0;
+    if (Mix_QuerySpec(&frequency, &format, &channels) == 0)
+        return 0.0;
+    return double(chunk.alen) / (double(frequency) * channels * (SDL_AUDIO_BITSIZE(format) / 8));
+}
+
+std::string describeTooLong(double seconds)
+{
+    char text[96];
+    std::snprintf(text, sizeof text, "lasts %.1f s, longer than the %.0f s limit for sound effects", seconds,
+                  SdlAudioEngine::MAX_EFFECT_SECONDS);
+    return text;
+}
+
+/// The sound in `bytes` decoded to the device's format; null with `reason` set when it cannot be
+/// decoded or lasts too long. Its length is read from its headers first, so a long file is
+/// refused before a sample of it is decoded; a file whose headers understate it is refused
+/// once decoded, the byte limit bounding what that costs.
+Mix_Chunk* decodeEffect(const std::string& bytes, std::string& reason)
+{
+    const double announced = lengthOf(bytes);
+    if (announced < 0.0) {
+        reason = std::string("its length cannot be read (") + Mix_GetError() + ")";
+        return nullptr;
+    }
+    if (announced > SdlAudioEngine::MAX_EFFECT_SECONDS) {
+        reason = describeTooLong(announced);
+        return nullptr;
+    }
+    // The mixer would leak a source it is handed when the sound is too short to decode, so the
+    // source is closed here.
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
+    Mix_Chunk* chunk = source ? Mix_LoadWAV_RW(source, 0) : nullptr;
+    if (source)
+        SDL_RWclose(source);
+    if (!chunk) {
+        reason = Mix_GetError();
+        return nullptr;
+    }
+    if (const double decoded = lengthOf(*chunk); decoded > SdlAudioEngine::MAX_EFFECT_SECONDS) {
+        Mix_FreeChunk(chunk);
+        reason = describeTooLong(decoded);
+        return nullptr;
+    }
+    return chunk;
+}
+
+} // namespace
 
 std::unique_ptr<SdlAudioEngine> SdlAudioEngine::create()
 {
@@ -49,17 +120,21 @@ Mix_Chunk* SdlAudioEngine::chunkFor(const std::string& path)
 {
     if (auto it = m_chunks.find(path); it != m_chunks.end())
         return it->second;
-    const std::string fullPath = FileUtils::fullPathFor(path);
-    // The mixer would leak a file it is handed when the file is too short to decode, so the
-    // file is opened and closed here.
-    SDL_RWops* file = SDL_RWFromFile(fullPath.c_str(), "rb");
-    Mix_Chunk* chunk = file ? Mix_LoadWAV_RW(file, 0) : nullptr;
-    if (file)
-        SDL_RWclose(file);
+    std::string reason;
+    const std::optional<std::string> bytes = FileUtils::readFile(path, FileUtils::FileKind::Sound, reason);
+    Mix_Chunk* chunk = bytes ? decodeEffect(*bytes, reason) : nullptr;
     if (!chunk)
-        Log::error("audio: cannot load '" + path + "' (tried " + fullPath +
-                   "): " + (FileUtils::isFileExist(path) ? Mix_GetError() : "no such file"));
+        Log::error("audio: cannot load '" + path + "' (tried " + FileUtils::fullPathFor(path) +
+                   "): " + reason);
     return m_chunks[path] = chunk;
+}
+
+void SdlAudioEngine::preloadEffects(const std::vector<std::string>& paths)
+{
+    if (!m_open)
+        return;
+    for (const std::string& path : paths)
+        (void)chunkFor(path);
 }
 
 int SdlAudioEngine::mixerVolume(float gain) const

@@ -15,11 +15,14 @@ namespace eng {
 /// Sound effects through SDL_mixer: 44.1 kHz stereo, 32 channels, each file decoded once and
 /// kept. An effect plays at gain × effect volume and is panned; SDL_mixer cannot change pitch,
 /// so pitch is ignored. Without an audio device the engine is silent (logged once). A file that
-/// is missing or cannot be decoded is logged once and plays nothing. Music goes through an
+/// is missing, is not a regular file within FileUtils' sound size limit, lasts longer than
+/// MAX_EFFECT_SECONDS or cannot be decoded is logged once and plays nothing. Music goes through an
 /// SdlMusicPlayer beside the effects' channels. Owns the device, the chunks and the music.
 class SdlAudioEngine : public AudioEngine {
 public:
     static constexpr int CHANNELS = 32;
+    /// The game's effects last about a second; a longer file is not an effect.
+    static constexpr double MAX_EFFECT_SECONDS = 10.0;
 
     /// Opens the default audio device; never null (silent when no device opens).
     static std::unique_ptr<SdlAudioEngine> create();
@@ -31,6 +34,8 @@ public:
     /// file, every channel busy).
     unsigned playEffect(const std::string& path, bool loop = false, float pitch = 1.f, float pan = 0.f,
                         float gain = 1.f) override;
+    /// Decodes every file not decoded yet, now.
+    void preloadEffects(const std::vector<std::string>& paths) override;
     void setEffectsVolume(float volume) override;
     [[nodiscard]] float getEffectsVolume() const override { return m_volume; }
 

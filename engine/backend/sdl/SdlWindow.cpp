@@ -1,10 +1,10 @@
 #include "engine/backend/sdl/SdlWindow.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/base/Log.h"
+#include "engine/scene/Texture2D.h"
 
 namespace eng {
 std::unique_ptr<SdlWindow> SdlWindow::create(const WindowOptions& options)
@@ -71,12 +71,13 @@ bool SdlWindow::setIconFromFirst(const std::vector<std::string>& candidates)
 {
     std::string tried;
     for (const std::string& path : candidates) {
-        if (SDL_Surface* icon = IMG_Load(path.c_str())) {
+        std::string error;
+        if (SDL_Surface* icon = Texture2D::decodeFile(path, error)) {
             SDL_SetWindowIcon(m_window, icon);
             SDL_FreeSurface(icon);
             return true;
         }
-        tried += (tried.empty() ? "" : ", ") + path;
+        tried += (tried.empty() ? "" : ", ") + path + ": " + error;
     }
     Log::warning("window: no icon could be loaded (tried " + tried + ")");
     return false;
