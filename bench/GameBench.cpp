@@ -33,7 +33,8 @@ BENCHMARK(FrameOfTheRunningGame)->Unit(benchmark::kMicrosecond);
 /// Eighty melee and ranged monsters closing on a hero who swings without end and cannot fall:
 /// the AI, path finding, blows, arrows, sparks and damage numbers of a crowded fight. With
 /// argument 0 the frame step alone (nothing drawn), with 1 also drawn by the headless renderer;
-/// p99 and max are of the single frames, in microseconds.
+/// p50, p99 and max are of the single frames, in microseconds. All eighty arrive on one frame,
+/// so they search their paths on the same frames: those make the p99.
 void FrameOfEightyFightingUnits(benchmark::State& state)
 {
     AppDelegate application;
@@ -70,6 +71,7 @@ void FrameOfEightyFightingUnits(benchmark::State& state)
     }
     std::sort(frames.begin(), frames.end());
     if (!frames.empty()) {
+        state.counters["p50us"] = frames[frames.size() / 2];
         state.counters["p99us"] = frames[frames.size() * 99 / 100];
         state.counters["maxUs"] = frames.back();
     }

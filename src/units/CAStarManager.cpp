@@ -22,29 +22,17 @@ int manhattan(const eng::Vec2& a, const eng::Vec2& b)
     return static_cast<int>(std::fabs(a.x - b.x) + std::fabs(a.y - b.y));
 }
 
-/// Spreads every input bit over the whole word (the finaliser of MurmurHash3): tile centres
-/// differ only in a few high bits of their floats.
-std::uint32_t mixBits(std::uint32_t h)
-{
-    h ^= h >> 16;
-    h *= 0x85EBCA6Bu;
-    h ^= h >> 13;
-    h *= 0xC2B2AE35u;
-    h ^= h >> 16;
-    return h;
-}
-
 /// Hashes the exact coordinates, so equal positions always meet in one probe chain (adding 0
-/// makes −0 and +0, which compare equal, hash alike).
-size_t hashPosition(const eng::Vec2& position)
+/// makes −0 and +0, which compare equal, hash alike). Tile centres differ only in the high bits
+/// of their floats; a multiplication carries every bit of its input up into the top bits it
+/// keeps.
+std::uint32_t hashPosition(const eng::Vec2& position)
 {
     const auto x = std::bit_cast<std::uint32_t>(position.x + 0.f);
     const auto y = std::bit_cast<std::uint32_t>(position.y + 0.f);
-    return mixBits(x ^ mixBits(y));
+    return x * 0x9E3779B1u ^ y * 0x85EBCA77u;
 }
 } // namespace
-
-void AStarNode::Init() { *this = AStarNode(); }
 
 void AStarNode::Set(AStarNode* parent_, const eng::Vec2& start, const eng::Vec2& goal,
                     const eng::Vec2& position_, Direction direction_)
@@ -76,31 +64,25 @@ Direction CAStarManager::getNextDir(UnitSprite* unit, UnitSprite* target)
         eng::Log::error("CAStarManager: path search asked before init; no step given");
         return NoDirection;
     }
-    Start();
+    start();
     m_start = unit->getCoordPosition();
     m_goal = target->getCoordPosition();
     m_groundType = unit->getGroundType();
-    AStarNode* first = getNextNode();
-    first->Set(nullptr, m_start, m_goal, m_start, NoDirection);
-    m_current = first;
-    addSeen(findSlot(m_start), m_start, 0, true);
-    while (Next()) {
+    m_current = takeNode();
+    m_current->Set(nullptr, m_start, m_goal, m_start, NoDirection);
+    addSeen(findSlot(m_start), true);
+    while (expand()) {
     }
-    End();
     return m_result;
 }
 
-void CAStarManager::Start()
+void CAStarManager::start()
 {
     m_openHeap.clear();
     m_current = nullptr;
     m_iterations = 0;
     m_result = NoDirection;
-    m_start = eng::Vec2();
-    m_goal = eng::Vec2();
-    // Nodes past the last search's count were never touched since they were cleared.
-    for (int i = 0; i < m_poolIndex; ++i)
-        m_pool[static_cast<size_t>(i)].Init();
+    // Every node taken is wholly written by Set before it is read.
     m_poolIndex = 0;
     // A new stamp empties the tile table at once; only a wrapped stamp needs a real clear.
     if (++m_stamp == 0) {
@@ -109,12 +91,12 @@ void CAStarManager::Start()
     }
 }
 
-bool CAStarManager::Next()
+bool CAStarManager::expand()
 {
     // The first direction examined is drawn, so ties between equally good steps go either way.
     const int first = std::min(static_cast<int>(drawGameRandom() * 4.0), 3);
     // The current node is the heap's best; it leaves the heap before its neighbours join, as
-    // one of them may come out before it. Its tile reads as open until the expansion is done.
+    // one of them may come out before it.
     popBestOpen();
     for (int i = 0; i < 4; ++i) {
         const auto direction = static_cast<Direction>((first + i) % 4);
@@ -127,15 +109,14 @@ bool CAStarManager::Next()
         SeenTile& slot = findSlot(position);
         if (slot.stamp == m_stamp)
             continue;
-        AStarNode* node = getNextNode();
+        AStarNode* node = takeNode();
         if (!node) {
             m_result = NoDirection;
             return false;
         }
         node->Set(m_current, m_start, m_goal, position, direction);
-        addSeen(slot, position, m_poolIndex - 1, m_scene->isMovableToPoint(nullptr, position, m_groundType));
+        addSeen(slot, m_scene->isMovableToPoint(nullptr, position, m_groundType));
     }
-    findSlot(m_current->position).open = false;
     if (!m_openHeap.empty())
         m_current = &m_pool[static_cast<size_t>(m_openHeap.front() & NODE_MASK)];
     ++m_iterations;
@@ -147,19 +128,20 @@ CAStarManager::SeenTile& CAStarManager::findSlot(const eng::Vec2& position)
 {
     // Linear probing; a search writes at most POOL_SIZE slots, well under the table size, so an
     // empty slot always ends the probe.
-    size_t index = hashPosition(position) & (TABLE_SIZE - 1);
+    size_t index = hashPosition(position) >> (32 - TABLE_BITS);
     while (m_seen[index].stamp == m_stamp && m_seen[index].position != position)
         index = (index + 1) & (TABLE_SIZE - 1);
     return m_seen[index];
 }
 
-void CAStarManager::addSeen(SeenTile& slot, const eng::Vec2& position, int node, bool open)
+void CAStarManager::addSeen(SeenTile& slot, bool walkable)
 {
-    slot = SeenTile{m_stamp, position, static_cast<short>(node), open};
-    if (!open)
+    const int node = m_poolIndex - 1;
+    const AStarNode& seen = m_pool[static_cast<size_t>(node)];
+    slot = SeenTile{m_stamp, seen.position};
+    if (!walkable)
         return;
-    const OpenKey key = (OpenKey{m_pool[static_cast<size_t>(node)].f} << NODE_BITS) | node;
-    m_openHeap.push_back(key);
+    m_openHeap.push_back((OpenKey{seen.f} << NODE_BITS) | node);
     std::push_heap(m_openHeap.begin(), m_openHeap.end(), std::greater<>());
 }
 
@@ -179,21 +161,9 @@ Direction CAStarManager::firstStepToCurrent() const
     return node->direction;
 }
 
-AStarNode* CAStarManager::getNextNode()
+AStarNode* CAStarManager::takeNode()
 {
     if (m_poolIndex >= static_cast<int>(m_pool.size()))
         return nullptr;
     return &m_pool[static_cast<size_t>(m_poolIndex++)];
 }
-
-AStarNode* CAStarManager::findInList(const eng::Vec2& position, bool open)
-{
-    const SeenTile& slot = findSlot(position);
-    if (slot.stamp != m_stamp || slot.open != open)
-        return nullptr;
-    return &m_pool[static_cast<size_t>(slot.node)];
-}
-
-AStarNode* CAStarManager::getNodeInOpenList(const eng::Vec2& position) { return findInList(position, true); }
-
-AStarNode* CAStarManager::getNodeInCloseList(const eng::Vec2& position) { return findInList(position, false); }

@@ -18,7 +18,6 @@ struct AStarNode {
     Direction direction = NoDirection;
     eng::Vec2 position;
 
-    void Init();
     void Set(AStarNode* parent, const eng::Vec2& start, const eng::Vec2& goal, const eng::Vec2& position,
              Direction direction);
 };
@@ -27,7 +26,8 @@ struct AStarNode {
 /// the 32-pixel tile grid that returns only the first step. Everything a search uses (the node
 /// pool, the open heap, the table of tiles seen) is sized once by `init` and reused, so a search
 /// allocates nothing. Does not own the scene. A search that needs more nodes than the pool
-/// holds stops at once with NoDirection.
+/// holds stops at once with NoDirection. Every unit on screen searches on the same frame, so
+/// each expansion is kept to one walkability test and one table probe per neighbour.
 class CAStarManager {
 public:
     static constexpr int POOL_SIZE = 400;
@@ -42,17 +42,6 @@ public:
     /// target is already next to the unit, or no way was found within the bounds.
     Direction getNextDir(UnitSprite* unit, UnitSprite* target);
 
-    /// Resets the lists, the counters, the answer and every pool node.
-    void Start();
-    /// One expansion of the current node; true while the search should go on.
-    bool Next();
-    void End() {}
-    /// The next free pool node, or null when the pool is used up.
-    AStarNode* getNextNode();
-    /// The node at exactly `position` in that list, or null.
-    AStarNode* getNodeInOpenList(const eng::Vec2& position);
-    AStarNode* getNodeInCloseList(const eng::Vec2& position);
-
     /// Expansions done by the last search.
     [[nodiscard]] int getIterations() const { return m_iterations; }
     /// Pool nodes taken by the last search.
@@ -60,25 +49,30 @@ public:
 
 private:
     /// Slots of the tile table: a power of two, well above the pool so probes stay short.
-    static constexpr size_t TABLE_SIZE = 1024;
-    /// One tile seen by the current search: where, its pool node, and whether it is open.
-    struct SeenTile {
-        unsigned stamp = 0; ///< the search that wrote the slot; older slots read as empty
-        eng::Vec2 position;
-        short node = 0;
-        bool open = false;
+  static constexpr unsigned TABLE_BITS = 10;
+  static constexpr size_t TABLE_SIZE = size_t{1} << TABLE_BITS;
+  /// One tile seen by the current search, walkable or not: it is never taken again.
+  struct SeenTile {
+      unsigned stamp = 0; ///< the search that wrote the slot; older slots read as empty
+      eng::Vec2 position;
     };
     /// An open node as the heap orders it: f in the high bits, the pool index (the order of
     /// discovery) in the low ones, so equal f come out in the order a stable sort of an open
     /// list would give them.
     using OpenKey = long long;
 
+    /// Resets the heap, the counters and the answer, and empties the tile table.
+    void start();
+    /// One expansion of the current node; true while the search should go on.
+    bool expand();
+    /// The next free pool node, or null when the pool is used up.
+    AStarNode* takeNode();
     /// The slot of `position` in the tile table: its own when seen by this search, else the
     /// empty slot where it would go.
     SeenTile& findSlot(const eng::Vec2& position);
-    AStarNode* findInList(const eng::Vec2& position, bool open);
-    /// Puts a fresh node on the tile table, and on the open heap when it is walkable.
-    void addSeen(SeenTile& slot, const eng::Vec2& position, int node, bool open);
+    /// Marks the tile of the newest pool node seen, and puts the node on the open heap when its
+    /// tile is walkable.
+    void addSeen(SeenTile& slot, bool walkable);
     /// Takes the best open node off the heap.
     void popBestOpen();
     /// Walks up from the current node to the first step after the start.
