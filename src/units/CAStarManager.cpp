@@ -1,9 +1,9 @@
 #include "units/CAStarManager.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "core/GameRandom.h"
@@ -38,8 +38,14 @@ std::uint32_t mixBits(std::uint32_t h)
 /// makes −0 and +0, which compare equal, hash alike).
 size_t hashPosition(const eng::Vec2& position)
 {
-    const auto x = std::bit_cast<std::uint32_t>(position.x + 0.f);
-    const auto y = std::bit_cast<std::uint32_t>(position.y + 0.f);
+    // memcpy rather than bit_cast, which not every supported C++ library has yet.
+    const auto bitsOf = [](float value) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    };
+    const auto x = bitsOf(position.x + 0.f);
+    const auto y = bitsOf(position.y + 0.f);
     return mixBits(x ^ mixBits(y));
 }
 } // namespace
