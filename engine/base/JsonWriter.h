@@ -4,7 +4,9 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
+#include "engine/base/NumberText.h"
 #include "engine/base/Value.h"
 
 namespace eng {
@@ -32,9 +34,15 @@ public:
     template <typename Number> JsonWriter& number(Number value)
     {
         char buffer[32];
-        const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
         // 32 characters hold any int or shortest float; the bound keeps the length provably small.
-        const size_t length = ec == std::errc() ? std::min(size_t(end - buffer), sizeof buffer) : 0;
+        size_t length = 0;
+        if constexpr (std::is_floating_point_v<Number>) {
+            length = std::min(size_t(writeShortest(buffer, buffer + sizeof buffer, value) - buffer),
+                              sizeof buffer);
+        } else {
+            const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
+            length = ec == std::errc() ? std::min(size_t(end - buffer), sizeof buffer) : 0;
+        }
         m_out.append(buffer, length);
         return *this;
     }

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 
+#include "engine/base/NumberText.h"
+
 namespace eng {
 
 int Value::asInt() const
@@ -59,8 +61,7 @@ std::string Value::asString() const
     case Type::Int: return std::to_string(std::get<int>(m_data));
     case Type::Float: {
         char buffer[32];
-        auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, std::get<float>(m_data));
-        return std::string(buffer, ptr);
+        return std::string(buffer, writeShortest(buffer, buffer + sizeof buffer, std::get<float>(m_data)));
     }
     case Type::String: return std::get<std::string>(m_data);
     }

@@ -1,5 +1,5 @@
 #pragma once
-#include <charconv>
+#include "engine/base/NumberText.h"
 
 namespace eng {
 
@@ -20,9 +20,8 @@ inline constexpr double kTimeEpsilon = 1e-9;
 [[nodiscard]] inline double secondsFromFloat(float seconds)
 {
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, seconds);
     double value = seconds;
-    std::from_chars(text, written.ptr, value);
+    readNumber(text, writeShortest(text, text + sizeof text, seconds), value);
     return value;
 }
 

@@ -7,7 +7,9 @@
 #include <filesystem>
 
 #include <fcntl.h>
+#ifndef __EMSCRIPTEN__
 #include <linux/openat2.h>
+#endif
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -107,6 +109,13 @@ const CanonicalRoot& canonicalRoot()
     return cached;
 }
 
+#ifdef __EMSCRIPTEN__
+/// The browser's file system has no openat2: realLocationOf decides alone.
+bool isResolvedBeneathRoot(const std::string&)
+{
+    return false;
+}
+#else
 /// The asset root's directory held open, for the kernel to resolve paths beneath it; reopened
 /// when the root changes. fd is -1 when it cannot be opened.
 struct RootDirectory {
@@ -154,6 +163,7 @@ bool isResolvedBeneathRoot(const std::string& path)
     const FileDescriptor file{static_cast<int>(::syscall(SYS_openat2, root.fd, path.c_str(), &how, sizeof how))};
     return file.fd >= 0;
 }
+#endif
 
 /// Where `path` really is, every symlink resolved. An existing file is resolved by the kernel in
 /// one step (opened for its path only, which neither reads it nor blocks on a FIFO); a missing one,

@@ -35,6 +35,9 @@ bool makeDirectory(const std::string& path)
         if (part.empty())
             continue;
         current /= part;
+        // The root always exists, and some file systems refuse even to be asked (EINVAL).
+        if (current == current.root_path())
+            continue;
         if (::mkdir(current.c_str(), 0700) != 0 && errno != EEXIST) {
             Log::error("save directory " + path + ": cannot create " + current.string() + ": "
                        + std::strerror(errno));

@@ -10,8 +10,12 @@ namespace eng {
 
 namespace {
 /// Two decoders get a world's few dozen sheets ready within a few frames of its arrival without
-/// taking much of a small machine.
+/// taking much of a small machine. The browser build has no threads: images decode when drawn.
+#ifdef __EMSCRIPTEN__
+constexpr unsigned PRELOAD_WORKERS = 0;
+#else
 constexpr unsigned PRELOAD_WORKERS = 2;
+#endif
 } // namespace
 
 TextureCache::TextureCache() : m_preloader(PRELOAD_WORKERS) {}

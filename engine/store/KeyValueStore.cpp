@@ -19,6 +19,8 @@ const char* describe(StoreFailure failure)
     case StoreFailure::ReadOnly: return "read-only";
     case StoreFailure::Locked: return "locked by another process";
     case StoreFailure::Unavailable: return "no store on disk";
+    case StoreFailure::NotKept:
+        return "not kept by the browser's storage";
     case StoreFailure::Other: return "error";
     }
     return "unknown failure";

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -12,6 +13,7 @@ enum class StoreFailure {
     ReadOnly,    ///< the file or its directory cannot be written
     Locked,      ///< another process holds the file
     Unavailable, ///< there is no store on disk at all (it could not be opened); nothing is kept
+    NotKept,     ///< committed, but the browser's storage did not take the copy
     Other,       ///< anything else; the log has the details
 };
 
@@ -38,6 +40,10 @@ public:
     /// False for a store that refuses every flush (one standing in for a store that could not
     /// be had): no save can succeed in this session, so asking again is pointless.
     [[nodiscard]] virtual bool canEverSave() const { return true; }
+    /// Calls `done` once what the last successful flush committed is safe: None, or why it is
+    /// not. A store whose commit is safe by itself calls it at once; the browser's, once its
+    /// copy has reached the browser's storage, in a later frame.
+    virtual void whenKept(std::function<void(StoreFailure)> done) { done(StoreFailure::None); }
 
     static KeyValueStore* getShared();
     /// Takes ownership; replaces (and destroys) the previous shared store.

@@ -1,5 +1,6 @@
 #include "engine/tmx/TmxDocument.h"
 
+#include "engine/base/NumberText.h"
 #include "engine/base/Utf8.h"
 
 #include "engine/platform/FileUtils.h"
@@ -24,7 +25,7 @@ bool parseFloat(const char* text, float& out)
 {
     const char* end = text + std::strlen(text);
     double value = 0.0;
-    const auto [ptr, ec] = std::from_chars(text, end, value);
+    const auto [ptr, ec] = readNumber(text, end, value);
     if (ec != std::errc() || ptr != end || ptr == text)
         return false;
     out = static_cast<float>(value);

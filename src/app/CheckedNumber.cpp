@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <type_traits>
+
+#include "engine/base/NumberText.h"
 
 namespace {
 
@@ -11,7 +14,12 @@ std::optional<Number> parseWhole(std::string_view text, Number minimum, Number m
 {
     Number value{};
     const char* end = text.data() + text.size();
-    const auto [stop, failure] = std::from_chars(text.data(), end, value);
+    std::from_chars_result read{};
+    if constexpr (std::is_floating_point_v<Number>)
+        read = eng::readNumber(text.data(), end, value);
+    else
+        read = std::from_chars(text.data(), end, value);
+    const auto [stop, failure] = read;
     // The comparisons are false for nan, so it falls out with everything out of range.
     if (failure != std::errc() || stop != end || !(value >= minimum && value <= maximum))
         return std::nullopt;

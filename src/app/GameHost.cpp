@@ -29,6 +29,9 @@
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/SavePaths.h"
 #include "engine/store/MemoryKeyValueStore.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/platform/web/BrowserStorage.h"
+#endif
 #include "engine/store/SqliteKeyValueStore.h"
 #include "menus/CPopupManager.h"
 #include "menus/HelpPanel.h"
@@ -111,6 +114,15 @@ void openSaveStore(const CommandLineOptions& options)
         eng::KeyValueStore::setShared(std::make_unique<eng::MemoryKeyValueStore>());
         return;
     }
+#ifdef __EMSCRIPTEN__
+    const std::string directory = eng::BrowserStorage::savedDirectory();
+    if (directory.empty()) {
+        eng::Log::error("saves: the browser gives this page no storage; this session is not saved");
+        eng::KeyValueStore::setShared(storeThatCannotSave(eng::StoreFailure::Unavailable));
+        CPopupManager::noteBrowserKeepsNoSaves();
+        return;
+    }
+#else
     const std::string directory = eng::SavePaths::dataDirectory(options.dataDir);
     if (directory.empty()) {
         eng::Log::error("saves: no data directory; this session's progress is kept in memory only");
@@ -122,8 +134,15 @@ void openSaveStore(const CommandLineOptions& options)
         CPopupManager::noteDataDirectoryInUse();
         return;
     }
+#endif
     eng::SqliteKeyValueStore::OpenReport report;
-    eng::KeyValueStore::setShared(eng::SqliteKeyValueStore::openForSaves(eng::SavePaths::storeFile(directory), &report));
+    std::unique_ptr<eng::KeyValueStore> store =
+        eng::SqliteKeyValueStore::openForSaves(eng::SavePaths::storeFile(directory), &report);
+#ifdef __EMSCRIPTEN__
+    // The browser's files live in memory: each save is copied on to the browser's storage.
+    store = std::make_unique<eng::CopiedKeyValueStore>(std::move(store), eng::BrowserStorage::copyToStorage);
+#endif
+    eng::KeyValueStore::setShared(std::move(store));
     if (report.outcome == eng::SqliteKeyValueStore::OpenReport::Outcome::KeptAside)
         CPopupManager::noteSaveFileKeptAside(report.keptAsidePath);
 }

@@ -9,6 +9,7 @@
 #include "catalogs/CSkinManager.h"
 #include "effects/CEffectDataManager.h"
 #include "engine/base/Log.h"
+#include "engine/base/NumberText.h"
 #include "world/CTmxManager.h"
 
 namespace {
@@ -38,8 +39,7 @@ std::string jsonString(const std::string& text)
 std::string jsonNumber(float value)
 {
     char text[32];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return std::string(text, result.ptr);
+    return std::string(text, eng::writeShortest(text, text + sizeof text, value));
 }
 
 std::string jsonNumber(int value) { return std::to_string(value); }

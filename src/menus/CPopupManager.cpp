@@ -47,7 +47,7 @@ CPopupManager::Handler CPopupManager::s_handler = [](int) {};
 bool CPopupManager::s_saveTipPending = true;
 bool CPopupManager::s_windowCloseRefused = false;
 std::string CPopupManager::s_keptAsideSaveFile;
-bool CPopupManager::s_dataDirectoryInUse = false;
+CPopupManager::Dialog CPopupManager::s_savesOffNotice = CPopupManager::Dialog::DialogCount;
 int CPopupManager::s_shieldTipCount = 0;
 int CPopupManager::s_absorptionTipCount = 0;
 

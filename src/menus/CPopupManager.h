@@ -86,6 +86,8 @@ public:
     /// Another game uses the data directory, so this one does not save: the next game scene to
     /// start tells the player, once.
     static void noteDataDirectoryInUse();
+    /// The browser has no storage for saves (a private window): told the same way, once.
+    static void noteBrowserKeepsNoSaves();
     /// Shows what the notes above noted, if anything (the scene calls it once it is built).
     static void showPendingStoreNotice();
 
@@ -178,6 +180,7 @@ private:
       ChangeVolume,
       SaveKeptAside,
       SaveFolderInUse,
+      BrowserKeepsNoSaves,
       DialogCount,
   };
 
@@ -262,7 +265,8 @@ private:
     static bool s_saveTipPending;
     static bool s_windowCloseRefused;
     static std::string s_keptAsideSaveFile;
-    static bool s_dataDirectoryInUse;
+    /// The notice that this game will not be saved, DialogCount for none.
+    static Dialog s_savesOffNotice;
     /// Times the shield tip (a ranged Main totem) and the absorption tip were added this run.
     static int s_shieldTipCount;
     static int s_absorptionTipCount;

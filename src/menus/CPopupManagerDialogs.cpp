@@ -38,6 +38,9 @@ std::string saveFailureReason(eng::StoreFailure reason)
         return CSettings::Loc("Another program holds the save file.", "다른 프로그램이 저장 파일을 사용 중입니다.");
     case eng::StoreFailure::Unavailable:
         return CSettings::Loc("There is no save file to write to.", "저장 파일을 열 수 없습니다.");
+    case eng::StoreFailure::NotKept:
+        return CSettings::Loc("The browser did not keep the save.",
+                              "브라우저가 저장 데이터를 보관하지 못했습니다.");
     default: return CSettings::Loc("The save file could not be written.", "저장 파일을 쓸 수 없습니다.");
     }
 }
@@ -226,6 +229,12 @@ const CPopupManager::TDialogData& CPopupManager::getDialogData(Dialog dialog)
          {"This game will not be saved.", "이 게임은 저장되지 않습니다."},
          false,
          OK},
+        {340,
+         140,
+         {"This browser keeps no saves here.", "이 브라우저에는 저장할 수 없습니다."},
+         {"This game will not be saved.", "이 게임은 저장되지 않습니다."},
+         false,
+         OK},
     };
     static_assert(std::size(DIALOGS) == static_cast<size_t>(Dialog::DialogCount), "one row per dialog");
     return DIALOGS[static_cast<size_t>(dialog)];
@@ -313,10 +322,17 @@ void CPopupManager::showSave()
             return;
         }
         CUserDataManager* userData = s_scene->getUserDataManager();
-        if (userData && userData->save())
-            showSuccessSave();
-        else
+        if (!userData || !userData->save()) {
             showFailSave(lastStoreFailure());
+            return;
+        }
+        // In the browser the save is safe only once its copy reached the browser's storage.
+        eng::KeyValueStore::getShared()->whenKept([](eng::StoreFailure failure) {
+            if (failure == eng::StoreFailure::None)
+                showSuccessSave();
+            else
+                showFailSave(failure);
+        });
     });
 }
 
@@ -340,13 +356,19 @@ void CPopupManager::noteSaveFileKeptAside(const std::string& keptAsidePath)
 
 void CPopupManager::noteDataDirectoryInUse()
 {
-    s_dataDirectoryInUse = true;
+    s_savesOffNotice = Dialog::SaveFolderInUse;
+}
+
+void CPopupManager::noteBrowserKeepsNoSaves()
+{
+    s_savesOffNotice = Dialog::BrowserKeepsNoSaves;
 }
 
 void CPopupManager::showPendingStoreNotice()
 {
-    if (std::exchange(s_dataDirectoryInUse, false)) {
-        show(Dialog::SaveFolderInUse, resumeAndHide());
+    if (const Dialog notice = std::exchange(s_savesOffNotice, Dialog::DialogCount);
+        notice != Dialog::DialogCount) {
+        show(notice, resumeAndHide());
         return;
     }
     if (s_keptAsideSaveFile.empty())

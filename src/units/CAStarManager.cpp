@@ -1,9 +1,9 @@
 #include "units/CAStarManager.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 
 #include "core/GameRandom.h"
@@ -28,8 +28,14 @@ int manhattan(const eng::Vec2& a, const eng::Vec2& b)
 /// keeps.
 std::uint32_t hashPosition(const eng::Vec2& position)
 {
-    const auto x = std::bit_cast<std::uint32_t>(position.x + 0.f);
-    const auto y = std::bit_cast<std::uint32_t>(position.y + 0.f);
+    // memcpy rather than bit_cast, which not every supported C++ library has yet.
+    const auto bitsOf = [](float value) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &value, sizeof bits);
+        return bits;
+    };
+    const auto x = bitsOf(position.x + 0.f);
+    const auto y = bitsOf(position.y + 0.f);
     return x * 0x9E3779B1u ^ y * 0x85EBCA77u;
 }
 } // namespace

@@ -1,5 +1,9 @@
 #include "engine/backend/sdl/AlsaMessages.h"
 
+#ifdef __EMSCRIPTEN__
+// The browser plays through Web Audio: there is no ALSA to quiet.
+void eng::routeAlsaMessagesToLog() {}
+#else
 #include <alsa/asoundlib.h>
 
 #include <cstdarg>
@@ -34,3 +38,4 @@ void routeAlsaMessagesToLog()
 }
 
 } // namespace eng
+#endif

@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <ctime>
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 #include "engine/backend/sdl/Screenshot.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/base/Log.h"
@@ -95,50 +99,72 @@ void SdlHost::saveScreenshot()
 int SdlHost::run()
 {
     m_director.setRenderer(&m_window.getRenderer());
-    const double ticksPerSecond = double(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    // The time a paused world waited is not owed to it once it runs again.
-    bool waitedPaused = false;
-    while (!m_director.isEnded()) {
-        SDL_Event event;
-        while (SDL_PollEvent(&event))
-            handleEvent(event);
-        if (m_director.isEnded())
-            break;
-
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = double(now - last) / ticksPerSecond;
-        last = now;
-        if (!m_director.isAnimating()) {
-            // In the background nothing steps or draws; wake for events only.
-            waitForEvents(BACKGROUND_WAKE_MS, BACKGROUND_WAKE_MS);
-            continue;
-        }
-        // A stick pushed just now has not been pushed through the whole wait before.
-        m_gamepads.update(std::min(elapsed, MAX_POINTER_SECONDS));
-        if (m_director.isPaused() && !keepsSteppingWhilePaused) {
-            // A paused world shows the same picture until an input changes it: draw one frame,
-            // then sleep until the next event (or a quarter of a second for posted work) rather
-            // than drawing sixty identical frames a second. A pointer on the move needs every frame.
-            stepDirector();
-            presentFrame();
-            waitForEvents(m_gamepads.isPointerMoving() ? PAD_POLL_MS : PAUSED_WAKE_MS, PAD_POLL_MS);
-            waitedPaused = true;
-            continue;
-        }
-        const int steps = m_clock.advance(waitedPaused ? 0.0 : elapsed);
-        waitedPaused = false;
-        for (int i = 0; i < steps && !m_director.isEnded(); ++i)
-            stepDirector();
-        if (steps > 0) {
-            presentFrame();
-        } else {
-            // Without vsync (software renderer) sleep until the next step instead of spinning.
-            SDL_Delay(Uint32(std::clamp(m_clock.getTimeToNextStep() * 1000.0, 1.0, 16.0)));
-        }
-    }
+    m_lastCounter = SDL_GetPerformanceCounter();
+#ifdef __EMSCRIPTEN__
+    // The browser must get its thread back after every frame; the page calls one turn per
+    // animation frame and does the resting itself.
+    emscripten_set_main_loop_arg(
+        [](void* host) {
+            auto* self = static_cast<SdlHost*>(host);
+            self->runOnce();
+            if (self->m_director.isEnded()) {
+                self->m_director.setRenderer(nullptr);
+                emscripten_cancel_main_loop();
+            }
+        },
+        this, 0, true);
+#else
+    while (!m_director.isEnded())
+        rest(runOnce());
+#endif
     m_director.setRenderer(nullptr);
     return 0;
+}
+
+SdlHost::Rest SdlHost::runOnce()
+{
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        handleEvent(event);
+    if (m_director.isEnded())
+        return {};
+
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = double(now - m_lastCounter) / double(SDL_GetPerformanceFrequency());
+    m_lastCounter = now;
+    if (!m_director.isAnimating()) {
+        // In the background nothing steps or draws; wake for events only.
+        return {Rest::Kind::Events, BACKGROUND_WAKE_MS, BACKGROUND_WAKE_MS};
+    }
+    // A stick pushed just now has not been pushed through the whole wait before.
+    m_gamepads.update(std::min(elapsed, MAX_POINTER_SECONDS));
+    if (m_director.isPaused() && !keepsSteppingWhilePaused) {
+        // A paused world shows the same picture until an input changes it: draw one frame,
+        // then sleep until the next event (or a quarter of a second for posted work) rather
+        // than drawing sixty identical frames a second. A pointer on the move needs every frame.
+        stepDirector();
+        presentFrame();
+        m_waitedPaused = true;
+        return {Rest::Kind::Events, m_gamepads.isPointerMoving() ? PAD_POLL_MS : PAUSED_WAKE_MS, PAD_POLL_MS};
+    }
+    const int steps = m_clock.advance(m_waitedPaused ? 0.0 : elapsed);
+    m_waitedPaused = false;
+    for (int i = 0; i < steps && !m_director.isEnded(); ++i)
+        stepDirector();
+    if (steps > 0) {
+        presentFrame();
+        return {};
+    }
+    // Without vsync (software renderer) sleep until the next step instead of spinning.
+    return {Rest::Kind::Sleep, int(std::clamp(m_clock.getTimeToNextStep() * 1000.0, 1.0, 16.0)), 0};
+}
+
+void SdlHost::rest(const Rest& rest)
+{
+    if (rest.kind == Rest::Kind::Events)
+        waitForEvents(rest.ms, rest.padPollMs);
+    else if (rest.kind == Rest::Kind::Sleep)
+        SDL_Delay(Uint32(rest.ms));
 }
 
 void SdlHost::stepDirector()
@@ -203,10 +229,12 @@ void SdlHost::onWindowEvent(const SDL_WindowEvent& event)
     switch (event.event) {
     case SDL_WINDOWEVENT_FOCUS_LOST:
     case SDL_WINDOWEVENT_MINIMIZED:
+    case SDL_WINDOWEVENT_HIDDEN: // a browser tab put in the background
         setHostPaused(true);
         break;
     case SDL_WINDOWEVENT_FOCUS_GAINED:
     case SDL_WINDOWEVENT_RESTORED:
+    case SDL_WINDOWEVENT_SHOWN:
         setHostPaused(false);
         break;
     default:

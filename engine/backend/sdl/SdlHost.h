@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL_events.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -38,7 +39,8 @@ public:
     /// until an event: for a bot or a script, whose inputs come from onBeforeStep, not events.
     bool keepsSteppingWhilePaused = false;
 
-    /// Runs until the Director has ended; returns the process exit code (0).
+    /// Runs until the Director has ended; returns the process exit code (0). In the browser the
+    /// page's animation frames drive the loop and this never returns.
     int run();
     /// Handles one event as the loop would (the loop polls them; tests push their own).
     void handleEvent(const SDL_Event& event);
@@ -49,6 +51,15 @@ public:
     [[nodiscard]] const std::string& getLastScreenshot() const { return m_lastScreenshot; }
 
 private:
+    /// How the loop rests after one turn before the next.
+    struct Rest {
+        enum class Kind { None, Events, Sleep } kind = Kind::None;
+        int ms = 0;
+        int padPollMs = 0;
+    };
+    /// One turn of the loop: events, the steps the time owes, the frame; then how to rest.
+    Rest runOnce();
+    void rest(const Rest& rest);
     void stepDirector();
     void onWindowEvent(const SDL_WindowEvent& event);
     void setHostPaused(bool paused);
@@ -67,6 +78,9 @@ private:
     SdlInput m_input;
     GamepadInput m_gamepads;
     FrameClock m_clock;
+    uint64_t m_lastCounter = 0;
+    // The time a paused world waited is not owed to it once it runs again.
+    bool m_waitedPaused = false;
     bool m_hostPaused = false;
     bool m_screenshotPending = false;
     std::string m_lastScreenshot;

@@ -1,0 +1,16 @@
+# The libraries of the browser build: scripts/web-libs.sh builds them with emscripten into
+# TB_WEB_PREFIX. Each is linked by its path: a bare -lSDL2_mixer would make emcc fetch its own.
+set(TB_WEB_PREFIX "$ENV{HOME}/.cache/totembound-web/prefix" CACHE PATH "Where scripts/web-libs.sh installed")
+set(TB_WEB_LIBS SDL2_mixer SDL2_ttf SDL2_image SDL2 harfbuzz freetype pugixml zstd sqlite3 z)
+set(TB_PLATFORM_LIBS "")
+foreach(lib ${TB_WEB_LIBS})
+  set(archive ${TB_WEB_PREFIX}/lib/lib${lib}.a)
+  if(NOT EXISTS ${archive})
+    message(FATAL_ERROR "${archive} is missing: run scripts/web-libs.sh (scripts/web.sh does)")
+  endif()
+  list(APPEND TB_PLATFORM_LIBS ${archive})
+endforeach()
+add_library(web_platform INTERFACE)
+target_include_directories(web_platform INTERFACE ${TB_WEB_PREFIX}/include ${TB_WEB_PREFIX}/include/SDL2)
+target_link_libraries(web_platform INTERFACE ${TB_PLATFORM_LIBS})
+set(TB_PLATFORM_LIBS web_platform)
