@@ -90,7 +90,8 @@ struct Draw {
 
 // The renderer's own drawing lands on exactly the pixels SDL's software renderer would touch, for
 // sprites at fractional positions, cut by the screen edge and the bars, scaled (tinted or not),
-// flipped or not, opaque pictures among them, and opaque rectangles under and between them.
+// flipped or not, opaque pictures among them, and opaque rectangles under and between them
+// (kept waiting, where SDL draws each at once).
 TEST(ModulatedBlend, RendererDrawsWhatSdlsSoftwareRendererDraws)
 {
     struct Target {
@@ -151,6 +152,11 @@ TEST(ModulatedBlend, RendererDrawsWhatSdlsSoftwareRendererDraws)
                                                  d.flipX, d.flipY);
                 else
                     frame->renderer->drawSolidRect(d.size, d.transform, d.color);
+                // A faint speck off the output draws nothing but has SDL draw each rectangle in
+                // turn, where the other frame keeps them waiting under the opaque pictures.
+                if (frame == &sdls)
+                    frame->renderer->drawSolidRect(Size(4, 4), AffineTransform{1, 0, 0, 1, -50, -50},
+                                                   Color4B{0, 0, 0, 1});
             }
             frame->renderer->endFrame();
         }

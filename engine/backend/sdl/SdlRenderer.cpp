@@ -56,13 +56,7 @@ struct SdlRenderer::PendingFill {
     std::vector<SDL_Rect> rects;
     SDL_Color color{0, 0, 0, 255};
 
-    void add(const SDL_Rect& rect, const Color4B& fill)
-    {
-        if (!rects.empty() && (color.r != fill.r || color.g != fill.g || color.b != fill.b))
-            flush();
-        color = SDL_Color{fill.r, fill.g, fill.b, 255};
-        rects.push_back(rect);
-    }
+    void add(const SDL_Rect& rect, const Color4B& fill);
     void flush()
     {
         draw(rects);
@@ -71,7 +65,7 @@ struct SdlRenderer::PendingFill {
     void draw(const std::vector<SDL_Rect>& which) const
     {
         if (!which.empty())
-            owner->fillOutput(which, color, false);
+            owner->fillOutput(which, color);
     }
     /// An opaque copy onto `output` (output pixels) is about to be drawn: the part it hides is
     /// dropped, and what is left within reach of it is drawn now, before it.
@@ -144,6 +138,20 @@ void subtractRect(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& o
 
 } // namespace
 
+void SdlRenderer::PendingFill::add(const SDL_Rect& rect, const Color4B& fill)
+{
+    if (!rects.empty() && (color.r != fill.r || color.g != fill.g || color.b != fill.b)) {
+        // Those of another colour go first, but for what this one hides (a background over the clear).
+        std::vector<SDL_Rect> shown;
+        for (const SDL_Rect& other : rects)
+            subtractRect(other, rect, shown);
+        rects = std::move(shown);
+        flush();
+    }
+    color = SDL_Color{fill.r, fill.g, fill.b, 255};
+    rects.push_back(rect);
+}
+
 void SdlRenderer::PendingFill::cover(const Rect& output)
 {
     // SDL rounds a copy's float rectangle to whole pixels its own way, so only the pixels surely
@@ -159,10 +167,16 @@ void SdlRenderer::PendingFill::cover(const Rect& output)
         else
             pieces.push_back(rect);
     }
+    // Only the part within reach goes now: a band across the whole screen beside the copy would
+    // otherwise be drawn in full before another copy hides most of it.
     std::vector<SDL_Rect> now;
     rects.clear();
-    for (const SDL_Rect& piece : pieces)
-        (SDL_HasIntersection(&piece, &near) ? now : rects).push_back(piece);
+    for (const SDL_Rect& piece : pieces) {
+        SDL_Rect close;
+        if (SDL_IntersectRect(&piece, &near, &close))
+            now.push_back(close);
+        subtractRect(piece, near, rects);
+    }
     draw(now);
 }
 
@@ -193,32 +207,47 @@ void SdlRenderer::beginFrame()
     m_outputHeight = height;
     m_viewport = computeViewport(width, height, m_designSize.width, m_designSize.height, m_scaleMode);
     m_pendingFill->rects.clear();
-    fillOutput({SDL_Rect{0, 0, width, height}}, SDL_Color{0, 0, 0, 255}, true);
-    // Nothing spills into the bars of the integer and letterbox fits.
+    const SDL_Rect whole{0, 0, width, height};
     const SDL_Rect clip{m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height};
+    if (SDL_Surface* target = getSoftwareTarget()) {
+        // The bars are cleared now; the design area waits like any background, so that the map's
+        // opaque copies spare writing most of it twice.
+        std::vector<SDL_Rect> bars;
+        subtractRect(whole, clip, bars);
+        SDL_RenderFlush(m_renderer);
+        fillSoftwareTarget(*target, bars, SDL_Color{0, 0, 0, 255}, whole);
+        if (!m_viewport.isEmpty())
+            m_pendingFill->add(clip, Color4B{0, 0, 0, 255});
+    } else {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+    }
+    // Nothing spills into the bars of the integer and letterbox fits.
     SDL_RenderSetClipRect(m_renderer, &clip);
 }
 
-void SdlRenderer::fillOutput(const std::vector<SDL_Rect>& rects, const SDL_Color& color, bool clearing)
+void SdlRenderer::fillSoftwareTarget(SDL_Surface& target, const std::vector<SDL_Rect>& rects,
+                                     const SDL_Color& color, const SDL_Rect& clip)
+{
+    const uint32_t pixel = SDL_MapRGBA(target.format, color.r, color.g, color.b, 255);
+    for (const SDL_Rect& rect : rects)
+        fillRect(target, rect, clip, pixel);
+}
+
+void SdlRenderer::fillOutput(const std::vector<SDL_Rect>& rects, const SDL_Color& color)
 {
     if (SDL_Surface* target = getSoftwareTarget()) {
         const SDL_Rect bounds{0, 0, target->w, target->h};
         const SDL_Rect viewport{m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height};
-        SDL_Rect clip = bounds;
-        if (!clearing && !SDL_IntersectRect(&viewport, &bounds, &clip))
-            return;
-        SDL_RenderFlush(m_renderer);
-        const uint32_t pixel = SDL_MapRGBA(target->format, color.r, color.g, color.b, 255);
-        for (const SDL_Rect& rect : rects)
-            fillRect(*target, rect, clip, pixel);
+        SDL_Rect clip;
+        if (SDL_IntersectRect(&viewport, &bounds, &clip)) {
+            SDL_RenderFlush(m_renderer);
+            fillSoftwareTarget(*target, rects, color, clip);
+        }
         return;
     }
     SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, 255);
-    if (clearing) {
-        SDL_RenderSetClipRect(m_renderer, nullptr);
-        SDL_RenderClear(m_renderer);
-        return;
-    }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
     SDL_RenderFillRects(m_renderer, rects.data(), int(rects.size()));
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);

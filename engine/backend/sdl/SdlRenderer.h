@@ -75,9 +75,11 @@ private:
     /// false (nothing done) where SDL must draw it.
     bool drawOntoSoftwareTarget(const Texture2D& texture, const SDL_Vertex (&vertices)[4],
                                 const Color4B& color);
-    /// Fills `rects` (output pixels) with opaque `color`: all of the output when `clearing`, else
-    /// inside the design area.
-    void fillOutput(const std::vector<SDL_Rect>& rects, const SDL_Color& color, bool clearing);
+    /// Fills `rects` (output pixels) inside the design area with opaque `color`.
+    void fillOutput(const std::vector<SDL_Rect>& rects, const SDL_Color& color);
+    /// Fills `rects` inside `clip` of the software target with opaque `color`, as SDL would.
+    static void fillSoftwareTarget(SDL_Surface& target, const std::vector<SDL_Rect>& rects, const SDL_Color& color,
+                                   const SDL_Rect& clip);
     /// The surface the software renderer draws into; null for other renderers.
     [[nodiscard]] SDL_Surface* getSoftwareTarget() const;
     /// Where the quad (0,0)–(size) lands in output pixels (origin top-left), when its sides stay
