@@ -65,7 +65,8 @@ void blendPremultipliedRow(const uint32_t* over, uint32_t* dst, int count, uint3
     int i = 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
-    const __m128i one = _mm_set1_epi16(1);
+    // ⌊x / 255⌋ is ⌊x · 0x8081 / 2²³⌋ for every 16-bit x.
+    const __m128i byFull = _mm_set1_epi16(short(0x8081));
     const __m128i full = _mm_set1_epi32(255);
     const __m128i mask = _mm_set1_epi32(int(channelMask));
     for (; i + 4 <= count; i += 4) {
@@ -83,11 +84,10 @@ void blendPremultipliedRow(const uint32_t* over, uint32_t* dst, int count, uint3
             continue;
         }
         const Spread keep = spreadWeights(_mm_sub_epi32(full, alpha));
-        __m128i low = _mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep.low);
-        __m128i high = _mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep.high);
-        // ⌊x / 255⌋ for every x up to 255 · 255.
-        low = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(low, one), _mm_srli_epi16(low, 8)), 8);
-        high = _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(high, one), _mm_srli_epi16(high, 8)), 8);
+        const __m128i low =
+            _mm_srli_epi16(_mm_mulhi_epu16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep.low), byFull), 7);
+        const __m128i high = _mm_srli_epi16(
+            _mm_mulhi_epu16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep.high), byFull), 7);
         const __m128i out = _mm_add_epi8(_mm_packus_epi16(low, high), p);
         _mm_storeu_si128(to, _mm_and_si128(out, mask));
     }

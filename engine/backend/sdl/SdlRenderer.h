@@ -78,8 +78,8 @@ private:
     /// Fills `rects` (output pixels) inside the design area with opaque `color`.
     void fillOutput(const std::vector<SDL_Rect>& rects, const SDL_Color& color);
     /// Fills `rects` inside `clip` of the software target with opaque `color`, as SDL would.
-    static void fillSoftwareTarget(SDL_Surface& target, const std::vector<SDL_Rect>& rects, const SDL_Color& color,
-                                   const SDL_Rect& clip);
+    static void fillSoftwareTarget(SDL_Surface& target, const std::vector<SDL_Rect>& rects,
+                                   const SDL_Color& color, const SDL_Rect& clip);
     /// The surface the software renderer draws into; null for other renderers.
     [[nodiscard]] SDL_Surface* getSoftwareTarget() const;
     /// Where the quad (0,0)–(size) lands in output pixels (origin top-left), when its sides stay

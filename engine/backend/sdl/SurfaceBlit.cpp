@@ -102,6 +102,13 @@ void blendRows(const uint32_t* texels, size_t pitch, const RowSpans* spans, cons
     if (!access.isUsable())
         return;
     for (int row = 0; row < window.h; ++row) {
+        // A sprite's rows lie far apart in the target: fetching two rows ahead hides the wait.
+        if (row + 2 < window.h) {
+            const uint32_t* ahead = access.row(window.dstY + row + 2) + window.dstX;
+            for (int x = 0; x < window.w; x += 16)
+                __builtin_prefetch(ahead + x, 1);
+            __builtin_prefetch(ahead + window.w - 1, 1);
+        }
         const int srcY = window.srcY + row;
         RowSpans::Span span{window.srcX, window.srcX + window.w};
         if (spans)
