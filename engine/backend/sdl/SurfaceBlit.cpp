@@ -42,6 +42,15 @@ const uint32_t* rowOf(const SDL_Surface& surface, int y)
     return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface.pixels) + y * surface.pitch);
 }
 
+/// Asks for the cache lines of `count` pixels from `start`, to be written soon.
+void prefetchForWriting(uint32_t* start, int count)
+{
+    constexpr int PIXELS_PER_LINE = 16;
+    for (int x = 0; x < count; x += PIXELS_PER_LINE)
+        __builtin_prefetch(start + x, 1);
+    __builtin_prefetch(start + count - 1, 1);
+}
+
 } // namespace
 
 bool isDrawnHere(const SDL_Surface& src, const SDL_Surface& dst)
@@ -102,13 +111,9 @@ void blendRows(const uint32_t* texels, size_t pitch, const RowSpans* spans, cons
     if (!access.isUsable())
         return;
     for (int row = 0; row < window.h; ++row) {
-        // A sprite's rows lie far apart in the target: fetching two rows ahead hides the wait.
-        if (row + 2 < window.h) {
-            const uint32_t* ahead = access.row(window.dstY + row + 2) + window.dstX;
-            for (int x = 0; x < window.w; x += 16)
-                __builtin_prefetch(ahead + x, 1);
-            __builtin_prefetch(ahead + window.w - 1, 1);
-        }
+        // A sprite's rows lie far apart in the target: fetching them two rows ahead hides the wait.
+        if (row + 2 < window.h)
+            prefetchForWriting(access.row(window.dstY + row + 2) + window.dstX, window.w);
         const int srcY = window.srcY + row;
         RowSpans::Span span{window.srcX, window.srcX + window.w};
         if (spans)
