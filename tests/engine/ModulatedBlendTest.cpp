@@ -31,31 +31,18 @@ TEST(ModulatedBlend, MatchesSdlsOwnBlitByteForByte)
     std::mt19937 random(16);
     for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
         for (int round = 0; round < 300; ++round) {
-            const Surface src = randomSurface(random, 1 + int(random() % 40), 1 + int(random() % 40),
-                                              SDL_PIXELFORMAT_ARGB8888);
-            const Surface ours = randomSurface(random, 48, 40, format);
-            const Surface sdls = copyOf(*ours);
-            const SDL_Rect part{int(random() % src->w), int(random() % src->h), 0, 0};
-            const SDL_Rect rect{part.x, part.y, 1 + int(random() % (src->w - part.x)),
-                                1 + int(random() % (src->h - part.y))};
-            const SDL_Rect clip{int(random() % 10), int(random() % 10), 20 + int(random() % 28),
-                                20 + int(random() % 20)};
-            const int x = int(random() % 60) - 20, y = int(random() % 50) - 20;
+            RandomBlit blit(random, format);
             const uint8_t r = randomMod(random), g = randomMod(random), b = randomMod(random),
                           a = randomMod(random);
+            SDL_SetSurfaceBlendMode(blit.src.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceColorMod(blit.src.get(), r, g, b);
+            SDL_SetSurfaceAlphaMod(blit.src.get(), a);
+            ASSERT_TRUE(blit.blitBySdl()) << SDL_GetError();
+            ModulatedBlend(*blit.src, blit.rect, r, g, b, a).blit(*blit.ours, blit.x, blit.y, blit.clip);
 
-            SDL_SetClipRect(sdls.get(), &clip);
-            SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetSurfaceColorMod(src.get(), r, g, b);
-            SDL_SetSurfaceAlphaMod(src.get(), a);
-            SDL_Rect at{x, y, 0, 0};
-            ASSERT_EQ(SDL_BlitSurface(src.get(), &rect, sdls.get(), &at), 0) << SDL_GetError();
-            SDL_Rect clipped;
-            SDL_IntersectRect(&clip, &sdls->clip_rect, &clipped);
-            ModulatedBlend(*src, rect, r, g, b, a).blit(*ours, x, y, clipped);
-
-            ASSERT_TRUE(samePixels(*ours, *sdls)) << "format " << SDL_GetPixelFormatName(format) << " round " << round << " mod " << int(r)
-                              << "," << int(g) << "," << int(b) << "," << int(a);
+            ASSERT_TRUE(samePixels(*blit.ours, *blit.sdls))
+                << "format " << SDL_GetPixelFormatName(format) << " round " << round << " mod " << int(r)
+                << "," << int(g) << "," << int(b) << "," << int(a);
         }
     }
 }

@@ -41,4 +41,24 @@ Surface copyOf(const SDL_Surface& surface)
     return Surface(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), surface.format->format, 0));
 }
 
+RandomBlit::RandomBlit(std::mt19937& random, Uint32 targetFormat)
+    : src(randomSurface(random, 1 + int(random() % 40), 1 + int(random() % 40), SDL_PIXELFORMAT_ARGB8888)),
+      ours(randomSurface(random, 48, 40, targetFormat)), sdls(copyOf(*ours))
+{
+    const int left = int(random() % src->w), top = int(random() % src->h);
+    rect = {left, top, 1 + int(random() % (src->w - left)), 1 + int(random() % (src->h - top))};
+    const SDL_Rect wanted{int(random() % 10), int(random() % 10), 20 + int(random() % 28),
+                          20 + int(random() % 20)};
+    x = int(random() % 60) - 20;
+    y = int(random() % 50) - 20;
+    SDL_SetClipRect(sdls.get(), &wanted);
+    clip = sdls->clip_rect;
+}
+
+bool RandomBlit::blitBySdl()
+{
+    SDL_Rect at{x, y, 0, 0};
+    return SDL_BlitSurface(src.get(), &rect, sdls.get(), &at) == 0;
+}
+
 } // namespace eng::test

@@ -19,4 +19,19 @@ bool samePixels(const SDL_Surface& a, const SDL_Surface& b);
 
 Surface copyOf(const SDL_Surface& surface);
 
+/// A random part of a random picture placed at random on a random target and cut by a random
+/// clip, with the target twice: one for SDL_BlitSurface, one for the blend under test.
+struct RandomBlit {
+    RandomBlit(std::mt19937& random, Uint32 targetFormat);
+
+    /// SDL_BlitSurface of the part onto `sdls`, with the blend mode and mods set on `src`.
+    [[nodiscard]] bool blitBySdl();
+
+    Surface src, ours, sdls;
+    SDL_Rect rect;
+    int x, y;
+    /// The clip set on `sdls` (inside it).
+    SDL_Rect clip;
+};
+
 } // namespace eng::test
