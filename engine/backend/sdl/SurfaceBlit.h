@@ -16,8 +16,8 @@ namespace eng {
 /// What SDL keeps of a pixel written to `dst`: everything, or 0 in the unused byte of XRGB8888.
 [[nodiscard]] uint32_t channelMaskOf(const SDL_Surface& dst);
 
-/// The part of a picture's `w` × `h` part placed at (`dstX`, `dstY`) that lands inside `clip`, cut
-/// as SDL_BlitSurface cuts: its first texel (in the part) and the target pixel that texel lands on.
+/// Where a `w` × `h` part placed at (`dstX`, `dstY`) lands inside `clip`, cut as SDL_BlitSurface
+/// cuts: its first texel drawn (in the part), the target pixel that lands on, and the size left.
 struct BlitWindow {
     int srcX = 0, srcY = 0, dstX = 0, dstY = 0, w = 0, h = 0;
 };
@@ -49,14 +49,15 @@ using RowBlend = std::function<void(const uint32_t* texels, uint32_t* dst, int c
 void blendRows(const uint32_t* texels, size_t pitch, const RowSpans* spans, const BlitWindow& window,
                SDL_Surface& dst, const RowBlend& blendRow);
 
-/// SDL's unblended blit of `from` (inside ARGB8888 `src`) to (`dstX`, `dstY`) of `dst`, cut to `clip`:
-/// the bytes as they are, but for the unused byte of XRGB8888. SDL copies through the cache's back
-/// door (non-temporal stores), so whatever is blended over the copy next fetches it again from memory;
-/// this copy leaves it in the cache.
+/// SDL's unblended blit of `from` (inside ARGB8888 `src`) to (`dstX`, `dstY`) of `dst`, cut to `clip`
+/// (inside `dst`): the bytes as they are, but for the unused byte of XRGB8888. SDL copies around
+/// the cache (non-temporal stores), so whatever is blended over the copy next fetches it again
+/// from memory; this copy leaves it in the cache.
 void copyPart(const SDL_Surface& src, const SDL_Rect& from, SDL_Surface& dst, int dstX, int dstY,
               const SDL_Rect& clip);
 
-/// Sets every pixel of `rect` inside `clip` to `pixel` (as SDL_FillRect would, but through the cache).
+/// Sets every pixel of `rect` inside `clip` (inside `dst`) to `pixel`, as SDL_FillRect does but
+/// through the cache.
 void fillRect(SDL_Surface& dst, const SDL_Rect& rect, const SDL_Rect& clip, uint32_t pixel);
 
 } // namespace eng
