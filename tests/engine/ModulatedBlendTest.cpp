@@ -3,59 +3,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstring>
+#include <algorithm>
 #include <memory>
 #include <random>
 
+#include "TestSurfaces.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Texture2D.h"
 
 using namespace eng;
+using namespace eng::test;
 
 namespace {
-
-struct SurfaceFree {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using Surface = std::unique_ptr<SDL_Surface, SurfaceFree>;
-
-/// Random pixels, alpha weighted to the ends (clear and opaque texels are the common ones).
-Surface randomSurface(std::mt19937& random, int w, int h, Uint32 format)
-{
-    Surface surface(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format));
-    for (int y = 0; y < h; ++y) {
-        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < w; ++x) {
-            Uint32 alpha = random() & 0xff;
-            if (alpha < 64)
-                alpha = 0;
-            else if (alpha > 192)
-                alpha = 255;
-            row[x] = (alpha << 24) | (random() & 0xffffff);
-        }
-    }
-    return surface;
-}
-
-bool samePixels(const SDL_Surface& a, const SDL_Surface& b)
-{
-    for (int y = 0; y < a.h; ++y) {
-        const auto* rowA = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(a.pixels) + y * a.pitch);
-        const auto* rowB = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(b.pixels) + y * b.pitch);
-        for (int x = 0; x < a.w; ++x)
-            if (rowA[x] != rowB[x]) {
-                ADD_FAILURE() << "pixel (" << x << ", " << y << "): " << std::hex << rowA[x] << " vs " << rowB[x];
-                return false;
-            }
-    }
-    return true;
-}
-
-Surface copyOf(const SDL_Surface& surface)
-{
-    return Surface(SDL_ConvertSurfaceFormat(const_cast<SDL_Surface*>(&surface), surface.format->format, 0));
-}
 
 uint8_t randomMod(std::mt19937& random)
 {
@@ -71,31 +31,18 @@ TEST(ModulatedBlend, MatchesSdlsOwnBlitByteForByte)
     std::mt19937 random(16);
     for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888}) {
         for (int round = 0; round < 300; ++round) {
-            const Surface src = randomSurface(random, 1 + int(random() % 40), 1 + int(random() % 40),
-                                              SDL_PIXELFORMAT_ARGB8888);
-            const Surface ours = randomSurface(random, 48, 40, format);
-            const Surface sdls = copyOf(*ours);
-            const SDL_Rect part{int(random() % src->w), int(random() % src->h), 0, 0};
-            const SDL_Rect rect{part.x, part.y, 1 + int(random() % (src->w - part.x)),
-                                1 + int(random() % (src->h - part.y))};
-            const SDL_Rect clip{int(random() % 10), int(random() % 10), 20 + int(random() % 28),
-                                20 + int(random() % 20)};
-            const int x = int(random() % 60) - 20, y = int(random() % 50) - 20;
+            RandomBlit blit(random, format);
             const uint8_t r = randomMod(random), g = randomMod(random), b = randomMod(random),
                           a = randomMod(random);
+            SDL_SetSurfaceBlendMode(blit.src.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetSurfaceColorMod(blit.src.get(), r, g, b);
+            SDL_SetSurfaceAlphaMod(blit.src.get(), a);
+            ASSERT_TRUE(blit.blitBySdl()) << SDL_GetError();
+            ModulatedBlend(*blit.src, blit.rect, r, g, b, a).blit(*blit.ours, blit.x, blit.y, blit.clip);
 
-            SDL_SetClipRect(sdls.get(), &clip);
-            SDL_SetSurfaceBlendMode(src.get(), SDL_BLENDMODE_BLEND);
-            SDL_SetSurfaceColorMod(src.get(), r, g, b);
-            SDL_SetSurfaceAlphaMod(src.get(), a);
-            SDL_Rect at{x, y, 0, 0};
-            ASSERT_EQ(SDL_BlitSurface(src.get(), &rect, sdls.get(), &at), 0) << SDL_GetError();
-            SDL_Rect clipped;
-            SDL_IntersectRect(&clip, &sdls->clip_rect, &clipped);
-            ModulatedBlend(*src, rect, r, g, b, a).blit(*ours, x, y, clipped);
-
-            ASSERT_TRUE(samePixels(*ours, *sdls)) << "format " << SDL_GetPixelFormatName(format) << " round " << round << " mod " << int(r)
-                              << "," << int(g) << "," << int(b) << "," << int(a);
+            ASSERT_TRUE(samePixels(*blit.ours, *blit.sdls))
+                << "format " << SDL_GetPixelFormatName(format) << " round " << round << " mod " << int(r)
+                << "," << int(g) << "," << int(b) << "," << int(a);
         }
     }
 }
@@ -116,6 +63,7 @@ struct SoftwareFrame {
     }
 };
 
+/// A picture, or an opaque rectangle where `texture` is null.
 struct Draw {
     Texture2D* texture;
     Rect textureRect;
@@ -127,9 +75,10 @@ struct Draw {
 
 } // namespace
 
-// The renderer's own blend lands on exactly the pixels SDL's software renderer would touch, for
+// The renderer's own drawing lands on exactly the pixels SDL's software renderer would touch, for
 // sprites at fractional positions, cut by the screen edge and the bars, scaled (tinted or not),
-// flipped or not.
+// flipped or not, opaque pictures among them, and opaque rectangles under and between them
+// (kept waiting, where SDL draws each at once).
 TEST(ModulatedBlend, RendererDrawsWhatSdlsSoftwareRendererDraws)
 {
     struct Target {
@@ -137,7 +86,7 @@ TEST(ModulatedBlend, RendererDrawsWhatSdlsSoftwareRendererDraws)
         Uint32 format;
         ScaleMode mode;
         /// Draws that land unscaled (most at 1 : 1, few at other fits).
-        unsigned ownBlendsAtLeast;
+        unsigned ownDrawsAtLeast;
     };
     const Target targets[] = {{640, 360, SDL_PIXELFORMAT_ARGB8888, ScaleMode::Exact, 100},
                               {700, 420, SDL_PIXELFORMAT_ARGB8888, ScaleMode::Letterbox, 10},
@@ -149,6 +98,13 @@ TEST(ModulatedBlend, RendererDrawsWhatSdlsSoftwareRendererDraws)
         textures.emplace_back(Texture2D::createWithSurface(
             randomSurface(random, 8 + int(random() % 60), 8 + int(random() % 60), SDL_PIXELFORMAT_ARGB8888).release(),
             "random"));
+    for (int i = 0; i < 2; ++i) {
+        Surface opaque =
+            randomSurface(random, 8 + int(random() % 60), 8 + int(random() % 60), SDL_PIXELFORMAT_ARGB8888);
+        auto* pixels = static_cast<Uint32*>(opaque->pixels);
+        std::for_each(pixels, pixels + opaque->w * opaque->h, [](Uint32& pixel) { pixel |= 0xff000000u; });
+        textures.emplace_back(Texture2D::createWithSurface(opaque.release(), "opaque"));
+    }
     std::uniform_real_distribution<float> unit(0.f, 1.f);
     for (const Target& target : targets) {
         std::vector<Draw> draws;
@@ -167,20 +123,32 @@ TEST(ModulatedBlend, RendererDrawsWhatSdlsSoftwareRendererDraws)
             const Color4B color = random() % 3 == 0 ? Color4B{255, 255, 255, 255}
                                                     : Color4B{randomMod(random), randomMod(random),
                                                               randomMod(random), randomMod(random)};
-            draws.push_back(Draw{texture, rect, rect.size, AffineTransform{scale, 0.f, 0.f, scale, x, y}, color,
+            const bool fill = random() % 10 == 0;
+            draws.push_back(Draw{fill ? nullptr : texture, rect, rect.size,
+                                 AffineTransform{scale, 0.f, 0.f, scale, x, y},
+                                 fill ? Color4B{uint8_t(random()), uint8_t(random()), 60, 255} : color,
                                  random() % 8 == 0, random() % 8 == 0});
         }
         SoftwareFrame ours(target.w, target.h, target.format, target.mode, true);
         SoftwareFrame sdls(target.w, target.h, target.format, target.mode, false);
         for (SoftwareFrame* frame : {&ours, &sdls}) {
             frame->renderer->beginFrame();
-            for (const Draw& d : draws)
-                frame->renderer->drawTexture(*d.texture, d.textureRect, d.size, d.transform, d.color, d.flipX,
-                                             d.flipY);
+            for (const Draw& d : draws) {
+                if (d.texture)
+                    frame->renderer->drawTexture(*d.texture, d.textureRect, d.size, d.transform, d.color,
+                                                 d.flipX, d.flipY);
+                else
+                    frame->renderer->drawSolidRect(d.size, d.transform, d.color);
+                // A faint speck off the output draws nothing but has SDL draw each rectangle in
+                // turn, where the other frame keeps them waiting under the opaque pictures.
+                if (frame == &sdls)
+                    frame->renderer->drawSolidRect(Size(4, 4), AffineTransform{1, 0, 0, 1, -50, -50},
+                                                   Color4B{0, 0, 0, 1});
+            }
             frame->renderer->endFrame();
         }
-        EXPECT_GE(ours.renderer->getOwnBlendCount(), target.ownBlendsAtLeast) << target.w << "x" << target.h;
-        EXPECT_EQ(sdls.renderer->getOwnBlendCount(), 0u);
+        EXPECT_GE(ours.renderer->getOwnDrawCount(), target.ownDrawsAtLeast) << target.w << "x" << target.h;
+        EXPECT_EQ(sdls.renderer->getOwnDrawCount(), 0u);
         EXPECT_TRUE(samePixels(*ours.surface, *sdls.surface)) << target.w << "x" << target.h;
     }
     AutoreleasePool::getInstance().drain();

@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/backend/sdl/SurfaceBlit.h"
+
 struct SDL_Surface;
 struct SDL_Rect;
 
@@ -12,10 +14,6 @@ namespace eng {
 /// which SDL runs through a generic per-pixel blitter several times slower than this).
 class ModulatedBlend {
 public:
-    /// Whether `src` onto `dst` is a pair of formats blended here (ARGB8888 onto ARGB8888 or
-    /// XRGB8888).
-    [[nodiscard]] static bool supports(const SDL_Surface& src, const SDL_Surface& dst);
-
     /// `rect` of `src` (inside it) under colour mod `r`, `g`, `b` and alpha mod `a`.
     ModulatedBlend(const SDL_Surface& src, const SDL_Rect& rect, uint8_t r, uint8_t g, uint8_t b, uint8_t a);
 
@@ -33,6 +31,8 @@ private:
     /// Per texel: the tinted, faded colour already multiplied by its alpha, and that alpha, as
     /// SDL computes them; a blend then adds what shows through of the destination.
     std::vector<uint32_t> m_premultiplied;
+    /// Each row's clear ends, which leave a target with alpha as it is.
+    RowSpans m_spans;
 };
 
 } // namespace eng

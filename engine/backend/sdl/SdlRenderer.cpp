@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "engine/backend/sdl/ModulatedBlend.h"
+#include "engine/backend/sdl/PlainBlend.h"
+#include "engine/backend/sdl/SurfaceBlit.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Texture2D.h"
 
@@ -32,8 +34,11 @@ struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
     std::map<std::array<int, 4>, SDL_Rect> visibleParts;
     /// Tinted or faded parts blended by us, by texture rectangle and colour.
     std::map<std::array<int, 8>, ModulatedBlend> modulated;
-    /// Past this many, a texture is being faded step by step: the oldest are not worth keeping.
-    static constexpr size_t MAX_MODULATED = 32;
+    /// Parts blended by us as they are, by texture rectangle.
+    std::map<std::array<int, 4>, PlainBlend> plain;
+    /// Past this many, a texture is being faded step by step (or its parts keep changing): the
+    /// oldest are not worth keeping.
+    static constexpr size_t MAX_PREPARED = 32;
     /// Parts of more texels than this are not kept (a unit's sheet frame is 64 × 64 at most).
     static constexpr int MAX_CACHED_TEXELS = 96 * 96;
 
@@ -47,17 +52,11 @@ struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
 
 /// Opaque rectangles on whole output pixels not drawn yet, all of one colour.
 struct SdlRenderer::PendingFill {
-    SDL_Renderer* renderer = nullptr;
+    SdlRenderer* owner = nullptr;
     std::vector<SDL_Rect> rects;
     SDL_Color color{0, 0, 0, 255};
 
-    void add(const SDL_Rect& rect, const Color4B& fill)
-    {
-        if (!rects.empty() && (color.r != fill.r || color.g != fill.g || color.b != fill.b))
-            flush();
-        color = SDL_Color{fill.r, fill.g, fill.b, 255};
-        rects.push_back(rect);
-    }
+    void add(const SDL_Rect& rect, const Color4B& fill);
     void flush()
     {
         draw(rects);
@@ -65,12 +64,8 @@ struct SdlRenderer::PendingFill {
     }
     void draw(const std::vector<SDL_Rect>& which) const
     {
-        if (which.empty())
-            return;
-        SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, 255);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_RenderFillRects(renderer, which.data(), int(which.size()));
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        if (!which.empty())
+            owner->fillOutput(which, color);
     }
     /// An opaque copy onto `output` (output pixels) is about to be drawn: the part it hides is
     /// dropped, and what is left within reach of it is drawn now, before it.
@@ -143,6 +138,20 @@ void subtractRect(const SDL_Rect& a, const SDL_Rect& b, std::vector<SDL_Rect>& o
 
 } // namespace
 
+void SdlRenderer::PendingFill::add(const SDL_Rect& rect, const Color4B& fill)
+{
+    if (!rects.empty() && (color.r != fill.r || color.g != fill.g || color.b != fill.b)) {
+        // Those of another colour go first, but for what this one hides (a background over the clear).
+        std::vector<SDL_Rect> shown;
+        for (const SDL_Rect& other : rects)
+            subtractRect(other, rect, shown);
+        rects = std::move(shown);
+        flush();
+    }
+    color = SDL_Color{fill.r, fill.g, fill.b, 255};
+    rects.push_back(rect);
+}
+
 void SdlRenderer::PendingFill::cover(const Rect& output)
 {
     // SDL rounds a copy's float rectangle to whole pixels its own way, so only the pixels surely
@@ -158,10 +167,16 @@ void SdlRenderer::PendingFill::cover(const Rect& output)
         else
             pieces.push_back(rect);
     }
+    // Only the part within reach goes now: a band across the whole screen beside the copy would
+    // otherwise be drawn in full before another copy hides most of it.
     std::vector<SDL_Rect> now;
     rects.clear();
-    for (const SDL_Rect& piece : pieces)
-        (SDL_HasIntersection(&piece, &near) ? now : rects).push_back(piece);
+    for (const SDL_Rect& piece : pieces) {
+        SDL_Rect close;
+        if (SDL_IntersectRect(&piece, &near, &close))
+            now.push_back(close);
+        subtractRect(piece, near, rects);
+    }
     draw(now);
 }
 
@@ -173,7 +188,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ScaleMode mode, Size designSize
     SDL_RendererInfo info;
     m_windowSoftware = !softwareTarget && SDL_GetRendererInfo(renderer, &info) == 0 &&
                        (info.flags & SDL_RENDERER_SOFTWARE) && SDL_RenderGetWindow(renderer);
-    m_pendingFill->renderer = renderer;
+    m_pendingFill->owner = this;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -192,12 +207,50 @@ void SdlRenderer::beginFrame()
     m_outputHeight = height;
     m_viewport = computeViewport(width, height, m_designSize.width, m_designSize.height, m_scaleMode);
     m_pendingFill->rects.clear();
-    SDL_RenderSetClipRect(m_renderer, nullptr);
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    // Nothing spills into the bars of the integer and letterbox fits.
+    const SDL_Rect whole{0, 0, width, height};
     const SDL_Rect clip{m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height};
+    if (SDL_Surface* target = getSoftwareTarget()) {
+        // The bars are cleared now; the design area waits like any background, so that the map's
+        // opaque copies spare writing most of it twice.
+        std::vector<SDL_Rect> bars;
+        subtractRect(whole, clip, bars);
+        SDL_RenderFlush(m_renderer);
+        fillSoftwareTarget(*target, bars, SDL_Color{0, 0, 0, 255}, whole);
+        if (!m_viewport.isEmpty())
+            m_pendingFill->add(clip, Color4B{0, 0, 0, 255});
+    } else {
+        SDL_RenderSetClipRect(m_renderer, nullptr);
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+    }
+    // Nothing spills into the bars of the integer and letterbox fits.
     SDL_RenderSetClipRect(m_renderer, &clip);
+}
+
+void SdlRenderer::fillSoftwareTarget(SDL_Surface& target, const std::vector<SDL_Rect>& rects,
+                                     const SDL_Color& color, const SDL_Rect& clip)
+{
+    const uint32_t pixel = SDL_MapRGBA(target.format, color.r, color.g, color.b, 255);
+    for (const SDL_Rect& rect : rects)
+        fillRect(target, rect, clip, pixel);
+}
+
+void SdlRenderer::fillOutput(const std::vector<SDL_Rect>& rects, const SDL_Color& color)
+{
+    if (SDL_Surface* target = getSoftwareTarget()) {
+        const SDL_Rect bounds{0, 0, target->w, target->h};
+        const SDL_Rect viewport{m_viewport.x, m_viewport.y, m_viewport.width, m_viewport.height};
+        SDL_Rect clip;
+        if (SDL_IntersectRect(&viewport, &bounds, &clip)) {
+            SDL_RenderFlush(m_renderer);
+            fillSoftwareTarget(*target, rects, color, clip);
+        }
+        return;
+    }
+    SDL_SetRenderDrawColor(m_renderer, color.r, color.g, color.b, 255);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRects(m_renderer, rects.data(), int(rects.size()));
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::endFrame()
@@ -315,9 +368,7 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& textureRect,
         std::swap(v[0], v[1]);
     SDL_Vertex vertices[4];
     quadVertices(partSize, placed, color, u, v, vertices);
-    if (!flipX && !flipY &&
-        static_cast<const UploadedTexture*>(texture.getBackendData())->blend == SDL_BLENDMODE_BLEND &&
-        blendOntoSoftwareTarget(texture, vertices, color))
+    if (!flipX && !flipY && drawOntoSoftwareTarget(texture, vertices, color))
         return;
     drawQuad(vertices, sdlTexture);
 }
@@ -329,12 +380,12 @@ SDL_Surface* SdlRenderer::getSoftwareTarget() const
     return m_softwareTarget;
 }
 
-bool SdlRenderer::blendOntoSoftwareTarget(const Texture2D& texture, const SDL_Vertex (&vertices)[4],
-                                          const Color4B& color)
+bool SdlRenderer::drawOntoSoftwareTarget(const Texture2D& texture, const SDL_Vertex (&vertices)[4],
+                                         const Color4B& color)
 {
     SDL_Surface* target = getSoftwareTarget();
     const SDL_Surface* picture = texture.getSurface();
-    if (!target || !picture || !ModulatedBlend::supports(*picture, *target))
+    if (!target || !picture || !isDrawnHere(*picture, *target))
         return false;
     // SDL's software renderer copies the quad as a rectangle from its top-left corner (3) to its
     // bottom-right one (1); what follows repeats its arithmetic, float and truncation alike.
@@ -369,14 +420,40 @@ bool SdlRenderer::blendOntoSoftwareTarget(const Texture2D& texture, const SDL_Ve
     if (!SDL_IntersectRect(&viewport, &bounds, &clip))
         return true;
     const bool scaled = toPixels.w != from.w || toPixels.h != from.h;
-    // SDL's scaled blit re-derives its steps from a clipped rectangle in floating point, and
-    // blends an untinted, unfaded unscaled copy with other arithmetic: both are left to it.
+    const bool untinted = (color.r & color.g & color.b & color.a) == 255;
+    auto& uploaded = *static_cast<UploadedTexture*>(texture.getBackendData());
+    if (uploaded.blend == SDL_BLENDMODE_NONE) {
+        // Only an opaque picture's plain copy; tinted or stretched ones are left to SDL.
+        if (scaled || !untinted)
+            return false;
+        SDL_RenderFlush(m_renderer);
+        ++m_ownDrawCount;
+        copyPart(*picture, from, *target, toPixels.x, toPixels.y, clip);
+        return true;
+    }
+    // SDL's scaled blit re-derives its steps from a clipped rectangle in floating point: a cut one
+    // is left to it.
     SDL_Rect inside;
     if (scaled && (toPixels.w <= 0 || toPixels.h <= 0 || !SDL_IntersectRect(&toPixels, &clip, &inside) ||
                    !SDL_RectEquals(&inside, &toPixels)))
         return false;
-    if (!scaled && (color.r & color.g & color.b & color.a) == 255)
-        return false;
+    // Unscaled and untinted, SDL blends with other arithmetic than its modulated blend.
+    if (!scaled && untinted) {
+        if (!PlainBlend::MATCHES_SDL)
+            return false;
+        auto& plain = uploaded.plain;
+        const std::array<int, 4> key{from.x, from.y, from.w, from.h};
+        auto found = plain.find(key);
+        if (found == plain.end()) {
+            if (plain.size() >= UploadedTexture::MAX_PREPARED)
+                plain.clear();
+            found = plain.try_emplace(key, *picture, from).first;
+        }
+        SDL_RenderFlush(m_renderer);
+        ++m_ownDrawCount;
+        found->second.blit(*picture, *target, toPixels.x, toPixels.y, clip);
+        return true;
+    }
     // Large parts are prepared afresh on each draw: a fading logo or title would otherwise keep
     // a whole copy for every step of its fade.
     std::optional<ModulatedBlend> oneOff;
@@ -384,18 +461,18 @@ bool SdlRenderer::blendOntoSoftwareTarget(const Texture2D& texture, const SDL_Ve
     if (from.w * from.h > UploadedTexture::MAX_CACHED_TEXELS) {
         blend = &oneOff.emplace(*picture, from, color.r, color.g, color.b, color.a);
     } else {
-        auto& modulated = static_cast<UploadedTexture*>(texture.getBackendData())->modulated;
+        auto& modulated = uploaded.modulated;
         const std::array<int, 8> key{from.x, from.y, from.w, from.h, color.r, color.g, color.b, color.a};
         auto found = modulated.find(key);
         if (found == modulated.end()) {
-            if (modulated.size() >= UploadedTexture::MAX_MODULATED)
+            if (modulated.size() >= UploadedTexture::MAX_PREPARED)
                 modulated.clear();
             found = modulated.try_emplace(key, *picture, from, color.r, color.g, color.b, color.a).first;
         }
         blend = &found->second;
     }
     SDL_RenderFlush(m_renderer);
-    ++m_ownBlendCount;
+    ++m_ownDrawCount;
     if (scaled)
         blend->blitScaled(*target, toPixels);
     else

@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/backend/Renderer.h"
 #include "engine/backend/sdl/Viewport.h"
 
+struct SDL_Color;
+struct SDL_Rect;
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Texture;
@@ -18,9 +21,10 @@ namespace eng {
 /// Each Texture2D is uploaded once per revision and kept in its backend data. Opaque drawing is
 /// copied, not blended, and an opaque rectangle waits until something else is drawn, losing
 /// the parts an opaque picture drawn first covers (a background under the map).
-/// On SDL's software renderer, tinted or faded pictures that land unscaled, and upright pictures
-/// stretched wholly inside the output, are blended straight into the target surface with SDL's own
-/// arithmetic, as SDL's generic blitter is slow.
+/// On SDL's software renderer, unflipped pictures that land unscaled, and upright pictures
+/// stretched wholly inside the output, are blended (or copied) and rectangles filled straight into
+/// the target surface with SDL's own arithmetic: SDL's generic blitter is slow, and its copies and
+/// fills bypass the cache, so that blending over them fetches the target again from memory.
 /// Owns the SDL_Renderer; textures uploaded by it become unusable when it is destroyed.
 class SdlRenderer : public Renderer {
 public:
@@ -52,8 +56,8 @@ public:
     [[nodiscard]] SDL_Renderer* getSdlRenderer() const { return m_renderer; }
     /// Texture uploads so far (a texture is uploaded once per revision).
     [[nodiscard]] unsigned getUploadCount() const { return m_uploadCount; }
-    /// Draws so far that this renderer blended itself rather than SDL.
-    [[nodiscard]] unsigned getOwnBlendCount() const { return m_ownBlendCount; }
+    /// Pictures so far that this renderer drew into the target itself rather than through SDL.
+    [[nodiscard]] unsigned getOwnDrawCount() const { return m_ownDrawCount; }
 
 private:
     struct Life;
@@ -67,9 +71,15 @@ private:
     void quadVertices(const Size& size, const AffineTransform& transform, const Color4B& color,
                       const float (&u)[2], const float (&v)[2], SDL_Vertex (&vertices)[4]) const;
     void drawQuad(const SDL_Vertex (&vertices)[4], SDL_Texture* texture);
-    /// Blends an unflipped texture quad that is tinted or faded, or stretched, into the software
-    /// target itself, drawing the pixels SDL would; false (nothing done) where SDL must draw it.
-    bool blendOntoSoftwareTarget(const Texture2D& texture, const SDL_Vertex (&vertices)[4], const Color4B& color);
+    /// Draws an unflipped texture quad into the software target itself, the pixels SDL would;
+    /// false (nothing done) where SDL must draw it.
+    bool drawOntoSoftwareTarget(const Texture2D& texture, const SDL_Vertex (&vertices)[4],
+                                const Color4B& color);
+    /// Fills `rects` (output pixels) inside the design area with opaque `color`.
+    void fillOutput(const std::vector<SDL_Rect>& rects, const SDL_Color& color);
+    /// Fills `rects` inside `clip` of the software target with opaque `color`, as SDL would.
+    static void fillSoftwareTarget(SDL_Surface& target, const std::vector<SDL_Rect>& rects,
+                                   const SDL_Color& color, const SDL_Rect& clip);
     /// The surface the software renderer draws into; null for other renderers.
     [[nodiscard]] SDL_Surface* getSoftwareTarget() const;
     /// Where the quad (0,0)–(size) lands in output pixels (origin top-left), when its sides stay
@@ -87,7 +97,7 @@ private:
     /// A window's software renderer, which draws into the window's surface.
     bool m_windowSoftware = false;
     unsigned m_uploadCount = 0;
-    unsigned m_ownBlendCount = 0;
+    unsigned m_ownDrawCount = 0;
     std::unique_ptr<PendingFill> m_pendingFill;
 };
 
