@@ -32,25 +32,28 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const WindowOptions& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    bool software = false;
-    SDL_Renderer* renderer = createWindowRenderer(window, software);
-    if (!renderer) {
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
-    return std::unique_ptr<SdlWindow>(
-        new SdlWindow(window, std::make_unique<SdlRenderer>(renderer, options.scaleMode, design), software));
+    if (SDL_Renderer* hardware = createHardwareRenderer(window))
+        return std::unique_ptr<SdlWindow>(new SdlWindow(
+            window, std::make_unique<SdlRenderer>(hardware, options.scaleMode, design), nullptr));
+    if (std::unique_ptr<SurfacePresenter> presenter =
+            SurfacePresenter::create(window, options.scaleMode, design))
+        return std::unique_ptr<SdlWindow>(new SdlWindow(window, nullptr, std::move(presenter)));
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer, bool software)
-    : m_window(window), m_renderer(std::move(renderer)), m_software(software)
+SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer,
+                     std::unique_ptr<SurfacePresenter> presenter)
+    : m_window(window), m_renderer(std::move(renderer)), m_presenter(std::move(presenter))
 {
 }
 
 SdlWindow::~SdlWindow()
 {
-    m_renderer.reset(); // before the window it draws into
+    // Before the window they draw into.
+    m_renderer.reset();
+    m_presenter.reset();
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -82,7 +85,33 @@ bool SdlWindow::setIconFromFirst(const std::vector<std::string>& candidates)
     return false;
 }
 
-void SdlWindow::present() { SDL_RenderPresent(m_renderer->getSdlRenderer()); }
+void SdlWindow::setScaleMode(ScaleMode mode)
+{
+    if (m_presenter)
+        m_presenter->setScaleMode(mode);
+    else
+        m_renderer->setScaleMode(mode);
+}
+
+ScaleMode SdlWindow::getScaleMode() const
+{
+    return m_presenter ? m_presenter->getScaleMode() : m_renderer->getScaleMode();
+}
+
+bool SdlWindow::present()
+{
+    if (m_presenter)
+        return m_presenter->present();
+    SDL_RenderPresent(m_renderer->getSdlRenderer());
+    return true;
+}
+
+void SdlWindow::invalidate()
+{
+    // A hardware renderer presents every frame whole.
+    if (m_presenter)
+        m_presenter->invalidate();
+}
 
 Size SdlWindow::getWindowSize() const
 {
@@ -96,7 +125,10 @@ Size SdlWindow::getOutputSize() const
 {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(m_renderer->getSdlRenderer(), &width, &height);
+    if (m_presenter)
+        SDL_GetWindowSizeInPixels(m_window, &width, &height);
+    else
+        SDL_GetRendererOutputSize(m_renderer->getSdlRenderer(), &width, &height);
     return Size(float(width), float(height));
 }
 
