@@ -12,8 +12,8 @@ set -euo pipefail
 game="${1:-build/release/totembound}"
 seconds="${2:-10}"
 scales="${SCALES:-1 2}"
-# The logo and its fade end at 1.5 s; the scene settles (chunks, first frames) in a few more.
-settle_seconds=4
+# The logo and its fade end at 1.5 s; the world's title fades out by 7 s.
+settle_seconds=8
 work="$(mktemp -d)"
 xvfb_pid=""
 game_pid=""
