@@ -3,6 +3,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <cstring>
+
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/base/Log.h"
 
@@ -32,6 +34,12 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const WindowOptions& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // Drawn in software, an X11 window's surface goes to the screen directly rather than through
+    // OpenGL, which without a GPU costs several times the drawing. SDL decides on the first use
+    // of the surface, which the attempt at a renderer below may make; a hardware renderer never
+    // uses it. A user's SDL_FRAMEBUFFER_ACCELERATION still wins.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_Renderer* hardware = createHardwareRenderer(window))
         return std::unique_ptr<SdlWindow>(new SdlWindow(
             window, std::make_unique<SdlRenderer>(hardware, options.scaleMode, design), nullptr));

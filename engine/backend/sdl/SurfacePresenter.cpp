@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <cstring>
-
 #include "engine/base/Log.h"
 
 namespace eng {
@@ -11,11 +9,6 @@ namespace eng {
 std::unique_ptr<SurfacePresenter> SurfacePresenter::create(SDL_Window* window, ScaleMode mode,
                                                            Size designSize)
 {
-    // By default SDL shows an X11 window's surface through OpenGL, which without a GPU costs
-    // several times what drawing the frame does; X11 copies it to the window for far less. A
-    // user's SDL_FRAMEBUFFER_ACCELERATION still wins. SDL reads this on the first surface.
-    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
-        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Surface* surface = SDL_GetWindowSurface(window);
     if (!surface) {
         Log::error(std::string("window: no surface to draw on: ") + SDL_GetError());
@@ -27,7 +20,7 @@ std::unique_ptr<SurfacePresenter> SurfacePresenter::create(SDL_Window* window, S
         return nullptr;
     // Copied onto the window, never blended.
     SDL_SetSurfaceBlendMode(frame->getSurface(), SDL_BLENDMODE_NONE);
-    Log::info(std::string("window: drawn in software at ") + std::to_string(frame->getWidth()) + "x" +
+    Log::info(std::string("window: renderer 'software' at ") + std::to_string(frame->getWidth()) + "x" +
               std::to_string(frame->getHeight()) + " in " + SDL_GetPixelFormatName(surface->format->format) +
               ", scaled onto the window surface");
     return std::unique_ptr<SurfacePresenter>(new SurfacePresenter(window, std::move(frame), mode));
