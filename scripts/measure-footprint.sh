@@ -3,7 +3,8 @@
 #   - start-up to the first game frame, headless (the run ends on the game scene's first frame
 #     and dumps its state, which fails unless the scene is running), median of RUNS runs;
 #   - peak resident memory of a headless stress run, not drawn and drawn;
-#   - peak resident memory of the stress run in a window, under a virtual X server.
+#   - peak resident memory of the stress run in a window, under a virtual X server;
+#   - the window at rest (scripts/measure-window-rest.sh).
 # Usage: scripts/measure-footprint.sh [GAME_BINARY] [STRESS_SECONDS]
 # Reports only; exits non-zero only when a run itself fails.
 set -euo pipefail
@@ -54,3 +55,5 @@ if command -v xvfb-run > /dev/null; then
 else
   echo "windowed: skipped (no xvfb-run)"
 fi
+
+"$(dirname "$0")/measure-window-rest.sh" "$game"

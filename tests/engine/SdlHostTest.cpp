@@ -91,6 +91,21 @@ TEST_F(SdlHostTest, FocusLostOrMinimisedPausesOnceAndComingBackResumesOnce)
     EXPECT_EQ(calls, (std::vector<std::string>{"pressed " + right, "released " + right, "pause", "resume"}));
 }
 
+TEST_F(SdlHostTest, AnUncoveredWindowShowsTheFrameAgain)
+{
+    if (!window->isSoftwareRenderer())
+        GTEST_SKIP() << "a hardware renderer shows every frame";
+    director().setRenderer(&window->getRenderer());
+    director().step();
+    EXPECT_TRUE(window->present());
+    director().step();
+    EXPECT_FALSE(window->present()) << "nothing changed";
+    windowEvent(SDL_WINDOWEVENT_EXPOSED);
+    director().step();
+    EXPECT_TRUE(window->present());
+    director().setRenderer(nullptr);
+}
+
 TEST_F(SdlHostTest, FullscreenKeysStayWithTheWindow)
 {
     const bool before = window->isFullscreen();

@@ -9,11 +9,17 @@ namespace eng {
 
 std::unique_ptr<OffscreenTarget> OffscreenTarget::create(int width, int height, ScaleMode mode)
 {
+    return create(width, height, mode, SDL_PIXELFORMAT_ARGB8888);
+}
+
+std::unique_ptr<OffscreenTarget> OffscreenTarget::create(int width, int height, ScaleMode mode,
+                                                         uint32_t pixelFormat)
+{
     if (width <= 0 || height <= 0) {
         Log::error("offscreen: invalid size " + std::to_string(width) + "x" + std::to_string(height));
         return nullptr;
     }
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, pixelFormat);
     if (!surface) {
         Log::error(std::string("offscreen: cannot create a surface: ") + SDL_GetError());
         return nullptr;

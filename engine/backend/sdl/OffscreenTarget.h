@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -8,9 +9,9 @@ struct SDL_Surface;
 
 namespace eng {
 
-/// A frame drawn by SDL's software renderer into an ARGB surface (the layout it blends fastest):
-/// needs no display or video driver, so tests and the screenshot option can render any frame
-/// and read or save it.
+/// A frame drawn by SDL's software renderer into a surface, ARGB unless asked otherwise (the layout
+/// it blends fastest): needs no display or video driver, so tests and the screenshot option can
+/// render any frame and read or save it.
 /// Owns the surface and its SdlRenderer.
 class OffscreenTarget {
 public:
@@ -19,12 +20,15 @@ public:
     static std::unique_ptr<OffscreenTarget> create(int width = int(SdlRenderer::DESIGN_SIZE.width),
                                                    int height = int(SdlRenderer::DESIGN_SIZE.height),
                                                    ScaleMode mode = ScaleMode::Exact);
+    /// The same in the SDL pixel format `pixelFormat` (an SDL_PIXELFORMAT_… value), e.g. a window's.
+    static std::unique_ptr<OffscreenTarget> create(int width, int height, ScaleMode mode,
+                                                   uint32_t pixelFormat);
     ~OffscreenTarget();
     OffscreenTarget(const OffscreenTarget&) = delete;
     OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
     [[nodiscard]] SdlRenderer& getRenderer() { return *m_renderer; }
-    /// The pixels drawn so far, ARGB8888, rows from the top.
+    /// The pixels drawn so far, rows from the top.
     [[nodiscard]] SDL_Surface* getSurface() const { return m_surface; }
     [[nodiscard]] int getWidth() const;
     [[nodiscard]] int getHeight() const;

@@ -27,14 +27,12 @@ std::string glRendererOf(SDL_Renderer* renderer)
     return name ? reinterpret_cast<const char*>(name) : "";
 }
 
-SDL_Renderer* createSoftware(SDL_Window* window, const std::string& why)
+SDL_Renderer* refuse(SDL_Renderer* renderer, const std::string& why)
 {
-    SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer)
-        Log::error(std::string("window: cannot create any renderer: ") + SDL_GetError());
-    else
-        Log::info("window: renderer 'software' (software), " + why);
-    return renderer;
+    if (renderer)
+        SDL_DestroyRenderer(renderer);
+    Log::info("window: drawn in software, " + why);
+    return nullptr;
 }
 
 } // namespace
@@ -49,27 +47,23 @@ bool isSoftwareGlRenderer(const std::string& glRenderer)
     return false;
 }
 
-SDL_Renderer* createWindowRenderer(SDL_Window* window, bool& software)
+SDL_Renderer* createHardwareRenderer(SDL_Window* window)
 {
-    software = true;
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer)
-        return createSoftware(window, std::string("as there is no hardware renderer (") + SDL_GetError() + ")");
+        return refuse(nullptr, std::string("as there is no hardware renderer (") + SDL_GetError() + ")");
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) != 0)
+        info.name = "unknown";
+    if (info.flags & SDL_RENDERER_SOFTWARE)
+        return refuse(renderer, "as the renderer asked for is SDL's software one");
     const std::string glRenderer = glRendererOf(renderer);
-    if (isSoftwareGlRenderer(glRenderer)) {
-        SDL_DestroyRenderer(renderer);
-        return createSoftware(window, "as the only OpenGL is software ('" + glRenderer +
-                                          "'), which costs more than drawing in software directly");
-    }
-    SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer, &info) == 0) {
-        software = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-        Log::info(std::string("window: renderer '") + info.name + "'" + (software ? " (software)" : " (hardware)") +
-                  ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : "") +
-                  (glRenderer.empty() ? "" : ", OpenGL by '" + glRenderer + "'"));
-    } else {
-        software = false;
-    }
+    if (isSoftwareGlRenderer(glRenderer))
+        return refuse(renderer, "as the only OpenGL is software ('" + glRenderer +
+                                    "'), which costs more than drawing in software directly");
+    Log::info(std::string("window: renderer '") + info.name + "' (hardware)" +
+              ((info.flags & SDL_RENDERER_PRESENTVSYNC) ? ", vsync" : "") +
+              (glRenderer.empty() ? "" : ", OpenGL by '" + glRenderer + "'"));
     return renderer;
 }
 

@@ -10,9 +10,9 @@ namespace eng {
 /// Mesa's llvmpipe or softpipe: drawing through it costs more than SDL's own software renderer.
 [[nodiscard]] bool isSoftwareGlRenderer(const std::string& glRenderer);
 
-/// The renderer for `window`: the hardware one with vsync when a real GPU is behind it, SDL's
-/// software renderer when there is none or the only OpenGL is itself software. Logs which and
-/// why; `software` tells which it is. Null (logged) when no renderer can be made.
-SDL_Renderer* createWindowRenderer(SDL_Window* window, bool& software);
+/// The hardware renderer with vsync for `window` when a real GPU is behind it; null when there is
+/// none or the only OpenGL is itself software, and the window is to be drawn in software. Logs
+/// which and why.
+SDL_Renderer* createHardwareRenderer(SDL_Window* window);
 
 } // namespace eng

@@ -29,11 +29,11 @@ SdlHost::SdlHost(SdlWindow& window, Director& director)
 
 SdlInput::Geometry SdlHost::geometry() const
 {
-    SdlRenderer& renderer = m_window.getRenderer();
+    const Size& design = m_window.getRenderer().getDesignSize();
     const Size output = m_window.getOutputSize();
     // The viewport of the last frame may be stale right after a resize; compute it afresh.
-    return {computeViewport(int(output.width), int(output.height), renderer.getDesignSize().width,
-                            renderer.getDesignSize().height, renderer.getScaleMode()),
+    return {computeViewport(int(output.width), int(output.height), design.width, design.height,
+                            m_window.getScaleMode()),
             m_window.getWindowSize(), output};
 }
 
@@ -214,9 +214,8 @@ bool SdlHost::handleWindowKey(const SDL_KeyboardEvent& key)
     if (fullscreenKey) {
         m_window.toggleFullscreen();
     } else if (sym == SDLK_F10) {
-        SdlRenderer& renderer = m_window.getRenderer();
-        renderer.setScaleMode(nextScaleMode(renderer.getScaleMode()));
-        Log::info(std::string("window: scale mode ") + scaleModeName(renderer.getScaleMode()));
+        m_window.setScaleMode(nextScaleMode(m_window.getScaleMode()));
+        Log::info(std::string("window: scale mode ") + scaleModeName(m_window.getScaleMode()));
     } else {
         // Taken when the next frame is drawn, so it shows that frame whole.
         m_screenshotPending = true;
@@ -236,6 +235,12 @@ void SdlHost::onWindowEvent(const SDL_WindowEvent& event)
     case SDL_WINDOWEVENT_RESTORED:
     case SDL_WINDOWEVENT_SHOWN:
         setHostPaused(false);
+        break;
+    case SDL_WINDOWEVENT_EXPOSED:
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+        // Uncovered or given a new surface: a frame that did not change since would otherwise
+        // never be shown again.
+        m_window.invalidate();
         break;
     default:
         break;

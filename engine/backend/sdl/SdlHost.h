@@ -15,12 +15,13 @@ class Director;
 class SdlWindow;
 
 /// The desktop main loop: polls SDL's events, runs the Director's fixed 1/60 s steps from the
-/// real time that passed (a few at most per turn), and presents each drawn frame, until the
-/// Director ends. The window keeps F11 and Alt+Enter (fullscreen), F10 (the next scale mode) and
-/// F12 (a screenshot) for itself; losing focus or being minimised is the host's pause, coming
-/// back its resume. Game pads are read from the start (GamepadInput); their pointer is drawn
-/// over each frame. In the background it sleeps on events, and while the world is paused too
-/// unless told to keep stepping. Does not own the window or the Director; draws through the
+/// real time that passed (a few at most per turn), and presents each drawn frame (the window
+/// sends on only what changed when it draws in software), until the Director ends. The window
+/// keeps F11 and Alt+Enter (fullscreen), F10 (the next scale mode) and F12 (a screenshot) for
+/// itself; losing focus or being minimised is the host's pause, coming back its resume. Game
+/// pads are read from the start (GamepadInput); their pointer is drawn over each frame. In the
+/// background it sleeps on events, and while the world is paused too unless told to keep
+/// stepping. Does not own the window or the Director; draws through the
 /// window's renderer while it runs.
 class SdlHost {
 public:

@@ -185,9 +185,6 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ScaleMode mode, Size designSize
       m_softwareTarget(softwareTarget), m_pendingFill(std::make_unique<PendingFill>())
 {
     m_life->renderer = renderer;
-    SDL_RendererInfo info;
-    m_windowSoftware = !softwareTarget && SDL_GetRendererInfo(renderer, &info) == 0 &&
-                       (info.flags & SDL_RENDERER_SOFTWARE) && SDL_RenderGetWindow(renderer);
     m_pendingFill->owner = this;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
@@ -375,8 +372,6 @@ void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& textureRect,
 
 SDL_Surface* SdlRenderer::getSoftwareTarget() const
 {
-    if (m_windowSoftware)
-        return SDL_GetWindowSurface(SDL_RenderGetWindow(m_renderer));
     return m_softwareTarget;
 }
 

@@ -31,8 +31,7 @@ public:
     static constexpr Size DESIGN_SIZE{640.f, 360.f};
 
     /// Takes ownership of `renderer` (which must not be null). `softwareTarget` is the surface a
-    /// software renderer made by SDL_CreateSoftwareRenderer draws into (not owned); a window's
-    /// software renderer is found without it.
+    /// software renderer made by SDL_CreateSoftwareRenderer draws into (not owned).
     explicit SdlRenderer(SDL_Renderer* renderer, ScaleMode mode = ScaleMode::Exact,
                          Size designSize = DESIGN_SIZE, SDL_Surface* softwareTarget = nullptr);
     ~SdlRenderer() override;
@@ -94,8 +93,6 @@ private:
     int m_outputWidth = 0;
     int m_outputHeight = 0;
     SDL_Surface* m_softwareTarget;
-    /// A window's software renderer, which draws into the window's surface.
-    bool m_windowSoftware = false;
     unsigned m_uploadCount = 0;
     unsigned m_ownDrawCount = 0;
     std::unique_ptr<PendingFill> m_pendingFill;

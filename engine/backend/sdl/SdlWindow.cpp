@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstring>
+
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Texture2D.h"
@@ -32,25 +34,34 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const WindowOptions& options)
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
-    bool software = false;
-    SDL_Renderer* renderer = createWindowRenderer(window, software);
-    if (!renderer) {
-        SDL_DestroyWindow(window);
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
-    }
-    return std::unique_ptr<SdlWindow>(
-        new SdlWindow(window, std::make_unique<SdlRenderer>(renderer, options.scaleMode, design), software));
+    // Drawn in software, an X11 window's surface goes to the screen directly rather than through
+    // OpenGL, which without a GPU costs several times the drawing. SDL decides on the first use
+    // of the surface, which the attempt at a renderer below may make; a hardware renderer never
+    // uses it. A user's SDL_FRAMEBUFFER_ACCELERATION still wins.
+    if (std::strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (SDL_Renderer* hardware = createHardwareRenderer(window))
+        return std::unique_ptr<SdlWindow>(new SdlWindow(
+            window, std::make_unique<SdlRenderer>(hardware, options.scaleMode, design), nullptr));
+    if (std::unique_ptr<SurfacePresenter> presenter =
+            SurfacePresenter::create(window, options.scaleMode, design))
+        return std::unique_ptr<SdlWindow>(new SdlWindow(window, nullptr, std::move(presenter)));
+    SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return nullptr;
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer, bool software)
-    : m_window(window), m_renderer(std::move(renderer)), m_software(software)
+SdlWindow::SdlWindow(SDL_Window* window, std::unique_ptr<SdlRenderer> renderer,
+                     std::unique_ptr<SurfacePresenter> presenter)
+    : m_window(window), m_renderer(std::move(renderer)), m_presenter(std::move(presenter))
 {
 }
 
 SdlWindow::~SdlWindow()
 {
-    m_renderer.reset(); // before the window it draws into
+    // Before the window they draw into.
+    m_renderer.reset();
+    m_presenter.reset();
     SDL_DestroyWindow(m_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
@@ -83,7 +94,33 @@ bool SdlWindow::setIconFromFirst(const std::vector<std::string>& candidates)
     return false;
 }
 
-void SdlWindow::present() { SDL_RenderPresent(m_renderer->getSdlRenderer()); }
+void SdlWindow::setScaleMode(ScaleMode mode)
+{
+    if (m_presenter)
+        m_presenter->setScaleMode(mode);
+    else
+        m_renderer->setScaleMode(mode);
+}
+
+ScaleMode SdlWindow::getScaleMode() const
+{
+    return m_presenter ? m_presenter->getScaleMode() : m_renderer->getScaleMode();
+}
+
+bool SdlWindow::present()
+{
+    if (m_presenter)
+        return m_presenter->present();
+    SDL_RenderPresent(m_renderer->getSdlRenderer());
+    return true;
+}
+
+void SdlWindow::invalidate()
+{
+    // A hardware renderer presents every frame whole.
+    if (m_presenter)
+        m_presenter->invalidate();
+}
 
 Size SdlWindow::getWindowSize() const
 {
@@ -97,7 +134,10 @@ Size SdlWindow::getOutputSize() const
 {
     int width = 0;
     int height = 0;
-    SDL_GetRendererOutputSize(m_renderer->getSdlRenderer(), &width, &height);
+    if (m_presenter)
+        SDL_GetWindowSizeInPixels(m_window, &width, &height);
+    else
+        SDL_GetRendererOutputSize(m_renderer->getSdlRenderer(), &width, &height);
     return Size(float(width), float(height));
 }
 
