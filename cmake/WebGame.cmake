@@ -12,7 +12,8 @@ set(web_links
   # begin with a $ that no build tool passes on unharmed.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json)
 if(TB_WEB_NODE)
-  list(APPEND web_links -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1)
+  # Node's own fetch cannot read a file path, so the module is compiled synchronously from disk.
+  list(APPEND web_links -sNODERAWFS=1 -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sWASM_ASYNC_COMPILATION=0)
 else()
   # SHELL: keeps each repeated flag with its value (CMake would merge repeated options).
   list(APPEND web_links -sENVIRONMENT=web -lidbfs.js -sMIN_WEBGL_VERSION=1

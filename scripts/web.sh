@@ -3,6 +3,8 @@
 # packages alone: emscripten, the libraries' Debian sources (built once into
 # ~/.cache/totembound-web by scripts/web-libs.sh) and the native build's generated data.
 # Rerunnable. `scripts/web.sh --serve [PORT]` then serves build/web on 127.0.0.1.
+# `scripts/web.sh --node` builds instead the headless game for node into build/web-node/, which
+# the test node_build_replays_like_native compares with the native build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +30,16 @@ if ! dpkg -s "${needed[@]}" >/dev/null 2>&1; then
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${needed[@]}"
 fi
 TB_WEB_JOBS=$jobs bash scripts/web-libs.sh
+export NODE_PATH=/usr/share/nodejs
+prefix="${TB_WEB_CACHE:-$HOME/.cache/totembound-web}/prefix"
+
+if [[ ${1:-} == --node ]]; then
+    echo "== headless game for node"
+    cmake --preset web-node -DTB_WEB_PREFIX="$prefix" >/dev/null
+    cmake --build --preset web-node -j "$jobs"
+    echo "built build/web-node/totembound.js; run it as: node build/web-node/totembound.js --headless ..."
+    exit 0
+fi
 
 echo "== native data (images, sounds, maps)"
 bash scripts/install-deps.sh >/dev/null
@@ -39,8 +51,7 @@ echo "== fonts, cut to the game's characters"
 /usr/bin/python3 tools/web/subset-fonts.py src /usr/share/fonts/truetype/nanum build/web/fonts
 
 echo "== web game"
-export NODE_PATH=/usr/share/nodejs
-cmake --preset web -DTB_WEB_PREFIX="${TB_WEB_CACHE:-$HOME/.cache/totembound-web}/prefix" >/dev/null
+cmake --preset web -DTB_WEB_PREFIX="$prefix" >/dev/null
 cmake --build --preset web -j "$jobs"
 for file in build/web/totembound.wasm build/web/totembound.data build/web/totembound.js; do
     printf '%-28s %9d bytes, %9d brotli\n' "$file" "$(stat -c %s "$file")" "$(brotli -c "$file" | wc -c)"

@@ -4,7 +4,10 @@
 #include <vector>
 
 /// The bot's own dice, apart from the game's generator: the bot's choices never take a draw
-/// from the game's stream, so the game sees a seeded bot only through its inputs.
+/// from the game's stream, so the game sees a seeded bot only through its inputs. Draws are
+/// made from the engine's raw output, which the standard fixes, rather than through the standard
+/// distributions, which each C++ library implements its own way: a seeded bot plays the same on
+/// every build, the browser's included.
 class BotRandom {
 public:
     explicit BotRandom(uint64_t seed) : m_engine(seed) {}
@@ -18,5 +21,8 @@ public:
     [[nodiscard]] size_t pickWeighted(const std::vector<int>& weights);
 
 private:
+    /// A number in [0, 1) from the top 53 bits of one output.
+    [[nodiscard]] double unit();
+
     std::mt19937_64 m_engine;
 };
