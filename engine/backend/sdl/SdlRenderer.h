@@ -21,6 +21,8 @@ namespace eng {
 /// On SDL's software renderer, tinted or faded pictures that land unscaled, and upright pictures
 /// stretched wholly inside the output, are blended straight into the target surface with SDL's own
 /// arithmetic, as SDL's generic blitter is slow.
+/// A software renderer's copy of a texture is the texture's pixels (held once); they are handed
+/// back to each texture when the renderer goes.
 /// Owns the SDL_Renderer; textures uploaded by it become unusable when it is destroyed.
 class SdlRenderer : public Renderer {
 public:
@@ -67,6 +69,8 @@ private:
     void quadVertices(const Size& size, const AffineTransform& transform, const Color4B& color,
                       const float (&u)[2], const float (&v)[2], SDL_Vertex (&vertices)[4]) const;
     void drawQuad(const SDL_Vertex (&vertices)[4], SDL_Texture* texture);
+    /// Lets the texture's surface show the pixels of its software upload, freeing its own.
+    void sharePixels(const Texture2D& texture, UploadedTexture& uploaded);
     /// Blends an unflipped texture quad that is tinted or faded, or stretched, into the software
     /// target itself, drawing the pixels SDL would; false (nothing done) where SDL must draw it.
     bool blendOntoSoftwareTarget(const Texture2D& texture, const SDL_Vertex (&vertices)[4], const Color4B& color);
@@ -86,6 +90,7 @@ private:
     SDL_Surface* m_softwareTarget;
     /// A window's software renderer, which draws into the window's surface.
     bool m_windowSoftware = false;
+    bool m_sharesPixels = false;
     unsigned m_uploadCount = 0;
     unsigned m_ownBlendCount = 0;
     std::unique_ptr<PendingFill> m_pendingFill;
