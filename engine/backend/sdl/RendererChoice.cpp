@@ -29,6 +29,9 @@ std::string glRendererOf(SDL_Renderer* renderer)
 
 SDL_Renderer* createSoftware(SDL_Window* window, const std::string& why)
 {
+    // Else SDL shows the window's surface through a GL texture of its own: a second copy of the
+    // frame and a software GL driver's tens of megabytes.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     SDL_Renderer* renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer)
         Log::error(std::string("window: cannot create any renderer: ") + SDL_GetError());
