@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include <filesystem>
 #include <iostream>
 
@@ -24,6 +26,9 @@ extern "C" int dlclose(void*) noexcept
 
 int main(int argc, char** argv)
 {
+    // Pictures are decoded on worker threads and freed on the main one: with arenas of their own
+    // the workers would keep the freed megabytes out of the main thread's reach.
+    mallopt(M_ARENA_MAX, 1);
     std::string error;
     const auto options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -16,6 +16,8 @@ ImagePreloader::ImagePreloader(unsigned workerCount)
     IMG_Init(IMG_INIT_PNG);
     for (unsigned i = 0; i < workerCount; ++i)
         m_workers.emplace_back([this] {
+            // Decoding ahead must never take a core from the frame loop.
+            SDL_SetThreadPriority(SDL_THREAD_PRIORITY_LOW);
             runWorker();
             // SDL keeps a failure's message per thread; a thread SDL did not start must free it.
             SDL_TLSCleanup();

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
@@ -27,13 +28,23 @@ Texture2D* Texture2D::createWithFile(const std::string& path)
 
 SDL_Surface* Texture2D::decodeFile(const std::string& fullPath, std::string& error)
 {
+    PngHeader header;
+    const std::optional<std::string> bytes = readCheckedPng(fullPath, header, error);
+    return bytes ? decodePng(*bytes, error) : nullptr;
+}
+
+std::optional<std::string> Texture2D::readCheckedPng(const std::string& fullPath, PngHeader& header,
+                                                     std::string& error)
+{
     // Made absolute here, since FileUtils would resolve a relative path against the asset root
     // a second time.
     std::error_code ec;
     const std::filesystem::path absolute = std::filesystem::absolute(fullPath, ec);
-    const std::optional<std::string> bytes =
+    std::optional<std::string> bytes =
         FileUtils::readFile(ec ? fullPath : absolute.string(), FileUtils::FileKind::Image, error);
-    return bytes ? decodePng(*bytes, error) : nullptr;
+    if (bytes && !checkPngForDecoding(*bytes, header, error))
+        bytes.reset();
+    return bytes;
 }
 
 SDL_Surface* Texture2D::decodePng(std::string_view bytes, std::string& error)
@@ -73,6 +84,17 @@ Texture2D* Texture2D::createChecker(int width, int height, int cell, const std::
     return createWithSurface(surface, debugName);
 }
 
+Texture2D* Texture2D::createDecodedOnDemand(int width, int height, Decoder decode, const std::string& path)
+{
+    auto* texture = new Texture2D();
+    texture->m_width = width;
+    texture->m_height = height;
+    texture->m_path = path;
+    texture->m_decoder = std::move(decode);
+    texture->autorelease();
+    return texture;
+}
+
 Texture2D* Texture2D::createWithSurface(SDL_Surface* surface, const std::string& debugName)
 {
     if (!surface)
@@ -104,13 +126,81 @@ bool Texture2D::initWithSurface(SDL_Surface* surface, const std::string& path)
     return true;
 }
 
+SDL_Surface* Texture2D::getSurface() const
+{
+    if (!m_surface)
+        decodePutOffPixels();
+    return m_surface;
+}
+
+SDL_Surface* Texture2D::getSurfaceToRewrite()
+{
+    if (m_backendData)
+        m_backendData->beforePixelsChange();
+    return getSurface();
+}
+
+void Texture2D::decodePutOffPixels() const
+{
+    std::string error;
+    SDL_Surface* surface = m_decoder ? m_decoder(error) : nullptr;
+    m_decoder = nullptr;
+    if (surface && (surface->w != m_width || surface->h != m_height)) {
+        error = "decoded to " + std::to_string(surface->w) + " x " + std::to_string(surface->h) +
+                " pixels, not the size its header gave";
+        SDL_FreeSurface(surface);
+        surface = nullptr;
+    }
+    if (!surface) {
+        Log::error("texture: cannot decode '" + m_path + "': " + error + "; drawn as a checker placeholder");
+        // Quarter-size squares read as a placeholder at any picture size.
+        RefPtr<Texture2D> checker(
+            createChecker(m_width, m_height, std::max(1, std::min(m_width, m_height) / 4), m_path));
+        if (checker) {
+            surface = checker->m_surface;
+            checker->m_surface = nullptr;
+        }
+    }
+    m_surface = surface ? surface
+                        : SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
+}
+
+void Texture2D::sharePixels(void* pixels, int pitch) const
+{
+    SDL_Surface* view =
+        SDL_CreateRGBSurfaceWithFormatFrom(pixels, m_width, m_height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    if (!view)
+        return;
+    SDL_FreeSurface(m_surface);
+    m_surface = view;
+}
+
+void Texture2D::ownPixelsAgain() const
+{
+    if (!m_surface || !(m_surface->flags & SDL_PREALLOC))
+        return;
+    SDL_Surface* own = SDL_CreateRGBSurfaceWithFormat(0, m_width, m_height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!own) {
+        Log::error("texture: no memory to keep the pixels of '" + m_path + "'");
+        return;
+    }
+    for (int y = 0; y < m_height; ++y)
+        std::memcpy(static_cast<uint8_t*>(own->pixels) + ptrdiff_t(y) * own->pitch,
+                    static_cast<const uint8_t*>(m_surface->pixels) + ptrdiff_t(y) * m_surface->pitch,
+                    size_t(m_width) * 4);
+    SDL_FreeSurface(m_surface);
+    m_surface = own;
+}
+
 Color4B Texture2D::getPixel(int x, int y) const
 {
     if (x < 0 || y < 0 || x >= m_width || y >= m_height)
         return Color4B{0, 0, 0, 0};
-    const auto* row = static_cast<const uint8_t*>(m_surface->pixels) + y * m_surface->pitch;
+    const SDL_Surface* surface = getSurface();
+    const auto* row = static_cast<const uint8_t*>(surface->pixels) + y * surface->pitch;
     Color4B texel;
-    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], m_surface->format, &texel.r, &texel.g, &texel.b, &texel.a);
+    SDL_GetRGBA(reinterpret_cast<const Uint32*>(row)[x], surface->format, &texel.r, &texel.g, &texel.b,
+                &texel.a);
     return texel;
 }
 

@@ -1,10 +1,13 @@
 #include "engine/scene/TextureCache.h"
 
+#include <SDL.h>
+
 #include <algorithm>
 #include <cmath>
 
 #include "engine/base/Log.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/platform/PngHeader.h"
 
 namespace eng {
 
@@ -32,20 +35,28 @@ Texture2D* TextureCache::addImage(const std::string& path)
         return it->second.get();
     if (m_failed.count(path))
         return nullptr;
-    Texture2D* texture = nullptr;
     // Keyed by the full path, so an image preloaded under another asset root is not taken.
     const std::string fullPath = FileUtils::fullPathFor(path);
-    if (ImagePreloader::Result preloaded = m_preloader.take(fullPath); preloaded.requested) {
-        texture = Texture2D::createWithSurface(preloaded.surface, path);
-        if (!preloaded.surface)
-            Log::error("texture: cannot load '" + path + "' (tried " + fullPath + "): " + preloaded.error);
-    } else {
-        texture = Texture2D::createWithFile(path);
-    }
-    if (!texture) {
+    PngHeader header;
+    std::string error;
+    std::optional<std::string> bytes = Texture2D::readCheckedPng(fullPath, header, error);
+    if (!bytes) {
+        if (ImagePreloader::Result preloaded = m_preloader.take(fullPath); preloaded.surface)
+            SDL_FreeSurface(preloaded.surface);
+        Log::error("texture: cannot load '" + path + "' (tried " + fullPath + "): " + error);
         m_failed.insert(path);
         return nullptr;
     }
+    // Checked now, decoded when first drawn: by a preloader thread if announced, else from these bytes.
+    auto decode = [this, fullPath, png = std::move(*bytes)](std::string& reason) -> SDL_Surface* {
+        if (ImagePreloader::Result preloaded = m_preloader.take(fullPath); preloaded.requested) {
+            reason = std::move(preloaded.error);
+            return preloaded.surface;
+        }
+        return Texture2D::decodePng(png, reason);
+    };
+    Texture2D* texture =
+        Texture2D::createDecodedOnDemand(int(header.width), int(header.height), std::move(decode), path);
     m_textures.emplace(path, RefPtr<Texture2D>(texture));
     return texture;
 }
@@ -84,6 +95,8 @@ Texture2D* TextureCache::placeholderFor(int width, int height, const Size& frame
 
 void TextureCache::preloadImages(const std::vector<std::string>& paths)
 {
+    if (!m_preloading)
+        return;
     for (const std::string& path : paths)
         if (!m_textures.count(path) && !m_failed.count(path))
             m_preloader.request(FileUtils::fullPathFor(path));

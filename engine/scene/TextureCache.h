@@ -10,7 +10,8 @@
 
 namespace eng {
 
-/// Loads each image once and keeps it for the life of the cache (retains its textures).
+/// Loads each image once and keeps it for the life of the cache (retains its textures). An image
+/// is read and checked when asked for, and decoded when its pixels are first needed.
 /// A path that failed to load is remembered, so it is reported once, not every frame; so is a
 /// sheet too small for its frames.
 /// Images announced with preloadImages are decoded off the main thread meanwhile.
@@ -18,15 +19,17 @@ class TextureCache {
 public:
     static TextureCache& getInstance();
 
-    /// The texture for the path, or null when it cannot be loaded. A preloaded image is taken
-    /// as decoded; one not decoded yet is decoded now, so the answer never depends on timing.
+    /// The texture for the path, or null when its file cannot be read or fails the PNG checks.
+    /// Its pixels come from the preloader if the image was announced, so nothing depends on timing.
     Texture2D* addImage(const std::string& path);
     /// addImage for a sheet of `columns` x `rows` frames of `frameSize`. A picture too small to
     /// hold them is refused and a magenta and black checker of the sheet's size stands in, so
     /// that every frame shows as a checker box; null when the picture cannot be loaded at all.
     Texture2D* addSheet(const std::string& path, const Size& frameSize, int columns, int rows);
-    /// Starts decoding the images not loaded yet in the background, for addImage to find later.
+    /// Starts decoding the images not loaded yet in the background, for their first draw.
     void preloadImages(const std::vector<std::string>& paths);
+    /// Off for runs that draw nothing: their pictures are never decoded, so decoding ahead is waste.
+    void setPreloading(bool enabled) { m_preloading = enabled; }
     /// Returns once every preloaded image is decoded.
     void waitForPreloads() { m_preloader.waitUntilDecoded(); }
     [[nodiscard]] Texture2D* getTextureForKey(const std::string& path) const;
@@ -45,6 +48,7 @@ private:
     std::unordered_set<std::string> m_undersized;
     std::unordered_map<std::string, RefPtr<Texture2D>> m_placeholders; ///< by size
     ImagePreloader m_preloader;
+    bool m_preloading = true;
 };
 
 } // namespace eng

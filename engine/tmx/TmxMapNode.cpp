@@ -126,7 +126,7 @@ void TmxMapNode::composePiece(int column, int row)
         picture = m_pool->take();
     SDL_Surface* canvas = nullptr;
     if (picture) {
-        canvas = picture->getSurface();
+        canvas = picture->getSurfaceToRewrite();
         for (int y = 0; y < canvas->h; ++y)
             std::memset(static_cast<uint8_t*>(canvas->pixels) + ptrdiff_t(y) * canvas->pitch, 0,
                         size_t(canvas->w) * sizeof(uint32_t));

@@ -28,6 +28,7 @@
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/platform/SavePaths.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/BrowserStorage.h"
@@ -239,6 +240,7 @@ int runHeadless(const CommandLineOptions& options)
             return 1;
     }
     director->setRenderer(offscreen ? static_cast<eng::Renderer*>(&offscreen->getRenderer()) : &headlessRenderer);
+    eng::TextureCache::getInstance().setPreloading(offscreen != nullptr);
     const uint64_t screenshotFrame = frameForSeconds(options.screenshotAt);
     bool screenshotTaken = false;
 

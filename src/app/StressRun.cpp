@@ -130,6 +130,7 @@ int runStressHeadless(const CommandLineOptions& options)
     }
     // Without --draw nothing visits the scene for drawing: the frame step alone is measured.
     director->setRenderer(drawTimer.get());
+    eng::TextureCache::getInstance().setPreloading(options.draw);
 
     StressScenario scenario(frameForSeconds(options.stressSeconds));
     StressTimings timings;

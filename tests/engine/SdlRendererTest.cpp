@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/base/Ref.h"
@@ -321,3 +322,32 @@ TEST(OffscreenTarget, RefusesAnEmptySizeAndAnUnwritablePath)
 }
 
 } // namespace
+
+// A software renderer's copy is the texture's only pixels while it lives; they must outlive it.
+TEST(SdlRendererSharedPixels, ATextureKeepsItsPixelsWhenTheRendererThatHeldThemGoes)
+{
+    RefPtr<Texture2D> quadrants = makeQuadrants(16);
+    std::vector<Color4B> drawnFirst;
+    for (int round = 0; round < 2; ++round) {
+        auto target = OffscreenTarget::create();
+        ASSERT_TRUE(target);
+        target->getRenderer().beginFrame();
+        target->getRenderer().drawTexture(*quadrants, Rect(0, 0, 32, 32), Size(32, 32), AffineTransform::identity(),
+                                          WHITE, false, false);
+        target->getRenderer().endFrame();
+        std::vector<Color4B> drawn;
+        for (int x : {8, 24})
+            for (int y : {8, 24})
+                drawn.push_back(target->getPixel(x, 360 - y));
+        EXPECT_EQ(drawn, (std::vector<Color4B>{BLUE, RED, WHITE, GREEN}));
+        if (round == 0)
+            drawnFirst = drawn;
+        else
+            EXPECT_EQ(drawn, drawnFirst) << "drawn the same by the next renderer";
+    }
+    EXPECT_EQ(quadrants->getPixel(0, 0), RED);
+    EXPECT_EQ(quadrants->getPixel(31, 0), GREEN);
+    EXPECT_EQ(quadrants->getPixel(0, 31), BLUE);
+    EXPECT_EQ(quadrants->getPixel(31, 31), WHITE);
+    AutoreleasePool::getInstance().drain();
+}

@@ -91,6 +91,23 @@ INSTANTIATE_TEST_SUITE_P(
                           "not a PNG image"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// Its chunks are in order, so it passes every check before decoding, but it holds no picture.
+TEST_F(TextureCacheLimitsTest, APictureThatFailsOnlyInDecodingKeepsItsSizeAndDrawsAsAChecker)
+{
+    writeBytes(pathOf(IMAGE), pngHeaderClaiming(8, 8));
+    LogCapture log;
+    Texture2D* texture = TextureCache::getInstance().addImage(IMAGE);
+    ASSERT_NE(texture, nullptr);
+    EXPECT_FALSE(texture->hasPixels()) << "decoded when first needed";
+    EXPECT_EQ(texture->getContentSize(), Size(8.f, 8.f));
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(texture->getPixel(0, 0), (Color4B{255, 0, 255, 255}));
+    EXPECT_EQ(texture->getPixel(2, 0), (Color4B{0, 0, 0, 255}));
+    EXPECT_EQ(texture->getPixel(7, 7), (Color4B{255, 0, 255, 255}));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].second.find("cannot decode '" + IMAGE + "'"), std::string::npos) << log.lines()[0].second;
+}
+
 struct SheetCase {
     const char* name;
     int width, height;

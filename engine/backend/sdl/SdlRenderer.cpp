@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -21,10 +22,14 @@ namespace eng {
 /// Cleared when the renderer goes, so textures outliving it do not touch freed SDL state.
 struct SdlRenderer::Life {
     SDL_Renderer* renderer = nullptr;
+    /// Textures whose surfaces show the pixels of this renderer's copies; they take their pixels
+    /// back before the renderer frees its textures.
+    std::unordered_map<const Texture2D*, UploadedTexture*> sharing;
 };
 
 struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
     std::shared_ptr<Life> life;
+    const Texture2D* owner = nullptr;
     SDL_Texture* texture = nullptr;
     unsigned revision = 0;
     /// No transparent texel: drawn at full opacity it can be copied instead of blended.
@@ -44,9 +49,18 @@ struct SdlRenderer::UploadedTexture : Texture2D::BackendData {
 
     ~UploadedTexture() override
     {
+        // A fresh upload of the same texture may have taken the place already.
+        if (auto it = life->sharing.find(owner); it != life->sharing.end() && it->second == this)
+            life->sharing.erase(it);
         // SDL_DestroyRenderer frees its textures itself.
         if (texture && life->renderer)
             SDL_DestroyTexture(texture);
+    }
+    void beforePixelsChange() override
+    {
+        // Shared pixels are about to change under draws SDL has queued but not done.
+        if (life->renderer && life->sharing.count(owner) > 0)
+            SDL_RenderFlush(life->renderer);
     }
 };
 
@@ -185,12 +199,21 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, ScaleMode mode, Size designSize
       m_softwareTarget(softwareTarget), m_pendingFill(std::make_unique<PendingFill>())
 {
     m_life->renderer = renderer;
+    SDL_RendererInfo info;
+    m_sharesPixels = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     m_pendingFill->owner = this;
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 }
 
 SdlRenderer::~SdlRenderer()
 {
+    // One at a time, so that handing the pixels back never holds them all twice.
+    for (const auto& [texture, uploaded] : m_life->sharing) {
+        texture->ownPixelsAgain();
+        SDL_DestroyTexture(uploaded->texture);
+        uploaded->texture = nullptr;
+    }
+    m_life->sharing.clear();
     m_life->renderer = nullptr;
     SDL_DestroyRenderer(m_renderer);
 }
@@ -271,10 +294,14 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, uint8_t alpha)
     if (!uploaded || uploaded->life != m_life || uploaded->revision != texture.getRevision()) {
         auto fresh = std::make_unique<UploadedTexture>();
         fresh->life = m_life;
+        fresh->owner = &texture;
         fresh->revision = texture.getRevision();
         SDL_Surface* surface = texture.getSurface();
-        fresh->texture = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                           surface->w, surface->h);
+        // A software renderer's texture is a surface in memory it can lend out (streaming access),
+        // so the texture's own surface can show it instead of keeping a second copy.
+        fresh->texture = SDL_CreateTexture(
+            m_renderer, SDL_PIXELFORMAT_ARGB8888,
+            m_sharesPixels ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, surface->w, surface->h);
         if (fresh->texture) {
             SDL_UpdateTexture(fresh->texture, nullptr, surface->pixels, surface->pitch);
             SDL_SetTextureBlendMode(fresh->texture, fresh->blend);
@@ -282,7 +309,9 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, uint8_t alpha)
             SDL_SetTextureScaleMode(fresh->texture, SDL_ScaleModeNearest);
             fresh->opaque = hasOnlyOpaquePixels(*surface);
             ++m_uploadCount;
+            sharePixels(texture, *fresh);
         } else {
+            texture.ownPixelsAgain();
             // Kept as a failed upload so the message appears once, not every frame.
             Log::error("renderer: cannot upload texture '" + texture.getPath() + "' (" +
                        std::to_string(surface->w) + "x" + std::to_string(surface->h) + "): " + SDL_GetError());
@@ -299,6 +328,19 @@ SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, uint8_t alpha)
         uploaded->blend = blend;
     }
     return uploaded->texture;
+}
+
+void SdlRenderer::sharePixels(const Texture2D& texture, UploadedTexture& uploaded)
+{
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (!m_sharesPixels || SDL_LockTexture(uploaded.texture, nullptr, &pixels, &pitch) != 0)
+        return;
+    // The software renderer's lock hands out the texture's own surface, which stays put after
+    // the unlock for as long as the texture lives.
+    SDL_UnlockTexture(uploaded.texture);
+    texture.sharePixels(pixels, pitch);
+    m_life->sharing[&texture] = &uploaded;
 }
 
 void SdlRenderer::drawTexture(const Texture2D& texture, const Rect& textureRect, const Size& size,

@@ -25,6 +25,8 @@ namespace eng {
 /// stretched wholly inside the output, are blended (or copied) and rectangles filled straight into
 /// the target surface with SDL's own arithmetic: SDL's generic blitter is slow, and its copies and
 /// fills bypass the cache, so that blending over them fetches the target again from memory.
+/// A software renderer's copy of a texture is the texture's pixels (held once); they are handed
+/// back to each texture when the renderer goes.
 /// Owns the SDL_Renderer; textures uploaded by it become unusable when it is destroyed.
 class SdlRenderer : public Renderer {
 public:
@@ -70,6 +72,8 @@ private:
     void quadVertices(const Size& size, const AffineTransform& transform, const Color4B& color,
                       const float (&u)[2], const float (&v)[2], SDL_Vertex (&vertices)[4]) const;
     void drawQuad(const SDL_Vertex (&vertices)[4], SDL_Texture* texture);
+    /// Lets the texture's surface show the pixels of its software upload, freeing its own.
+    void sharePixels(const Texture2D& texture, UploadedTexture& uploaded);
     /// Draws an unflipped texture quad into the software target itself, the pixels SDL would;
     /// false (nothing done) where SDL must draw it.
     bool drawOntoSoftwareTarget(const Texture2D& texture, const SDL_Vertex (&vertices)[4],
@@ -93,6 +97,7 @@ private:
     int m_outputWidth = 0;
     int m_outputHeight = 0;
     SDL_Surface* m_softwareTarget;
+    bool m_sharesPixels = false;
     unsigned m_uploadCount = 0;
     unsigned m_ownDrawCount = 0;
     std::unique_ptr<PendingFill> m_pendingFill;
