@@ -175,6 +175,8 @@ bool Builder::command(const std::string& verb, std::istringstream& in) {
         });
         return true;
     }
+    static const std::set<std::string> typedVerbs{"ground", "overlay", "thing", "grid", "outline"};
+    if (!typedVerbs.count(verb)) return fail("unknown command '" + verb + "'");
     if (!(in >> type)) return fail("expected a type after '" + verb + "'");
     if (verb == "ground") {
         const auto g = parseGround(type);
@@ -205,13 +207,10 @@ bool Builder::command(const std::string& verb, std::istringstream& in) {
         });
         return true;
     }
-    if (verb == "outline") {
-        forRect(r, [&](Cell& c, int x, int y) {
-            if (x == r.x || y == r.y || x == r.x + r.w - 1 || y == r.y + r.h - 1) c.thing = *t;
-        });
-        return true;
-    }
-    return fail("unknown command '" + verb + "'");
+    forRect(r, [&](Cell& c, int x, int y) { // outline
+        if (x == r.x || y == r.y || x == r.x + r.w - 1 || y == r.y + r.h - 1) c.thing = *t;
+    });
+    return true;
 }
 
 bool Builder::trace(std::istringstream& in) {
