@@ -68,7 +68,8 @@ std::optional<WorldMap> Builder::run(std::string& error) {
             std::istringstream in(text);
             std::string verb;
             if (!(in >> verb)) continue;
-            const bool isObject = verb == "spawn" || verb == "warp" || verb == "npc" || verb == "keep";
+            const bool isObject = verb == "spawn" || verb == "warp" || verb == "npc" || verb == "start" ||
+                                  verb == "resurrection";
             bool ok = true;
             if (verb == "world") {
                 if (pass == 1) continue;
@@ -100,7 +101,8 @@ std::optional<WorldMap> Builder::run(std::string& error) {
             for (const auto& w : map_.warps) guard(w.x, w.y);
             for (const auto& n : map_.npcs) guard(n.x, n.y);
             for (const auto& s : map_.spawns) guard(s.x, s.y);
-            for (const auto& [x, y] : map_.keepClear) guard(x, y);
+            for (const HeroPoint& h : map_.heroPoints)
+                guard(h.x, h.y);
             for (const auto& [x, y] : extraKeep_) guard(x, y);
         }
     }
@@ -114,10 +116,13 @@ std::optional<WorldMap> Builder::run(std::string& error) {
 bool Builder::isProtected(int x, int y) const { return protected_.count({x, y}) > 0; }
 
 bool Builder::objects(const std::string& verb, std::istringstream& in) {
-    if (verb == "keep") {
-        int x, y;
-        if (!readInt(in, x, "X") || !readInt(in, y, "Y")) return false;
-        map_.keepClear.emplace_back(x, y);
+    if (verb == "start" || verb == "resurrection") {
+        HeroPoint h;
+        h.kind = verb == "start" ? HeroPoint::Kind::Start : HeroPoint::Kind::Resurrection;
+        h.line = line_;
+        if (!readInt(in, h.x, "X") || !readInt(in, h.y, "Y"))
+            return false;
+        map_.heroPoints.push_back(h);
         return true;
     }
     if (verb == "npc") {
