@@ -36,7 +36,8 @@ wait
 # The summary's numbers, by its line labels.
 field() { grep -m 1 "$2" "$logs/seed$1.out" || true; }
 
-printf '%-6s %-12s %-14s %-7s %-6s %-7s %-8s %s\n' seed "act 2 at" "all totems at" totems level deaths "stones" "speed"
+printf '%-6s %-12s %-14s %-7s %-6s %-7s %-8s %-18s %s\n' seed "act 2 at" "all totems at" totems level deaths "stones" \
+  "first death" "speed"
 for seed in "${seeds[@]}"; do
   acts=$(field "$seed" '^acts:')
   act2=$(sed -n 's/.*act 2 at \([0-9.]*\) min.*/\1 min/p' <<<"$acts")
@@ -46,10 +47,11 @@ for seed in "${seeds[@]}"; do
   played=$(field "$seed" '^playthrough:' | sed -n 's/.* after \([0-9.]*\) min.*/\1/p')
   deaths=$(field "$seed" '^deaths [0-9]' | sed -n 's/^deaths \([0-9]*\),.*/\1/p')
   stones=$(field "$seed" '^deaths [0-9]' | sed -n 's/.*return stones \([0-9]*\).*/\1/p')
+  first=$(field "$seed" '^first death:' | sed -n 's/^first death: at \([0-9.]*\) min, class level \([0-9]*\)/\1 min, lv \2/p')
   read -r start end <"$logs/seed$seed.time"
   speed=$(awk -v m="${played:-0}" -v s="$start" -v e="$end" 'BEGIN { printf "%.0f x", m * 60 / (e - s) }')
-  printf '%-6s %-12s %-14s %-7s %-6s %-7s %-8s %s\n' "$seed" "${act2:--}" "${all:--}" "${totems:-?}" "${level:-?}" \
-    "${deaths:-?}" "${stones:-?}" "$speed"
+  printf '%-6s %-12s %-14s %-7s %-6s %-7s %-8s %-18s %s\n' "$seed" "${act2:--}" "${all:--}" "${totems:-?}" \
+    "${level:-?}" "${deaths:-?}" "${stones:-?}" "${first:--}" "$speed"
 done
 
 for seed in "${seeds[@]}"; do

@@ -280,7 +280,7 @@ void PlaythroughBot::noteProgress(HelloWorld& game, double seconds)
 
 void PlaythroughBot::noteDeath(HelloWorld& game, int world, int classLv)
 {
-    DeathNote note{world, classLv, 0, 0, NoMob};
+    DeathNote note{world, m_seconds, classLv, 0, 0, NoMob};
     int strongest = -1;
     const RouteTile heroTile = RouteTile::of(game.getUserUnit()->getCoordPosition());
     for (UnitSprite* unit : visibleEnemies(game, heroTile)) {
@@ -848,11 +848,15 @@ std::string PlaythroughBot::summary() const
         if (m_activityFrames[i])
             out << " " << ACTIVITY_NAMES[i] << " "
                 << minutes(double(m_activityFrames[i]) / FRAMES_PER_SECOND);
-    out << "\ndeaths (world, class level, monsters in sight, middle bosses among them, strongest):";
+    out << "\nfirst death: "
+        << (m_deathNotes.empty() ? std::string("none")
+                                 : "at " + minutes(m_deathNotes.front().seconds) + ", class level " +
+                                       std::to_string(m_deathNotes.front().classLv));
+    out << "\ndeaths (world, time, class level, monsters in sight, middle bosses among them, strongest):";
     for (const DeathNote& note : m_deathNotes) {
         const TWorldData* data = CTmxManager::getWorldData(static_cast<WorldID>(note.world));
-        out << " [" << (data ? data->nameEN : "?") << ", " << note.classLv << ", " << note.monsters << ", "
-            << note.middleBosses << ", " << mobName(note.strongest) << "]";
+        out << " [" << (data ? data->nameEN : "?") << ", " << minutes(note.seconds) << ", " << note.classLv
+            << ", " << note.monsters << ", " << note.middleBosses << ", " << mobName(note.strongest) << "]";
     }
     out << "\nboss fights:\n" << m_fights.describe();
     out << "deaths " << m_deaths << ", saves " << m_saves << ", menu errands done " << m_equips << ", fevers "

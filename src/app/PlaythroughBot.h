@@ -116,7 +116,9 @@ class PlaythroughBot : public BotPlayer {
     std::array<std::pair<int, int>, 5> m_worn{}; ///< (kind, level) of each monster slot, latest
     std::pair<int, int> m_heroStrength{};        ///< (max HP, blow) of the hero, latest
     struct DeathNote {
-        int world, classLv, monsters, middleBosses;
+        int world;
+        double seconds;
+        int classLv, monsters, middleBosses;
         int strongest; ///< the kind with the most HP in sight
     };
     std::vector<DeathNote> m_deathNotes;

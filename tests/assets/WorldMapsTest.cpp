@@ -38,6 +38,13 @@ bool isSameTile(const eng::Vec2& a, const eng::Vec2& b)
            std::floor(a.y / 32.f) == std::floor(b.y / 32.f);
 }
 
+/// Tiles between two points on the larger axis: monsters notice in a square around them.
+int tilesApart(const eng::Vec2& a, const eng::Vec2& b)
+{
+    return int(std::max(std::abs(std::floor(a.x / 32.f) - std::floor(b.x / 32.f)),
+                        std::abs(std::floor(a.y / 32.f) - std::floor(b.y / 32.f))));
+}
+
 bool isOwnResurrectionWorld(const WorldAtlas& atlas)
 {
     return atlas.getData().resurrection.world == atlas.getId();
@@ -234,6 +241,23 @@ TEST_F(WorldMaps, EveryObjectCanBeReachedFromTheWorldsEntry)
             expectReachable(world.getData().resurrection.position, "resurrection point");
         if (world.getId() == WorldPrairie)
             expectReachable(HERO_START, "the hero's start");
+    }
+}
+
+TEST_F(WorldMaps, NoSpawnPointLiesWithinEightTilesOfTheStartOrAResurrectionPoint)
+{
+    constexpr int CLEAR_TILES = 8;
+    for (const WorldAtlas& world : atlases()) {
+        SCOPED_TRACE(world);
+        std::vector<eng::Vec2> heroPoints;
+        if (isOwnResurrectionWorld(world))
+            heroPoints.push_back(world.getData().resurrection.position);
+        if (world.getId() == WorldPrairie)
+            heroPoints.push_back(HERO_START);
+        for (const TRegenMobData& spawn : world.spawns) {
+            for (const eng::Vec2& point : heroPoints)
+                EXPECT_GE(tilesApart(spawn.position, point), CLEAR_TILES) << spawn << " near " << point;
+        }
     }
 }
 

@@ -154,6 +154,8 @@ TEST_F(CombatScene, DropsComeFromTheListOfTheKillAndGoldCountsUpToNineMore)
         step(130); // the body leaves, the tile is free again
         return drops;
     };
+    // Owned already, so no new-totem popup holds up the swings after the first kill.
+    m_game->getUserDataManager()->addMonster(SKELETON);
     int goldDrops = 0;
     for (int kill = 0; kill < 12; ++kill) {
         const bool middle = kill % 2 == 0;

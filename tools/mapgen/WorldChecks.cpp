@@ -1,13 +1,38 @@
 #include "WorldChecks.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
 #include <utility>
 
 namespace {
+
+using Fault = std::function<void(int line, const std::string& what)>;
 
 bool warpAt(const WorldMap& w, int x, int y) {
     for (const WarpPoint& p : w.warps)
         if (p.x == x && p.y == y) return true;
     return false;
+}
+
+std::string tile(int x, int y)
+{
+    return "(" + std::to_string(x) + ", " + std::to_string(y) + ")";
+}
+
+void checkSpawnsKeepClear(const WorldMap& w, const Fault& fault)
+{
+    for (const SpawnPoint& s : w.spawns)
+        for (const HeroPoint& h : w.heroPoints) {
+            const int tiles = std::max(std::abs(s.x - h.x), std::abs(s.y - h.y));
+            if (tiles >= kSpawnClearTiles)
+                continue;
+            const char* what = h.kind == HeroPoint::Kind::Start ? "start" : "resurrection point";
+            fault(s.line, "the spawn point " + tile(s.x, s.y) + " of world " + std::to_string(w.id()) +
+                              " is " + std::to_string(tiles) + " tiles from the " + what + " " +
+                              tile(h.x, h.y) + "; spawn points keep at least " +
+                              std::to_string(kSpawnClearTiles) + " tiles away");
+        }
 }
 
 } // namespace
@@ -17,10 +42,11 @@ std::vector<std::string> checkWorlds(const std::map<int, WorldMap>& worlds, cons
     auto fault = [&](int world, int line, const std::string& what) {
         faults.push_back(files.at(world) + ":" + std::to_string(line) + ": " + what);
     };
-    // Where each world is entered: its kept tiles (start, resurrection), then every landing.
+    // Where each world is entered: its start and resurrection points, then every landing.
     std::map<int, std::vector<std::pair<int, int>>> entries;
     for (const auto& [id, w] : worlds)
-        for (const auto& k : w.keepClear) entries[id].push_back(k);
+        for (const HeroPoint& h : w.heroPoints)
+            entries[id].emplace_back(h.x, h.y);
     for (const auto& [id, w] : worlds) {
         for (const WarpPoint& p : w.warps) {
             const auto target = worlds.find(p.toWorld);
@@ -39,7 +65,7 @@ std::vector<std::string> checkWorlds(const std::map<int, WorldMap>& worlds, cons
     }
     for (const auto& [id, w] : worlds) {
         if (entries[id].empty()) {
-            fault(id, 1, "the world has no entry: no kept tile and no warp lands here");
+            fault(id, 1, "the world has no entry: no start or resurrection point and no warp lands here");
             continue;
         }
         const auto [ex, ey] = entries[id].front();
@@ -48,10 +74,12 @@ std::vector<std::string> checkWorlds(const std::map<int, WorldMap>& worlds, cons
             if (!w.isWalkable(x, y)) fault(id, line, what + " stands on a blocked tile");
             else if (!reach[static_cast<std::size_t>(y * w.width() + x)]) fault(id, line, what + " cannot be reached from the entry");
         };
-        for (const auto& [x, y] : entries[id]) check(x, y, 1, "entry tile (" + std::to_string(x) + ", " + std::to_string(y) + ")");
+        for (const auto& [x, y] : entries[id])
+            check(x, y, 1, "entry tile " + tile(x, y));
         for (const WarpPoint& p : w.warps) check(p.x, p.y, p.line, "the warp");
         for (const NpcPoint& n : w.npcs) check(n.x, n.y, n.line, "the NPC");
         for (const SpawnPoint& s : w.spawns) check(s.x, s.y, s.line, "the spawn point");
+        checkSpawnsKeepClear(w, [&](int line, const std::string& what) { fault(id, line, what); });
     }
     return faults;
 }

@@ -29,6 +29,13 @@ struct SpawnPoint {
     double probability = 1.0;
     int line = 0;
 };
+/// Where the hero appears: the tile a new game starts on, or where a dead hero comes back.
+struct HeroPoint {
+    enum class Kind { Start, Resurrection };
+    Kind kind = Kind::Start;
+    int x = 0, y = 0;
+    int line = 0;
+};
 
 /// A whole world: the cell grid and the objects the chunks carry.
 class WorldMap {
@@ -52,7 +59,7 @@ public:
     std::vector<WarpPoint> warps;
     std::vector<NpcPoint> npcs;
     std::vector<SpawnPoint> spawns;
-    std::vector<std::pair<int, int>> keepClear;   ///< tiles that must stay walkable (start, resurrection)
+    std::vector<HeroPoint> heroPoints; ///< kept walkable, and clear of spawn points
 
 private:
     int id_ = 0;

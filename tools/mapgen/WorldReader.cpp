@@ -68,7 +68,8 @@ std::optional<WorldMap> Builder::run(std::string& error) {
             std::istringstream in(text);
             std::string verb;
             if (!(in >> verb)) continue;
-            const bool isObject = verb == "spawn" || verb == "warp" || verb == "npc" || verb == "keep";
+            const bool isObject = verb == "spawn" || verb == "warp" || verb == "npc" || verb == "start" ||
+                                  verb == "resurrection";
             bool ok = true;
             if (verb == "world") {
                 if (pass == 1) continue;
@@ -100,7 +101,8 @@ std::optional<WorldMap> Builder::run(std::string& error) {
             for (const auto& w : map_.warps) guard(w.x, w.y);
             for (const auto& n : map_.npcs) guard(n.x, n.y);
             for (const auto& s : map_.spawns) guard(s.x, s.y);
-            for (const auto& [x, y] : map_.keepClear) guard(x, y);
+            for (const HeroPoint& h : map_.heroPoints)
+                guard(h.x, h.y);
             for (const auto& [x, y] : extraKeep_) guard(x, y);
         }
     }
@@ -114,10 +116,13 @@ std::optional<WorldMap> Builder::run(std::string& error) {
 bool Builder::isProtected(int x, int y) const { return protected_.count({x, y}) > 0; }
 
 bool Builder::objects(const std::string& verb, std::istringstream& in) {
-    if (verb == "keep") {
-        int x, y;
-        if (!readInt(in, x, "X") || !readInt(in, y, "Y")) return false;
-        map_.keepClear.emplace_back(x, y);
+    if (verb == "start" || verb == "resurrection") {
+        HeroPoint h;
+        h.kind = verb == "start" ? HeroPoint::Kind::Start : HeroPoint::Kind::Resurrection;
+        h.line = line_;
+        if (!readInt(in, h.x, "X") || !readInt(in, h.y, "Y"))
+            return false;
+        map_.heroPoints.push_back(h);
         return true;
     }
     if (verb == "npc") {
@@ -175,6 +180,8 @@ bool Builder::command(const std::string& verb, std::istringstream& in) {
         });
         return true;
     }
+    static const std::set<std::string> typedVerbs{"ground", "overlay", "thing", "grid", "outline"};
+    if (!typedVerbs.count(verb)) return fail("unknown command '" + verb + "'");
     if (!(in >> type)) return fail("expected a type after '" + verb + "'");
     if (verb == "ground") {
         const auto g = parseGround(type);
@@ -205,13 +212,10 @@ bool Builder::command(const std::string& verb, std::istringstream& in) {
         });
         return true;
     }
-    if (verb == "outline") {
-        forRect(r, [&](Cell& c, int x, int y) {
-            if (x == r.x || y == r.y || x == r.x + r.w - 1 || y == r.y + r.h - 1) c.thing = *t;
-        });
-        return true;
-    }
-    return fail("unknown command '" + verb + "'");
+    forRect(r, [&](Cell& c, int x, int y) { // outline
+        if (x == r.x || y == r.y || x == r.x + r.w - 1 || y == r.y + r.h - 1) c.thing = *t;
+    });
+    return true;
 }
 
 bool Builder::trace(std::istringstream& in) {

@@ -24,7 +24,8 @@
 ///   spawn X Y GROUP COUNT PROBABILITY  a monster spawn point
 ///   warp X Y WORLD X Y [id N] [act] [closed]   a warp landing on tile (X, Y) of WORLD
 ///   npc X Y ID                         an NPC (the shop is 0)
-///   keep X Y                           a tile that must stay walkable
+///   start X Y                          where a new game puts the hero
+///   resurrection X Y                   where the hero comes back after dying
 class WorldReader {
 public:
     /// Builds the world described in `path`; scatter keeps clear of `alsoKeepClear` too (the
