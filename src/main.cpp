@@ -11,6 +11,7 @@
 #include "app/GameHost.h"
 #include "app/StressRun.h"
 #include "catalogs/CatalogDump.h"
+#include "engine/backend/sdl/RendererChoice.h"
 #include "engine/tmx/TmxJson.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -26,6 +27,8 @@ extern "C" int dlclose(void*) noexcept
 
 int main(int argc, char** argv)
 {
+    if (const int probeExit = eng::answerRendererProbeIfAsked(); probeExit >= 0)
+        return probeExit;
     // Pictures are decoded on worker threads and freed on the main one: with arenas of their own
     // the workers would keep the freed megabytes out of the main thread's reach.
     mallopt(M_ARENA_MAX, 1);

@@ -21,6 +21,10 @@ public:
     /// A solid rectangle (0,0)–(size) in the transformed space.
     virtual void drawSolidRect(const Size& size, const AffineTransform& transform, const Color4B& color) = 0;
     virtual void endFrame() = 0;
+    /// Gets `texture` ready to be drawn (its pixels decoded and handed to the backend) without
+    /// drawing it, so its first draw costs no more than the next ones; false when it was ready
+    /// already. Nothing to do by default.
+    virtual bool prepareTexture(const Texture2D& /*texture*/) { return false; }
 };
 
 } // namespace eng

@@ -116,6 +116,8 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
             options.dev = true;
         else if (arg == "--verbose")
             options.verbose = true;
+        else if (arg == "--log-frame-gaps")
+            options.logFrameGaps = true;
         else if (arg == "--help" || arg == "-h")
             options.help = true;
         else if (arg == "--version")
@@ -135,6 +137,10 @@ std::optional<CommandLineOptions> parseCommandLine(const std::vector<std::string
     // The frame is drawn off-screen by the software renderer, which only a headless run uses.
     if (!options.headless && !options.screenshotFile.empty()) {
         error = "--screenshot needs --headless (F12 takes screenshots in a window)";
+        return std::nullopt;
+    }
+    if (options.headless && options.logFrameGaps) {
+        error = "--log-frame-gaps needs a window and cannot be used with --headless";
         return std::nullopt;
     }
     if (options.draw && options.stressSeconds <= 0) {
@@ -189,6 +195,8 @@ Data:
 
   --verbose                   log debug lines (windowed runs also log to
                               ~/.local/state/totembound/totembound.log, the last 5 runs kept)
+  --log-frame-gaps            in a window, log each gap between shown frames over 25 ms (one
+                              and a half frames) with what the game was doing
   --help                      this text
   --version                   the version
 )");

@@ -28,6 +28,7 @@ struct CommandLineOptions {
     double seconds = 0.0;
     bool dev = false;
     bool verbose = false;
+    bool logFrameGaps = false;         ///< a window logs each frame shown late, with what was going on
     bool help = false;
     bool version = false;
 };

@@ -24,6 +24,9 @@
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
+#include "engine/core/FrameGapLog.h"
+#include "engine/core/StepTiming.h"
+#include "engine/core/TransitionCrossFade.h"
 #include "engine/platform/DataDirectoryLock.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
@@ -197,6 +200,18 @@ bool dumpStateIfAsked(const CommandLineOptions& options)
     return false;
 }
 
+/// What the game is doing, for the frame-gap log: the logo, the cross-fade into the game, or the
+/// game in a world, with its menu open or not.
+std::string describeActivity()
+{
+    if (dynamic_cast<eng::TransitionCrossFade*>(eng::Director::getInstance()->getRunningScene()))
+        return "cross-fade";
+    HelloWorld* game = getRunningLayer();
+    if (!game)
+        return "logo";
+    return "game world " + std::to_string(game->getNowWorldID()) + (game->isShowMenu() ? ", menu" : "");
+}
+
 } // namespace
 
 bool prepareGameHost(const CommandLineOptions& options, const std::string& executablePath, std::string& error)
@@ -344,6 +359,10 @@ int runWindowed(const CommandLineOptions& options)
     };
     // Closing the window is the player's quit: keep his progress.
     host.onQuitRequested = [] { CPopupManager::quitFromWindow(); };
+    // A frame later than one and a half steps is a stall the player sees.
+    eng::FrameGapLog frameGaps(1.5 * eng::kStepSeconds, describeActivity);
+    if (options.logFrameGaps)
+        host.onFrameShown = [&frameGaps](double seconds) { frameGaps.onFrameShown(seconds); };
     uint64_t checkedFrame = 0;
     const bool scripted = !options.scriptFile.empty();
     ScriptPlayer player = makeScriptPlayer(options, std::move(events));

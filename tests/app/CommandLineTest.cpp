@@ -103,6 +103,16 @@ TEST(CommandLine, RecordingNeedsAWindow)
     EXPECT_TRUE(parse({"--record", "run.txt"}));
 }
 
+TEST(CommandLine, FrameGapsAreLoggedOnlyInAWindow)
+{
+    std::string error;
+    EXPECT_FALSE(parse({"--log-frame-gaps", "--headless"}, &error));
+    EXPECT_EQ(error, "--log-frame-gaps needs a window and cannot be used with --headless");
+    const auto options = parse({"--log-frame-gaps"});
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->logFrameGaps);
+}
+
 TEST(CommandLine, AWindowedRunReplaysAndDumpsButRefusesTheOffScreenShot)
 {
     struct Case {
@@ -141,7 +151,7 @@ TEST(CommandLine, HelpListsTheOptions)
     for (const char* option : {"--windowed", "--fullscreen", "--scale", "--scale-mode", "--lang", "--data-dir",
                                "--assets", "--seed", "--headless", "--script", "--record", "--dump-state",
                                "--screenshot", "--at", "--dump-catalog", "--dump-tmx", "--stress", "--bot",
-                               "--seconds", "--dev", "--verbose", "--help", "--version"})
+                               "--seconds", "--dev", "--verbose", "--log-frame-gaps", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }
 

@@ -81,6 +81,8 @@ void SdlHost::presentFrame()
     }
     m_gamepads.drawPointer(m_window.getRenderer().getSdlRenderer(), m_window.getRenderer().getViewport());
     m_window.present();
+    if (onFrameShown)
+        onFrameShown(double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()));
 }
 
 void SdlHost::saveScreenshot()

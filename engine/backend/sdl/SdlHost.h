@@ -39,6 +39,8 @@ public:
     /// Steps at the frame rate while the world is paused, instead of drawing once and sleeping
     /// until an event: for a bot or a script, whose inputs come from onBeforeStep, not events.
     bool keepsSteppingWhilePaused = false;
+    /// Called after each frame is shown, with the time on a steady clock in seconds.
+    std::function<void(double seconds)> onFrameShown;
 
     /// Runs until the Director has ended; returns the process exit code (0). In the browser the
     /// page's animation frames drive the loop and this never returns.

@@ -288,6 +288,13 @@ std::optional<Rect> SdlRenderer::axisAlignedOutputRect(const Size& size, const A
     return Rect(std::min(a.x, b.x), std::min(a.y, b.y), std::abs(b.x - a.x), std::abs(b.y - a.y));
 }
 
+bool SdlRenderer::prepareTexture(const Texture2D& texture)
+{
+    const unsigned uploadsBefore = m_uploadCount;
+    textureFor(texture, 255);
+    return m_uploadCount != uploadsBefore;
+}
+
 SDL_Texture* SdlRenderer::textureFor(const Texture2D& texture, uint8_t alpha)
 {
     auto* uploaded = dynamic_cast<UploadedTexture*>(texture.getBackendData());

@@ -48,6 +48,7 @@ public:
     void drawSolidRect(const Size& size, const AffineTransform& transform, const Color4B& color) override;
     /// Hands the queued drawing to the target; presenting a window is the caller's business.
     void endFrame() override;
+    bool prepareTexture(const Texture2D& texture) override;
 
     void setScaleMode(ScaleMode mode) { m_scaleMode = mode; }
     [[nodiscard]] ScaleMode getScaleMode() const { return m_scaleMode; }
