@@ -41,6 +41,7 @@ TEST(PrepareToDraw, PreparesWhatADrawShowsAFewAtATimeSoTheFirstDrawUploadsNothin
     tree->visit(renderer, AffineTransform::identity(), 255);
     renderer.endFrame();
     EXPECT_EQ(renderer.getUploadCount(), 3u);
+    AutoreleasePool::getInstance().drain();
 }
 
 } // namespace
