@@ -410,7 +410,9 @@ bool PlaythroughBot::startGearErrand(HelloWorld& game)
         {PlaythroughGear::findItemUpgrade(userData), Action::Equip},
         {PlaythroughGear::findEvolution(userData), Action::Evolve},
         {PlaythroughGear::findEnchant(userData), Action::Enchant},
-        {PlaythroughGear::findJunk(userData), Action::Abandon},
+        {PlaythroughGear::findJunk(userData,
+                                   [this](int uid) { return m_refusedItems.count({uid, Action::Abandon}) > 0; }),
+         Action::Abandon},
     };
     for (const auto& [uid, action] : itemErrands) {
         if (!uid || m_refusedItems.count({*uid, action}))
@@ -664,16 +666,17 @@ bool PlaythroughBot::pickUp(HelloWorld& game, const RouteTile& heroTile)
 {
     const CUserDataManager& userData = *game.getUserDataManager();
     const bool full = userData.getItemCount() >= CItemInventory::MAX_POSSESION_ITEM;
-    // The button takes the first drop of a tile: with a full bag a tile that holds any item is
-    // left alone, else the refusal would come again and again.
+    // The button takes the first drop of a tile: a tile that holds an item the bot does not want
+    // (any item, with a full bag) is left alone, else it would pick up what it has just thrown
+    // out, or meet the refusal again and again.
     std::vector<RouteTile> drops;
     std::vector<RouteTile> refused;
     for (const DropedItemSprite* sprite : CItemManager::getDropedItemSprites()) {
         const TsdItemData& drop = sprite->getSdItemData();
         const RouteTile at = RouteTile::of(sprite->getPosition());
-        if (full && drop.itemID != ItemGold)
+        if ((full && drop.itemID != ItemGold) || !PlaythroughGear::isWorthPicking(userData, drop))
             refused.push_back(at);
-        else if (PlaythroughGear::isWorthPicking(userData, drop))
+        else
             drops.push_back(at);
     }
     std::erase_if(drops, [&](const RouteTile& at) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <numeric>
 
@@ -210,7 +211,7 @@ std::optional<int> findEvolution(const CUserDataManager& userData)
     return std::nullopt;
 }
 
-std::optional<int> findJunk(const CUserDataManager& userData)
+std::optional<int> findJunk(const CUserDataManager& userData, const std::function<bool(int uid)>& passOver)
 {
     if (userData.getItemCount() < ITEMS_BEFORE_CLEARING)
         return std::nullopt;
@@ -218,7 +219,10 @@ std::optional<int> findJunk(const CUserDataManager& userData)
     int weakestSum = std::numeric_limits<int>::max();
     for (const TsdItemData& item : ownedItems(userData)) {
         const ItemSlot slot = CItemManager::getItemSlot(item.itemID);
-        if (slot == ItemSlotNone || userData.isEquipedItem(item) || wornOfKind(userData, item.itemID))
+        // Spares stay while the worn piece of their kind can still be enchanted with them.
+        const TsdItemData* worn = wornOfKind(userData, item.itemID);
+        if (slot == ItemSlotNone || userData.isEquipedItem(item) || (worn && worn->var <= MAX_ENCHANT_VAR) ||
+            passOver(item.uid))
             continue;
         const int sum = statSum(CItemManager::getStatWithEnchant(&item));
         if (sum <= wornStrength(userData, slot) && sum < weakestSum) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -28,8 +29,10 @@ struct TotemChange {
 [[nodiscard]] std::optional<int> findEnchant(const CUserDataManager& userData);
 /// The uid of a worn item whose evolution is stronger than it and affordable, if any.
 [[nodiscard]] std::optional<int> findEvolution(const CUserDataManager& userData);
-/// The uid of an unworn item the bot will never wear nor enchant with, once the bag fills up.
-[[nodiscard]] std::optional<int> findJunk(const CUserDataManager& userData);
+/// The uid of an unworn item the bot will never wear nor enchant with, once the bag fills up,
+/// other than those `passOver` names (errands that went wrong before).
+[[nodiscard]] std::optional<int> findJunk(const CUserDataManager& userData,
+                                          const std::function<bool(int uid)>& passOver);
 /// The uid of the return stone, if one is owned.
 [[nodiscard]] std::optional<int> findReturnStone(const CUserDataManager& userData);
 /// The uid of an owned, unworn item stronger than what its slot holds, if any.

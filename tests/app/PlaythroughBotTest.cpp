@@ -20,6 +20,7 @@ constexpr int PRAIRIE_KINDS[] = {0, 1, 2, 3, 4, 5, 10, 11};
 constexpr int EXP_TO_LEVEL_10 = 2251;
 constexpr ItemID SWORD = ItemID(2), GOBLINS_CLUB = ItemID(3);
 constexpr MobID SKELETON_CHIEFTAIN = MobID(9);
+const auto keepNothingBack = [](int) { return false; };
 
 /// The real game played by the playthrough bot, frame by frame, as the headless run does.
 class PlaythroughBotTest : public GameHarness {
@@ -100,14 +101,40 @@ TEST_F(PlaythroughBotTest, ASpareCopyAndGoldEnchantTheWornItemAndWhatIsNeverWorn
     ASSERT_TRUE(userData().addItem(CItemManager::getNewSdItemData(GOBLINS_CLUB)));
     EXPECT_EQ(PlaythroughGear::findEnchant(userData()), club.uid);
 
-    EXPECT_FALSE(PlaythroughGear::findJunk(userData())) << "room enough in the bag";
+    EXPECT_FALSE(PlaythroughGear::findJunk(userData(), keepNothingBack)) << "room enough in the bag";
     while (userData().getItemCount() < 80)
         ASSERT_TRUE(userData().addItem(CItemManager::getNewSdItemData(GOBLINS_CLUB)));
-    const auto junk = PlaythroughGear::findJunk(userData());
+    const auto junk = PlaythroughGear::findJunk(userData(), keepNothingBack);
     ASSERT_TRUE(junk);
     EXPECT_EQ(userData().getSdItemDataByUid(*junk)->itemID, SWORD)
         << "the new game's sword goes; spares of the club stay";
     EXPECT_TRUE(PlaythroughGear::findReturnStone(userData())) << "every player owns one";
+}
+
+TEST_F(PlaythroughBotTest, AFullBagLosesSparesPastTheEnchantCapAndGoesOnPastAThrowThatWentWrong)
+{
+    for (const int wornVar : {5, 11}) {
+        SCOPED_TRACE("club worn at +" + std::to_string(wornVar));
+        TsdItemData club = CItemManager::getNewSdItemData(GOBLINS_CLUB);
+        club.var = wornVar;
+        ASSERT_TRUE(userData().addItem(club));
+        userData().equipItem(club);
+        while (userData().getItemCount() < 80)
+            ASSERT_TRUE(userData().addItem(CItemManager::getNewSdItemData(GOBLINS_CLUB)));
+        const auto passOverSword = [&](int uid) {
+            return userData().getSdItemDataByUid(uid)->itemID == SWORD;
+        };
+        const auto junk = PlaythroughGear::findJunk(userData(), passOverSword);
+        if (wornVar <= 10) {
+            EXPECT_FALSE(junk) << "every spare can still enchant the club";
+        } else {
+            ASSERT_TRUE(junk) << "the sword's throw went wrong, yet the clearing goes on";
+            EXPECT_EQ(userData().getSdItemDataByUid(*junk)->itemID, GOBLINS_CLUB);
+            EXPECT_NE(*junk, club.uid) << "never the worn one";
+            EXPECT_FALSE(PlaythroughGear::isWorthPicking(userData(), CItemManager::getNewSdItemData(GOBLINS_CLUB)))
+                << "nor is another spare picked up";
+        }
+    }
 }
 
 TEST_F(PlaythroughBotTest, ANewGameGainsLevelsTotemsAndWearsThemByPlaying)
