@@ -1,9 +1,9 @@
 // Plays the browser build (build/web) in headless Chromium as a player would: it must reach the
-// Prairie, walk on the arrow keys and on the touch joystick, walk and attack with two fingers at
-// once, pause with its menu when the tab is hidden, and load
-// after a reload the save it made. It reads the game's own state through the developer commands
-// of a --dev run (index.html?dev). Once more without the isolation headers (COOP/COEP), it must
-// still start and walk.
+// Prairie, fit the window, walk on the arrow keys and on the touch joystick, walk and attack with
+// two fingers at once, pause with its menu when the tab is hidden, and load after a reload the
+// save it made. It reads the game's own state through the developer commands of a --dev run
+// (index.html?dev). Once more without the isolation headers (COOP/COEP), it must still start and
+// walk. Screenshots go to OUT_DIR; the time to the first frame is printed.
 // Usage: node browser-smoke.mjs WEB_DIR OUT_DIR; exits 77 when WEB_DIR or chromium is missing.
 import { spawn } from "node:child_process";
 import fs from "node:fs";
@@ -106,6 +106,22 @@ async function startGame(page, url) {
   const firstFrameMs = await page.evaluate(() => Module.tbFirstFrameAt);
   console.log(`first frame drawn ${Math.round(firstFrameMs)} ms after the page began to load`);
   return first;
+}
+
+// The picture keeps its shape in any window, centred between black bars, and the game draws it
+// at the screen's own resolution, so nothing is stretched afterwards.
+async function fitsTheWindow(page) {
+  const fit = async (width, height) => {
+    await page.setViewportSize({ width, height });
+    await page.waitForTimeout(100);
+    return page.evaluate(() => {
+      const box = canvas.getBoundingClientRect();
+      return [box.left, box.top, box.width, box.height, canvas.width, canvas.height].join();
+    });
+  };
+  const tall = await fit(1000, 800), wide = await fit(1280, 720);
+  check(tall === "0,119,1000,562,1000,562" && wide === "0,0,1280,720,1280,720",
+        `the canvas in a 1000 × 800 window: ${tall}; in 1280 × 720: ${wide} (left, top, width, height, own pixels)`);
 }
 
 async function closeHelp(page) {
@@ -232,6 +248,7 @@ async function playWith(isolated, play) {
 await playWith(true, async (page, url) => {
   await startGame(page, url);
   await shot(page, "prairie");
+  await fitsTheWindow(page);
   await closeHelp(page);
   await walksOnArrows(page);
   await walksOnTheJoystick(page);
