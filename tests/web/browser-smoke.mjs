@@ -3,7 +3,8 @@
 // two fingers at once, pause with its menu when the tab is hidden, and load after a reload the
 // save it made. It reads the game's own state through the developer commands of a --dev run
 // (index.html?dev). Once more without the isolation headers (COOP/COEP), it must still start and
-// walk. Screenshots go to OUT_DIR; the time to the first frame is printed.
+// walk, on the keys and on a gamepad. Screenshots go to OUT_DIR; the time to the first frame is
+// printed.
 // Usage: node browser-smoke.mjs WEB_DIR OUT_DIR; exits 77 when WEB_DIR or chromium is missing.
 import { spawn } from "node:child_process";
 import fs from "node:fs";
@@ -206,6 +207,32 @@ async function pausesWhenHidden(page) {
   await waitFor(page, "the menu closed", (s) => !s.menu.shown && !s.paused, 5);
 }
 
+// A standard-layout pad as the browser's Gamepad API shows one, plugged in before the page
+// loads; tbPad.press(button, down) presses and releases its buttons.
+function plugInAPad() {
+  const buttons = Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 }));
+  const pad = { id: "Smoke test pad (STANDARD GAMEPAD)", index: 0, connected: true, mapping: "standard",
+                axes: [0, 0, 0, 0], buttons, timestamp: 1 };
+  navigator.getGamepads = () => [pad];
+  window.tbPad = {
+    press(button, down) {
+      buttons[button] = { pressed: down, touched: down, value: down ? 1 : 0 };
+      pad.timestamp++;
+    },
+  };
+}
+
+async function walksOnAPad(page) {
+  const DPAD_RIGHT = 15;
+  await command(page, START);
+  const before = await state(page);
+  await page.evaluate((button) => tbPad.press(button, true), DPAD_RIGHT);
+  await page.waitForTimeout(700);
+  await page.evaluate((button) => tbPad.press(button, false), DPAD_RIGHT);
+  const after = await waitFor(page, "the hero at rest", (s) => s.hero.command !== 2);
+  check(after.hero.x > before.hero.x, `gamepad: the pad's right button walked the hero east from x ${before.hero.x} to ${after.hero.x}`);
+}
+
 async function keepsItsSaveOverAReload(page) {
   const shows = (s, text) => s.popup.shown && (s.popup.title + s.popup.content).includes(text);
   await command(page, "gold 4321");
@@ -256,9 +283,11 @@ await playWith(true, async (page, url) => {
   await keepsItsSaveOverAReload(page);
 });
 await playWith(false, async (page, url) => {
+  await page.addInitScript(plugInAPad);
   await startGame(page, url);
   check(await page.evaluate(() => !self.crossOriginIsolated), "without COOP/COEP: the page is not isolated and the game started");
   await closeHelp(page);
   await walksOnArrows(page);
+  await walksOnAPad(page);
 });
 process.exit(failures ? 1 : 0);
