@@ -27,7 +27,6 @@ for preset in release asan; do
     (cd tests/web && npm ci --no-audit --no-fund)
     echo "== web tests"
     bash tests/web/browser-smoke.sh build/web build/web-smoke
-    bash tests/web/check-budget.sh build/web
   fi
 done
 echo "== fuzz targets, ${TB_FUZZ_SECONDS:-60} s each"

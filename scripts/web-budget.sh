@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The browser build within what a player downloads: .wasm <= 5 MB, .data <= 8 MB, and the page
 # (index.html, .js, .wasm, .data) <= 6 MB once brotli-compressed as a server would send it.
-# Usage: check-budget.sh WEB_DIR; exits 77 when there is no build there or no brotli.
+# Usage: web-budget.sh WEB_DIR; exits 1 when a size is over, 77 when there is no build or no brotli.
 set -euo pipefail
 dir=$1
 if [[ ! -f $dir/totembound.wasm ]] || ! command -v brotli >/dev/null; then
