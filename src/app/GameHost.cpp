@@ -35,6 +35,7 @@
 #include "engine/store/MemoryKeyValueStore.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/BrowserStorage.h"
+#include "engine/platform/web/PageCommands.h"
 #endif
 #include "engine/store/SqliteKeyValueStore.h"
 #include "menus/CPopupManager.h"
@@ -212,6 +213,20 @@ std::string describeActivity()
     return "game world " + std::to_string(game->getNowWorldID()) + (game->isShowMenu() ? ", menu" : "");
 }
 
+#ifdef __EMSCRIPTEN__
+/// A developer command the page sends (the browser tests do), read as a script's line is.
+std::string runPageCommand(const std::string& line)
+{
+    std::string error;
+    const auto events = parseInputScript("at 0 " + line, true, error);
+    if (!events)
+        return error;
+    if (events->size() != 1 || events->front().kind != ScriptEvent::Kind::Dev)
+        return "not a developer command: " + quoteForMessage(line);
+    return runDevCommand(getRunningLayer(), events->front().words);
+}
+#endif
+
 } // namespace
 
 bool prepareGameHost(const CommandLineOptions& options, const std::string& executablePath, std::string& error)
@@ -345,6 +360,10 @@ int runWindowed(const CommandLineOptions& options)
     eng::SdlHost host(*window, *director);
     host.screenshotDirectory = eng::SavePaths::dataDirectory(options.dataDir);
     host.getGamepads().hooks = gamepadHooksForGame();
+#ifdef __EMSCRIPTEN__
+    if (options.dev)
+        eng::PageCommands::setHandler(runPageCommand);
+#endif
     if (const std::string bindingsFile = eng::SavePaths::keyBindingsFile(); !bindingsFile.empty())
         host.getInput().setKeyBindings(eng::KeyBindings::load(bindingsFile));
     host.onHostPause = [&application, audio] {
