@@ -202,6 +202,7 @@ private:
     /// One dialog of the table: its box, title, content, whether it pauses the world (and shows
     /// the banner), and its buttons.
     struct TDialogData {
+        Dialog dialog;
         float width;
         float height;
         TDialogText title;
