@@ -28,7 +28,8 @@
 
 namespace {
 
-/// What addEffect builds for a row, and where.
+/// What addEffect builds for a row, and where. Floor tiles and blazes build Nothing here: a floor
+/// field lays them itself.
 enum class Spawn {
     Nothing,
     Arrow,
@@ -48,8 +49,8 @@ enum class Spawn {
     Summon,
 };
 
-/// One effect: its record, the identifier it is written with (for logs and dumps) and what
-/// addEffect builds for it.
+/// One effect as the table writes it: the record's fields, the identifier it is written with (for
+/// logs and dumps) and what addEffect builds for it.
 struct EffectRow {
     EffectID id;
     const char* name;
