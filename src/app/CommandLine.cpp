@@ -4,7 +4,7 @@
 #include <type_traits>
 
 #include "app/CheckedNumber.h"
-#include "app/InputScript.h"
+#include "dev/script/InputScript.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "app/ScriptPlayer.h"
+#include "dev/script/ScriptPlayer.h"
 #include "engine/LogCapture.h"
 #include "hud/Joystick.h"
 
