@@ -12,16 +12,12 @@ constexpr double PLAYTHROUGH_DEFAULT_SECONDS = 48 * 60 * 60;
 
 } // namespace
 
-std::unique_ptr<BotPlayer> makeBot(const CommandLineOptions& options, std::string& error)
+std::unique_ptr<BotPlayer> makeBot(const CommandLineOptions& options)
 {
     if (options.botMode == "playthrough")
         return std::make_unique<PlaythroughBot>(options.seconds > 0 ? options.seconds
                                                                     : PLAYTHROUGH_DEFAULT_SECONDS);
-    if (options.botMode.empty()) {
-        // Without --seed the bot rolls differently each run; its summary names the seed to replay.
-        const auto seed = static_cast<uint64_t>(options.seed ? *options.seed : long(std::time(nullptr)));
-        return std::make_unique<RestlessBot>(seed, options.dev);
-    }
-    error = "--bot " + options.botMode + " is not built yet";
-    return nullptr;
+    // Without --seed the bot rolls differently each run; its summary names the seed to replay.
+    const auto seed = static_cast<uint64_t>(options.seed ? *options.seed : long(std::time(nullptr)));
+    return std::make_unique<RestlessBot>(seed, options.dev);
 }

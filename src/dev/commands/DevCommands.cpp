@@ -39,13 +39,12 @@ struct DevCall {
 
 using DevHandler = std::string (*)(HelloWorld& game, const DevCall& call);
 
-/// A command, the argument lists it accepts (told apart by their length) and what it does;
-/// commands without a handler are refused as not built yet.
+/// A command, the argument lists it accepts (told apart by their length) and what it does.
 struct DevCommand {
     std::string name;
     std::string usage;
     std::vector<std::vector<DevArgument>> forms;
-    DevHandler run = nullptr;
+    DevHandler run;
 };
 
 // Keeps the conversion to float defined; what lies off the map is refused by the world check.
@@ -292,11 +291,6 @@ std::optional<DevCall> checkCall(const std::vector<std::string>& words, std::str
                  " (these work: " + listWorkingDevCommands() + ")";
         return std::nullopt;
     }
-    if (!command->run) {
-        reason = "developer command '" + command->usage +
-                 "' is not built yet (these work: " + listWorkingDevCommands() + ")";
-        return std::nullopt;
-    }
     for (const std::vector<DevArgument>& form : command->forms) {
         if (form.size() != words.size() - 1)
             continue;
@@ -338,7 +332,6 @@ std::string listWorkingDevCommands()
 {
     std::string names;
     for (const DevCommand& command : devCommands())
-        if (command.run)
-            names += (names.empty() ? "" : ", ") + command.name;
+        names += (names.empty() ? "" : ", ") + command.name;
     return names;
 }

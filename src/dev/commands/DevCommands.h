@@ -4,7 +4,7 @@
 
 class HelloWorld;
 
-/// Whether `name` is a developer command, built or not.
+/// Whether `name` is a developer command.
 [[nodiscard]] bool isDevCommand(const std::string& name);
 
 /// Checks a developer command's words (name first) against its usage and the ranges of its
@@ -16,5 +16,5 @@ class HelloWorld;
 /// success, else why it was refused (the game is left as it was).
 [[nodiscard]] std::string runDevCommand(HelloWorld* game, const std::vector<std::string>& words);
 
-/// "teleport, face, …": the developer commands that work, for messages.
+/// "teleport, face, …": every developer command, for messages.
 [[nodiscard]] std::string listWorkingDevCommands();

@@ -17,7 +17,7 @@ ScriptPlayer::ScriptPlayer(std::vector<ScriptEvent> events, std::string scriptNa
 {
 }
 
-bool ScriptPlayer::applyEventsAt(uint64_t frame)
+bool ScriptPlayer::playFrame(uint64_t frame)
 {
     const bool ready = m_isGameReady();
     for (; ready && !m_finished && !m_waitingDev.empty(); m_waitingDev.pop_front())
@@ -35,12 +35,12 @@ bool ScriptPlayer::applyEventsAt(uint64_t frame)
     return !m_finished;
 }
 
-void ScriptPlayer::warnAboutWaitingCommands() const
+std::string ScriptPlayer::summary() const
 {
-    if (m_waitingDev.empty())
-        return;
-    eng::Log::warning(m_scriptName + ": line " + std::to_string(m_events[m_waitingDev.front()].line) +
-                      " and the developer commands after it never ran: the run ended before the game scene was running");
+    if (!m_waitingDev.empty())
+        eng::Log::warning(m_scriptName + ": line " + std::to_string(m_events[m_waitingDev.front()].line) +
+                          " and the developer commands after it never ran: the run ended before the game scene was running");
+    return "";
 }
 
 void ScriptPlayer::runDev(const ScriptEvent& event)

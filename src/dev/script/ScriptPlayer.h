@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "dev/StepDriver.h"
 #include "dev/script/InputScript.h"
 
 /// Feeds a script's timed inputs to the running game, frame by frame.
@@ -15,7 +16,7 @@
 /// go to `onDevCommand`, which returns an empty string on success or the reason it refused;
 /// those due before `isGameReady` holds (the logo is still showing) wait and run in their order
 /// on the first frame it does, so scripts need not know how long the start-up takes.
-class ScriptPlayer {
+class ScriptPlayer : public StepDriver {
   public:
     using DevHandler = std::function<std::string(const std::vector<std::string>& words)>;
     using ReadyCheck = std::function<bool()>;
@@ -26,10 +27,11 @@ class ScriptPlayer {
 
     /// Applies every event due at `frame` (frames run so far). Returns false once the script
     /// has asked to quit or has nothing left to play.
-    bool applyEventsAt(uint64_t frame);
+    bool playFrame(uint64_t frame) override;
     [[nodiscard]] bool isFinished() const { return m_finished; }
-    /// Logs the first line still waiting, when the run ends with commands that never ran.
-    void warnAboutWaitingCommands() const;
+    /// Nothing to print; logs the first line still waiting, when the run ends with commands that
+    /// never ran.
+    [[nodiscard]] std::string summary() const override;
 
   private:
     void apply(const ScriptEvent& event);

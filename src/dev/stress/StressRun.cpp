@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <iostream>
 
 #include "app/AppDelegate.h"
 #include "app/HostEntryPoints.h"
@@ -13,7 +12,6 @@
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
-#include "engine/core/Scheduler.h"
 #include "engine/scene/TextureCache.h"
 
 namespace {
@@ -31,28 +29,33 @@ double microsecondsSince(Clock::time_point start)
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-/// Posts one frame of the scenario, which posts the next.
-void postStressFrame(StressScenario* scenario)
-{
-    eng::Director::getInstance()->getScheduler()->performFunctionInMainThread([scenario] {
-        eng::Director* director = eng::Director::getInstance();
+/// The scenario in a window: started once the game scene runs, then observed and driven before
+/// every step; its coverage is printed when it has played every frame.
+class WindowedStress : public StepDriver {
+public:
+    explicit WindowedStress(uint64_t frames) : m_scenario(frames) {}
+
+    bool playFrame(uint64_t) override
+    {
         HelloWorld* game = getRunningLayer();
-        if (game && scenario->getFrame() == 0 && !scenario->start(*game)) {
-            director->end();
-            return;
-        }
-        if (game) {
-            scenario->observe(*game);
-            if (scenario->isDone()) {
-                std::cout << "stress: done\n" << scenario->describeCoverage();
-                director->end();
-                return;
-            }
-            scenario->drive(*game);
-        }
-        postStressFrame(scenario);
-    });
-}
+        if (!game)
+            return true;
+        if (m_scenario.getFrame() == 0 && !m_scenario.start(*game))
+            return false;
+        m_scenario.observe(*game);
+        if (m_scenario.isDone())
+            return false;
+        m_scenario.drive(*game);
+        return true;
+    }
+    [[nodiscard]] std::string summary() const override
+    {
+        return m_scenario.isDone() ? "stress: done\n" + m_scenario.describeCoverage() : "";
+    }
+
+private:
+    StressScenario m_scenario;
+};
 
 /// The statistics and the slowest frames, by frame of the scenario (the world changes at two
 /// thirds of the run).
@@ -156,10 +159,8 @@ int runStressHeadless(const CommandLineOptions& options)
     return ok ? 0 : 1;
 }
 
-std::unique_ptr<StressScenario> attachStressToWindow(double seconds, std::optional<long> seed)
+std::unique_ptr<StepDriver> makeWindowedStress(double seconds, std::optional<long> seed)
 {
     setFixedGameSeed(seed.value_or(DEFAULT_STRESS_SEED));
-    auto scenario = std::make_unique<StressScenario>(frameForSeconds(seconds));
-    postStressFrame(scenario.get());
-    return scenario;
+    return std::make_unique<WindowedStress>(frameForSeconds(seconds));
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/CommandLine.h"
+#include "dev/StepDriver.h"
 #include "dev/stress/StressScenario.h"
 #include "dev/stress/StressStatistics.h"
 
@@ -34,8 +35,6 @@ struct StressTimings {
 /// coverage printed. Returns the process exit code.
 int runStressHeadless(const CommandLineOptions& options);
 
-/// Plays the scenario in the window: a function posted to the main thread at every step (posted
-/// functions run even while the world is paused) drives it, and ends the Director when it is
-/// done. Seeds the game (1 without a seed), so call it before the first step. The returned
-/// scenario must outlive the host's loop.
-std::unique_ptr<StressScenario> attachStressToWindow(double seconds, std::optional<long> seed);
+/// The scenario for a window, as a driver of the run's steps (the host keeps stepping while the
+/// world is paused). Seeds the game (1 without a seed), so make it before the first step.
+std::unique_ptr<StepDriver> makeWindowedStress(double seconds, std::optional<long> seed);

@@ -9,6 +9,7 @@
 #include "app/HostEntryPoints.h"
 #include "catalogs/CMobDataManager.h"
 #include "core/GameRandom.h"
+#include "dev/StepDrivers.h"
 #include "dev/dump/StateDump.h"
 #include "dev/stress/StressRun.h"
 #include "dev/stress/StressScenario.h"
@@ -30,8 +31,8 @@ struct StressOutcome {
     size_t timedFrames = 0;
 };
 
-/// A fresh game, seeded, run through the scenario to its end.
-StressOutcome runShortStress(long seed, uint64_t frames = SHORT_RUN_FRAMES)
+/// A fresh game, seeded and launched, played by `run`; the state it ends in, as a dump.
+template <typename Run> std::string onFreshGame(long seed, Run run)
 {
     eng::Director::reset();
     eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
@@ -40,18 +41,28 @@ StressOutcome runShortStress(long seed, uint64_t frames = SHORT_RUN_FRAMES)
     CPopupManager::forgetShownTips();
     setFixedGameSeed(seed);
     connectToHost();
-    StressOutcome outcome;
     AppDelegate application;
-    StressScenario scenario(frames);
-    StressTimings timings;
-    outcome.ran = application.applicationDidFinishLaunching() && stepUntilGameRuns() &&
-                  runStressFrames(scenario, nullptr, timings);
+    std::string dump;
+    if (application.applicationDidFinishLaunching())
+        run();
     if (HelloWorld* game = getRunningLayer())
-        outcome.dump = dumpGameState(*game);
-    outcome.coverage = scenario.getCoverage();
-    outcome.timedFrames = timings.step.getCount();
+        dump = dumpGameState(*game);
     eng::Director::reset();
     setFixedGameSeed(std::nullopt);
+    return dump;
+}
+
+/// A fresh game, seeded, run through the scenario to its end as --headless --stress runs it.
+StressOutcome runShortStress(long seed, uint64_t frames = SHORT_RUN_FRAMES)
+{
+    StressOutcome outcome;
+    StressScenario scenario(frames);
+    StressTimings timings;
+    outcome.dump = onFreshGame(seed, [&] {
+        outcome.ran = stepUntilGameRuns() && runStressFrames(scenario, nullptr, timings);
+        outcome.coverage = scenario.getCoverage();
+        outcome.timedFrames = timings.step.getCount();
+    });
     return outcome;
 }
 
@@ -95,6 +106,28 @@ TEST(StressScenario, TheRecordedRunEndsInTheRecordedState)
     const StressOutcome outcome = runShortStress(7, 30 * 60);
     ASSERT_TRUE(outcome.ran);
     EXPECT_EQ(outcome.dump + "\n", recorded.str()); // the file ends its line
+}
+
+TEST(StressScenario, AWindowPlaysTheSameRunAsHeadless)
+{
+    StressScenario headless(SHORT_RUN_FRAMES);
+    StressTimings timings;
+    const std::string headlessDump = onFreshGame(5, [&] {
+        ASSERT_TRUE(stepUntilGameRuns() && runStressFrames(headless, nullptr, timings));
+    });
+    // The window's run goes through the host's drivers, which step from the logo on.
+    std::ostringstream summary;
+    const std::string windowDump = onFreshGame(5, [&] {
+        StepDrivers drivers(UINT64_MAX);
+        drivers.add(makeWindowedStress(double(SHORT_RUN_FRAMES) / 60.0, 5));
+        eng::Director* director = eng::Director::getInstance();
+        while (drivers.beforeStep(director->getTotalFrames()))
+            director->step();
+        EXPECT_TRUE(drivers.finish(director->getTotalFrames(), summary));
+    });
+    ASSERT_FALSE(headlessDump.empty());
+    EXPECT_EQ(windowDump, headlessDump);
+    EXPECT_EQ(summary.str(), "stress: done\n" + headless.describeCoverage());
 }
 
 TEST(StressScenario, FirstActGroupsAreThoseOfItsWorlds)
