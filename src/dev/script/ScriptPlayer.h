@@ -28,7 +28,6 @@ class ScriptPlayer : public StepDriver {
     /// Applies every event due at `frame` (frames run so far). Returns false once the script
     /// has asked to quit or has nothing left to play.
     bool playFrame(uint64_t frame) override;
-    [[nodiscard]] bool isFinished() const { return m_finished; }
     /// Nothing to print; logs the first line still waiting, when the run ends with commands that
     /// never ran.
     [[nodiscard]] std::string summary() const override;
