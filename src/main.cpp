@@ -9,8 +9,8 @@
 
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
-#include "app/StressRun.h"
-#include "catalogs/CatalogDump.h"
+#include "dev/dump/CatalogDump.h"
+#include "dev/stress/StressRun.h"
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/tmx/TmxJson.h"
 
