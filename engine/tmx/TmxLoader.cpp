@@ -167,6 +167,7 @@ class MapReader {
 
 std::optional<TmxMapData> MapReader::read()
 {
+    const FileUtils::RootCheckScope oneRootCheck;
     if (!m_map.load(m_path, FileUtils::FileKind::Map) || !readMap(m_map.getRoot()))
         return std::nullopt;
     return std::move(m_data);

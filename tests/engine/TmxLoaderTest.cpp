@@ -589,6 +589,33 @@ TEST(TmxLoaderFileTest, GameMapsStayInsideTheAssetRootAndUserMapsMayNot)
     FileUtils::setAssetRoot(previousRoot);
 }
 
+/// A load asks once whether the root still names the directory held open for the containment
+/// check; the next load asks again, so a root put in place of the first is never checked
+/// through the old one, whose file of the same name was harmless.
+TEST(TmxLoaderFileTest, ARootReplacedBetweenLoadsIsCheckedAsItIsNow)
+{
+    namespace fs = std::filesystem;
+    const TempDir dir;
+    const std::string root = dir.file("assets");
+    fs::create_directories(root);
+    fs::create_directories(dir.file("outside"));
+    const std::string map = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" tileheight=\"16\"/>";
+    writeText(dir.file("outside/map.tmx"), map);
+    writeText(root + "/map.tmx", map);
+
+    const std::string previousRoot = FileUtils::getAssetRoot();
+    FileUtils::setAssetRoot(root);
+    LogCapture log;
+    ASSERT_TRUE(TmxLoader::load("map.tmx"));
+    fs::rename(root, dir.file("old assets"));
+    fs::create_directories(root);
+    fs::create_symlink(dir.file("outside/map.tmx"), root + "/map.tmx");
+    EXPECT_FALSE(TmxLoader::load("map.tmx"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0].second, HasSubstr("leads outside the asset root through a symlink"));
+    FileUtils::setAssetRoot(previousRoot);
+}
+
 /// Every one-byte change of a good map either loads or fails with one error line; under the
 /// sanitizers this also shows that no change makes the loader read out of bounds.
 TEST_F(TmxLoaderTest, CorruptedBytesNeverCrashAndAlwaysLogOnce)
