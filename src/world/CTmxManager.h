@@ -105,10 +105,10 @@ public:
     [[nodiscard]] const CWarpObjects& getWarps() const { return m_warps; }
 
 private:
-    /// A chunk of the block with its walls read out once: every walkability test of every path
-    /// search asks them, and the wall rule through the tile properties costs several lookups.
     /// isWallAtPoint of a chunk's tile (column, row) at bit row * CHUNK_TILES + column.
     using WallGrid = std::bitset<size_t(CHUNK_TILES) * CHUNK_TILES>;
+    /// A chunk of the block with its walls read out once: every walkability test of every path
+    /// search asks them, and the wall rule through the tile properties costs several lookups.
     struct LoadedChunk {
         eng::RefPtr<eng::TmxMapNode> node;
         WallGrid walls;
