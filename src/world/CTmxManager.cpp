@@ -290,18 +290,16 @@ bool CTmxManager::isWallAtPoint(const eng::TmxMapNode* chunk, const eng::Vec2& t
 
 bool CTmxManager::isMovableToPoint(const std::vector<eng::Vec2>& points) const
 {
-    // Nothing steps out of the loaded block, nor onto a chunk of it that could not be loaded.
+    // Nothing steps out of the loaded block, nor onto a chunk of it that could not be loaded,
+    // nor onto a wall. A point just outside a chunk is tested against the chunk's walls too:
+    // truncation towards zero makes a point up to 16 pixels left of it (or above it) read its
+    // first column (top row). One pass over the chunks per point answers all three.
     for (const eng::Vec2& point : points) {
-        const bool onChunk =
-            std::any_of(m_loadedChunks.begin(), m_loadedChunks.end(),
-                        [&](const LoadedChunk& chunk) { return chunkArea(*chunk.node).containsPoint(point); });
-        if (!m_loadedTmxRect.containsPoint(point) || !onChunk)
+        if (!m_loadedTmxRect.containsPoint(point))
             return false;
-    }
-    // A point just outside a chunk is tested against the chunk too: truncation towards zero
-    // makes a point up to 16 pixels left of it (or above it) read its first column (top row).
-    for (const LoadedChunk& chunk : m_loadedChunks) {
-        for (const eng::Vec2& point : points) {
+        bool onChunk = false;
+        for (const LoadedChunk& chunk : m_loadedChunks) {
+            onChunk = onChunk || chunkArea(*chunk.node).containsPoint(point);
             const eng::Vec2 local = point - chunk.node->getPosition();
             if (local.x <= -CHUNK_MARGIN || local.x >= CHUNK_SIZE + CHUNK_MARGIN ||
                 local.y <= -CHUNK_MARGIN || local.y >= CHUNK_SIZE + CHUNK_MARGIN)
@@ -314,6 +312,8 @@ bool CTmxManager::isMovableToPoint(const std::vector<eng::Vec2>& points) const
             if (chunk.walls[size_t(row) * CHUNK_TILES + size_t(column)])
                 return false;
         }
+        if (!onChunk)
+            return false;
     }
     return true;
 }
