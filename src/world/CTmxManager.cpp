@@ -20,10 +20,9 @@ std::vector<TWorldData> CTmxManager::s_worldDatas;
 
 namespace {
 constexpr const char* WALLS_LAYER = "Walls";
-/// Every chunk is this many tiles on each side, of this many pixels on each side.
-constexpr int CHUNK_TILES = 32;
+/// A chunk's tiles are this many pixels on each side.
 constexpr int TILE_PIXELS = 32;
-constexpr int LAST_TILE = CHUNK_TILES - 1;
+constexpr int LAST_TILE = CTmxManager::CHUNK_TILES - 1;
 constexpr float TILE_SCALE = 0.03125f; // 1 / 32 pixels
 /// A point this close outside a chunk is still tested against the chunk's edge tiles.
 constexpr float CHUNK_MARGIN = 16.f;
@@ -111,8 +110,9 @@ std::string describeGridMismatch(const eng::TmxMapData& map)
     if (map.tileWidth != TILE_PIXELS || map.tileHeight != TILE_PIXELS)
         return "has tiles of " + pair(map.tileWidth, map.tileHeight) + " pixels, not " +
                pair(TILE_PIXELS, TILE_PIXELS);
-    if (map.width != CHUNK_TILES || map.height != CHUNK_TILES)
-        return "is " + pair(map.width, map.height) + " tiles, not " + pair(CHUNK_TILES, CHUNK_TILES);
+    if (map.width != CTmxManager::CHUNK_TILES || map.height != CTmxManager::CHUNK_TILES)
+        return "is " + pair(map.width, map.height) + " tiles, not " +
+               pair(CTmxManager::CHUNK_TILES, CTmxManager::CHUNK_TILES);
     return "";
 }
 
@@ -241,30 +241,39 @@ void CTmxManager::swapInChunks(const TWorldData& world, const std::vector<ChunkI
 {
     // Chunks that stay in the block are neither reloaded nor respawned.
     std::vector<bool> kept(m_loadedChunks.size(), false);
-    std::vector<eng::RefPtr<eng::TmxMapNode>> added;
+    std::vector<LoadedChunk> added;
     for (const auto& [i, j] : wanted) {
         const eng::Vec2 position(CHUNK_SIZE * float(i), CHUNK_SIZE * float(j));
         const auto loaded = std::find_if(m_loadedChunks.begin(), m_loadedChunks.end(),
-                                         [&](const auto& chunk) { return chunk->getPosition() == position; });
+                                         [&](const LoadedChunk& chunk) { return chunk.node->getPosition() == position; });
         if (loaded != m_loadedChunks.end()) {
             kept[static_cast<size_t>(loaded - m_loadedChunks.begin())] = true;
         } else if (eng::TmxMapNode* chunk = loadChunk(world, i, j)) {
-            added.emplace_back(chunk);
+            added.push_back(LoadedChunk{chunk, readWalls(chunk)});
         }
     }
 
-    std::vector<eng::RefPtr<eng::TmxMapNode>> remaining;
+    std::vector<LoadedChunk> remaining;
     for (size_t k = 0; k < m_loadedChunks.size(); ++k) {
         if (kept[k])
             remaining.push_back(std::move(m_loadedChunks[k]));
         else
-            m_loadedChunks[k]->removeFromParent(true);
+            m_loadedChunks[k].node->removeFromParent(true);
     }
     remaining.insert(remaining.end(), added.begin(), added.end());
     m_loadedChunks = std::move(remaining);
     // Spawning finds free tiles with the wall test, which needs the new chunks in the block.
-    for (const eng::RefPtr<eng::TmxMapNode>& chunk : added)
-        addChunk(chunk.get());
+    for (const LoadedChunk& chunk : added)
+        addChunk(chunk.node.get());
+}
+
+CTmxManager::WallGrid CTmxManager::readWalls(const eng::TmxMapNode* chunk)
+{
+    WallGrid walls;
+    for (int row = 0; row < CHUNK_TILES; ++row)
+        for (int column = 0; column < CHUNK_TILES; ++column)
+            walls[size_t(row * CHUNK_TILES + column)] = isWallAtPoint(chunk, eng::Vec2(float(column), float(row)));
+    return walls;
 }
 
 eng::TmxMapNode* CTmxManager::loadChunk(const TWorldData& world, int i, int j)
@@ -316,27 +325,30 @@ bool CTmxManager::isWallAtPoint(const eng::TmxMapNode* chunk, const eng::Vec2& t
 
 bool CTmxManager::isMovableToPoint(const std::vector<eng::Vec2>& points) const
 {
-    // Nothing steps out of the loaded block, nor onto a chunk of it that could not be loaded.
+    // Nothing steps out of the loaded block, nor onto a chunk of it that could not be loaded,
+    // nor onto a wall. A point just outside a chunk is tested against the chunk's walls too:
+    // truncation towards zero makes a point up to 16 pixels left of it (or above it) read its
+    // first column (top row). One pass over the chunks per point answers all three.
     for (const eng::Vec2& point : points) {
-        const bool onChunk =
-            std::any_of(m_loadedChunks.begin(), m_loadedChunks.end(),
-                        [&](const auto& chunk) { return chunkArea(*chunk).containsPoint(point); });
-        if (!m_loadedTmxRect.containsPoint(point) || !onChunk)
+        if (!m_loadedTmxRect.containsPoint(point))
             return false;
-    }
-    // A point just outside a chunk is tested against the chunk too: truncation towards zero
-    // makes a point up to 16 pixels left of it (or above it) read its first column (top row).
-    for (const auto& chunk : m_loadedChunks) {
-        for (const eng::Vec2& point : points) {
-            const eng::Vec2 local = point - chunk->getPosition();
+        bool onChunk = false;
+        for (const LoadedChunk& chunk : m_loadedChunks) {
+            onChunk = onChunk || chunkArea(*chunk.node).containsPoint(point);
+            const eng::Vec2 local = point - chunk.node->getPosition();
             if (local.x <= -CHUNK_MARGIN || local.x >= CHUNK_SIZE + CHUNK_MARGIN ||
                 local.y <= -CHUNK_MARGIN || local.y >= CHUNK_SIZE + CHUNK_MARGIN)
                 continue;
-            const eng::Vec2 tile(std::trunc(local.x * TILE_SCALE),
-                                 std::trunc((CHUNK_SIZE - local.y) * TILE_SCALE));
-            if (isWallAtPoint(chunk.get(), tile))
+            // The bounds isWallAtPoint applies; its tiles are integers here, so they index.
+            const float column = std::trunc(local.x * TILE_SCALE);
+            const float row = std::trunc((CHUNK_SIZE - local.y) * TILE_SCALE);
+            if (column < 0.f || column > float(LAST_TILE) || row < 0.f || row > float(LAST_TILE))
+                continue;
+            if (chunk.walls[size_t(row) * CHUNK_TILES + size_t(column)])
                 return false;
         }
+        if (!onChunk)
+            return false;
     }
     return true;
 }
@@ -344,8 +356,8 @@ bool CTmxManager::isMovableToPoint(const std::vector<eng::Vec2>& points) const
 std::vector<eng::TmxMapNode*> CTmxManager::getLoadedChunks() const
 {
     std::vector<eng::TmxMapNode*> chunks;
-    for (const auto& chunk : m_loadedChunks)
-        chunks.push_back(chunk.get());
+    for (const LoadedChunk& chunk : m_loadedChunks)
+        chunks.push_back(chunk.node.get());
     return chunks;
 }
 
@@ -354,8 +366,8 @@ std::vector<eng::TmxMapNode*> CTmxManager::getLoadedChunks() const
 void CTmxManager::onChangedNowWorldID()
 {
     m_loadedTmxRect = eng::Rect();
-    for (const auto& chunk : m_loadedChunks)
-        chunk->removeFromParent(true);
+    for (const LoadedChunk& chunk : m_loadedChunks)
+        chunk.node->removeFromParent(true);
     m_loadedChunks.clear();
     if (m_scene)
         m_scene->onChangedNowWorldID();
