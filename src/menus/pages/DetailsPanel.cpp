@@ -1,3 +1,5 @@
+#include "menus/pages/DetailsPanel.h"
+
 #include <string>
 
 #include "catalogs/CItemManager.h"
@@ -34,6 +36,7 @@ enum DetailsAction : int {
     ActionTotemEquip = 27,
     ActionTotemUnequip = 28,
 };
+static_assert(ActionEquip == DetailsPanel::FIRST_TAG && ActionTotemUnequip == DetailsPanel::LAST_TAG);
 constexpr int FIRST_ACTION = ActionEquip;
 constexpr int LAST_ACTION = ActionTotemUnequip;
 
@@ -72,6 +75,10 @@ constexpr float LEVEL_ROW_Y = 105.f;
 constexpr float LEVEL_ROW_X[] = {60.f, 87.f, 110.f, 150.f};
 constexpr float LEVEL_ROW_GAP = 4.f;
 
+bool isItemType(DetailsType type)
+{
+    return type <= DetailsSellItem;
+}
 bool isMonsterType(DetailsType type)
 {
     return type == DetailsEquipedTotem || type == DetailsTotem;
@@ -90,17 +97,37 @@ std::string statValues(const TStat& stat, int index)
     return std::to_string(values[index]);
 }
 
+void collectThumbnails(eng::Node* node, std::vector<ThumbnailSprite*>& out)
+{
+    for (eng::Node* child : node->getChildren()) {
+        if (auto* thumbnail = dynamic_cast<ThumbnailSprite*>(child))
+            out.push_back(thumbnail);
+        collectThumbnails(child, out);
+    }
+}
+
+/// Gives a button an action's tag and caption.
+void setButtonTo(MenuItemImageFont* button, int actionTag)
+{
+    if (!button || actionTag < FIRST_ACTION || actionTag > LAST_ACTION)
+        return;
+    const auto& caption = ACTION_CAPTIONS[actionTag - FIRST_ACTION];
+    button->setTag(actionTag);
+    button->setString(CSettings::Loc(caption[0], caption[1]));
+}
+
 } // namespace
 
 // --- building ---------------------------------------------------------------------------------
 
-void CMenuManager::initDetails()
+void DetailsPanel::init(CMenuManager* menu, ICallToScene* scene)
 {
-    eng::LayerColor* panel = getPanel(MenuPanel::Details);
+    attach(menu, scene);
+    eng::LayerColor* panel = menu->getPanel(MenuPanel::Details);
     if (!panel)
         return;
-    TDetailsWidgets& w = m_details;
-    w.thumbnail = ThumbnailSprite::create(this);
+    TDetailsWidgets& w = m_widgets;
+    w.thumbnail = ThumbnailSprite::create(menu);
     if (w.thumbnail) {
         w.thumbnail->setPosition(30.f, 110.f);
         panel->addChild(w.thumbnail);
@@ -145,8 +172,7 @@ void CMenuManager::initDetails()
     buttons->setPosition(0.f, 0.f);
     panel->addChild(buttons);
     for (int i = 0; i < BUTTON_COUNT; ++i) {
-        MenuItemImageFont* button = MenuItemImageFont::create(
-            BUTTON_IMAGE, BUTTON_IMAGE, [this](eng::MenuItem* sender) { menuCallback(sender); });
+        MenuItemImageFont* button = MenuItemImageFont::create(BUTTON_IMAGE, BUTTON_IMAGE, buttonCallback());
         if (!button) {
             eng::Log::error(std::string("CMenuManager: a details button could not be built from ") +
                             BUTTON_IMAGE);
@@ -164,118 +190,140 @@ void CMenuManager::initDetails()
         w.thumbnail = nullptr;
         return;
     }
-    hideDetailContents();
+    hideContents();
 }
 
 // --- selection --------------------------------------------------------------------------------
 
-void CMenuManager::selectDetails(const ThumbnailSprite* thumbnail)
+void DetailsPanel::select(const ThumbnailSprite* thumbnail)
 {
     if (!thumbnail || thumbnail->getDetailsType() > DetailsTotem)
         return;
     const DetailsType type = thumbnail->getDetailsType();
     if (isMonsterType(type)) {
         const TsdMonsterData& monster = thumbnail->getSdMonsterData();
-        if (monster.mobID == m_detailsMonster.mobID && type == m_detailsType) {
-            deselectDetails();
+        if (monster.mobID == m_monster.mobID && type == m_type) {
+            deselect();
             return;
         }
-        deselectTotemThumbnailExcept(thumbnail);
-        setDetailsBySdMonsterData(monster, type);
+        deselectTotemThumbnailsExcept(thumbnail);
+        setMonster(monster, type);
     } else {
         const TsdItemData& item = thumbnail->getSdItemData();
-        if (item.uid == m_detailsItem.uid && type == m_detailsType) {
-            deselectDetails();
+        if (item.uid == m_item.uid && type == m_type) {
+            deselect();
             return;
         }
-        deselectItemThumbnailExcept(thumbnail);
-        setDetailsBySdItemData(item, type);
+        deselectItemThumbnailsExcept(thumbnail);
+        setItem(item, type);
     }
-    bindDetailsContents();
+    bind();
 }
 
-void CMenuManager::selectDetailsByItemUid(int uid)
+void DetailsPanel::selectByItemUid(int uid)
 {
-    for (ThumbnailSprite* thumbnail : m_itemPage.thumbnails)
+    for (ThumbnailSprite* thumbnail : m_menu->getItemPage().thumbnails)
         if (thumbnail && thumbnail->getSdItemData().isValid() && thumbnail->getSdItemData().uid == uid) {
             thumbnail->select();
-            selectDetails(thumbnail);
+            select(thumbnail);
             return;
         }
 }
 
-void CMenuManager::selectDetailsByMonsterId(MobID mob)
+void DetailsPanel::selectByMonsterId(MobID mob)
 {
-    for (ThumbnailSprite* thumbnail : m_totemPage.thumbnails)
+    for (ThumbnailSprite* thumbnail : m_menu->getTotemPage().thumbnails)
         if (thumbnail && thumbnail->getSdMonsterData().mobID == mob) {
             thumbnail->select();
-            selectDetails(thumbnail);
+            select(thumbnail);
             return;
         }
 }
 
-void CMenuManager::deselectDetails()
+void DetailsPanel::deselect()
 {
-    deselectItemThumbnailAll();
-    deselectTotemThumbnailAll();
-    if (m_details.thumbnail)
-        m_details.thumbnail->deselect();
-    setDetailsToEmpty();
-    bindDetailsContents();
+    deselectItemThumbnailsExcept(nullptr);
+    deselectTotemThumbnailsExcept(nullptr);
+    if (m_widgets.thumbnail)
+        m_widgets.thumbnail->deselect();
+    setToEmpty();
+    bind();
 }
 
-void CMenuManager::setDetailsToEmpty()
+std::vector<ThumbnailSprite*> DetailsPanel::getAllThumbnails() const
 {
-    m_detailsItem = TsdItemData();
-    m_detailsMonster = TsdMonsterData();
+    std::vector<ThumbnailSprite*> thumbnails;
+    if (eng::Node* contents = m_menu ? m_menu->getContentsArea() : nullptr)
+        collectThumbnails(contents, thumbnails);
+    return thumbnails;
 }
 
-void CMenuManager::setDetailsBySdItemData(const TsdItemData& item, DetailsType type)
+void DetailsPanel::deselectItemThumbnailsExcept(const ThumbnailSprite* keep) const
 {
-    m_detailsItem = item;
-    m_detailsType = type;
+    for (ThumbnailSprite* thumbnail : getAllThumbnails())
+        if (thumbnail != keep && isItemType(thumbnail->getDetailsType()))
+            thumbnail->deselect();
 }
 
-void CMenuManager::setDetailsBySdMonsterData(const TsdMonsterData& monster, DetailsType type)
+void DetailsPanel::deselectTotemThumbnailsExcept(const ThumbnailSprite* keep) const
 {
-    m_detailsMonster = monster;
-    m_detailsType = type;
+    for (ThumbnailSprite* thumbnail : getAllThumbnails())
+        if (thumbnail != keep && isMonsterType(thumbnail->getDetailsType()))
+            thumbnail->deselect();
+}
+
+void DetailsPanel::setToEmpty()
+{
+    m_item = TsdItemData();
+    m_monster = TsdMonsterData();
+}
+
+void DetailsPanel::setItem(const TsdItemData& item, DetailsType type)
+{
+    m_item = item;
+    m_type = type;
+}
+
+void DetailsPanel::setMonster(const TsdMonsterData& monster, DetailsType type)
+{
+    m_monster = monster;
+    m_type = type;
 }
 
 // --- binding ----------------------------------------------------------------------------------
 
-void CMenuManager::bindDetailsContents()
+void DetailsPanel::bind()
 {
-    if (!m_details.thumbnail)
+    if (!m_widgets.thumbnail)
         return;
-    hideDetailContents();
-    m_details.thumbnail->setDetailsType(m_detailsType);
-    if (m_detailsType > DetailsTotem)
+    hideContents();
+    m_widgets.thumbnail->setDetailsType(m_type);
+    if (m_type > DetailsTotem)
         return;
-    if (isMonsterType(m_detailsType))
-        bindMonsterDetails();
+    if (isMonsterType(m_type))
+        bindMonster();
     else
-        bindItemDetails();
+        bindItem();
 }
 
-void CMenuManager::bindMonsterDetails()
+void DetailsPanel::bindMonster()
 {
-    const TMobData* mob = CMobDataManager::getMobData(m_detailsMonster.mobID);
+    const TMobData* mob = CMobDataManager::getMobData(m_monster.mobID);
     if (!mob)
         return;
-    TDetailsWidgets& w = m_details;
-    w.thumbnail->setSdMonsterData(&m_detailsMonster);
+    TDetailsWidgets& w = m_widgets;
+    w.thumbnail->setSdMonsterData(&m_monster);
     w.thumbnail->setVisible(true);
     w.nameLabel->setString(CSettings::Loc(mob->nameEN, mob->nameKR));
     w.nameLabel->setVisible(true);
     w.levelBlock->setVisible(true);
-    if (m_detailsMonster.isValid()) {
-        const bool max = m_detailsMonster.lv >= MAX_MONSTER_LV;
+    if (m_monster.isValid()) {
+        const bool max = m_monster.lv >= MAX_MONSTER_LV;
         w.levelKeyLabel->setString(CSettings::Loc("Lv:", "레벨:"));
-        w.levelLabel->setString(std::to_string(m_detailsMonster.lv) + (max ? " Max" : ""));
+        w.levelLabel->setString(std::to_string(m_monster.lv) + (max ? " Max" : ""));
         w.expKeyLabel->setString(CSettings::Loc("Exp:", "경험치:"));
-        w.expLabel->setString(std::to_string(m_detailsMonster.exp) + "/" +
-                              std::to_string(max ? 0 : m_detailsMonster.nextExp));
+        w.expLabel->setString(std::to_string(m_monster.exp) + "/" +
+                              std::to_string(max ? 0 : m_monster.nextExp));
     } else {
         w.levelKeyLabel->setString(CSettings::Loc("Unchecked", "미확인"));
         w.levelLabel->setString(" ");
@@ -284,19 +332,19 @@ void CMenuManager::bindMonsterDetails()
     }
     // "30 Max" and the Korean captions run past the next text's place: that text moves on.
     flowRow({w.levelKeyLabel, w.levelLabel, w.expKeyLabel, w.expLabel}, LEVEL_ROW_X, LEVEL_ROW_GAP);
-    updateDetailsButtons();
-    updateStatOfDetails();
+    updateButtons();
+    updateStats();
 }
 
-void CMenuManager::bindItemDetails()
+void DetailsPanel::bindItem()
 {
-    const TItemData* item = CItemManager::getItemData(m_detailsItem.itemID);
-    if (!m_detailsItem.isValid() || !item)
+    const TItemData* item = CItemManager::getItemData(m_item.itemID);
+    if (!m_item.isValid() || !item)
         return;
-    TDetailsWidgets& w = m_details;
-    w.thumbnail->setSdItemData(&m_detailsItem);
+    TDetailsWidgets& w = m_widgets;
+    w.thumbnail->setSdItemData(&m_item);
     w.thumbnail->setVisible(true);
-    w.nameLabel->setString(CItemManager::getNameWithVar(&m_detailsItem));
+    w.nameLabel->setString(CItemManager::getNameWithVar(&m_item));
     w.nameLabel->setVisible(true);
     if (isEquipableItemType(item->type)) {
         std::string text =
@@ -309,48 +357,47 @@ void CMenuManager::bindItemDetails()
         w.classLabel->setTextColor(opaqueColor(enoughClass ? VALUE_FONT_COLOR : NOT_ENOUGH_CLASS_COLOR));
         w.classLabel->setVisible(true);
     }
-    updateDetailsButtons();
-    updateStatOfDetails();
+    updateButtons();
+    updateStats();
 }
 
-void CMenuManager::updateStatOfDetails()
+void DetailsPanel::updateStats()
 {
-    if (isMonsterType(m_detailsType)) {
-        m_details.statBlock->setVisible(true);
-        if (m_detailsMonster.isValid())
-            setDetailStats(CMobDataManager::getStatWithLevel(&m_detailsMonster));
+    if (isMonsterType(m_type)) {
+        m_widgets.statBlock->setVisible(true);
+        if (m_monster.isValid())
+            setStats(CMobDataManager::getStatWithLevel(&m_monster));
         else
-            setDetailStatsToUnchecked();
+            setStatsToUnchecked();
         return;
     }
-    if (m_detailsType <= DetailsSellItem &&
-        isEquipableItemType(CItemManager::getItemType(m_detailsItem.itemID))) {
-        m_details.statBlock->setVisible(true);
-        setDetailStats(CItemManager::getStatWithEnchant(&m_detailsItem));
+    if (m_type <= DetailsSellItem && isEquipableItemType(CItemManager::getItemType(m_item.itemID))) {
+        m_widgets.statBlock->setVisible(true);
+        setStats(CItemManager::getStatWithEnchant(&m_item));
     }
 }
 
-void CMenuManager::setDetailStats(const TStat& stat)
+void DetailsPanel::setStats(const TStat& stat)
 {
-    for (size_t i = 0; i < m_details.statLabels.size(); ++i)
-        if (m_details.statLabels[i])
-            m_details.statLabels[i]->setString(statValues(stat, static_cast<int>(i)));
-    if (m_details.andStatLabel)
-        m_details.andStatLabel->setString(stat.getAndStatString());
+    for (size_t i = 0; i < m_widgets.statLabels.size(); ++i)
+        if (m_widgets.statLabels[i])
+            m_widgets.statLabels[i]->setString(statValues(stat, static_cast<int>(i)));
+    if (m_widgets.andStatLabel)
+        m_widgets.andStatLabel->setString(stat.getAndStatString());
 }
 
-void CMenuManager::setDetailStatsToUnchecked()
+void DetailsPanel::setStatsToUnchecked()
 {
-    for (eng::Label* label : m_details.statLabels)
+    for (eng::Label* label : m_widgets.statLabels)
         if (label)
             label->setString("?");
-    if (m_details.andStatLabel)
-        m_details.andStatLabel->setString(" ");
+    if (m_widgets.andStatLabel)
+        m_widgets.andStatLabel->setString(" ");
 }
 
-void CMenuManager::hideDetailContents()
+void DetailsPanel::hideContents()
 {
-    TDetailsWidgets& w = m_details;
+    TDetailsWidgets& w = m_widgets;
     for (eng::Node* node :
          std::initializer_list<eng::Node*>{w.thumbnail, w.nameLabel, w.classLabel, w.levelBlock, w.statBlock})
         if (node)
@@ -362,16 +409,16 @@ void CMenuManager::hideDetailContents()
 
 // --- buttons ----------------------------------------------------------------------------------
 
-std::vector<int> CMenuManager::getDetailsActions() const
+std::vector<int> DetailsPanel::getActions() const
 {
-    const CUserDataManager* userData = m_scene ? m_scene->getUserDataManager() : nullptr;
+    const CUserDataManager* userData = getUserData();
     if (!userData)
         return {};
-    switch (m_detailsType) {
+    switch (m_type) {
     case DetailsInventoryItem: {
-        const ItemID id = m_detailsItem.itemID;
+        const ItemID id = m_item.itemID;
         if (isEquipableItemType(CItemManager::getItemType(id))) {
-            if (userData->isEquipedItem(m_detailsItem))
+            if (userData->isEquipedItem(m_item))
                 return getEquipedItemActions();
             return {ActionEquip, ActionAbandon};
         }
@@ -387,9 +434,9 @@ std::vector<int> CMenuManager::getDetailsActions() const
     case DetailsSellItem:
         return {ActionSell};
     case DetailsTotem:
-        if (userData->isEquipedMonster(m_detailsMonster))
+        if (userData->isEquipedMonster(m_monster))
             return {ActionTotemUnequip};
-        return m_detailsMonster.isValid() ? std::vector<int>{ActionTotemEquip} : std::vector<int>{};
+        return m_monster.isValid() ? std::vector<int>{ActionTotemEquip} : std::vector<int>{};
     case DetailsEquipedTotem:
         return {ActionTotemUnequip};
     default:
@@ -397,35 +444,26 @@ std::vector<int> CMenuManager::getDetailsActions() const
     }
 }
 
-std::vector<int> CMenuManager::getEquipedItemActions() const
+std::vector<int> DetailsPanel::getEquipedItemActions() const
 {
-    return {ActionUnequip, CItemManager::isEvolutionable(&m_detailsItem) ? ActionEvolution : ActionEnchant};
+    return {ActionUnequip, CItemManager::isEvolutionable(&m_item) ? ActionEvolution : ActionEnchant};
 }
 
-void CMenuManager::updateDetailsButtons()
+void DetailsPanel::updateButtons()
 {
-    const std::vector<int> actions = getDetailsActions();
-    for (size_t i = 0; i < actions.size() && i < m_details.buttons.size(); ++i)
-        setDetailButtonTo(m_details.buttons[i], actions[i]);
-    showAndRepositionOfButtonsOfDetails(static_cast<int>(actions.size()));
+    const std::vector<int> actions = getActions();
+    for (size_t i = 0; i < actions.size() && i < m_widgets.buttons.size(); ++i)
+        setButtonTo(m_widgets.buttons[i], actions[i]);
+    showAndRepositionButtons(static_cast<int>(actions.size()));
 }
 
-void CMenuManager::setDetailButtonTo(MenuItemImageFont* button, int actionTag)
-{
-    if (!button || actionTag < FIRST_ACTION || actionTag > LAST_ACTION)
-        return;
-    const auto& caption = ACTION_CAPTIONS[actionTag - FIRST_ACTION];
-    button->setTag(actionTag);
-    button->setString(CSettings::Loc(caption[0], caption[1]));
-}
-
-void CMenuManager::showAndRepositionOfButtonsOfDetails(int count)
+void DetailsPanel::showAndRepositionButtons(int count)
 {
     static const float ROWS[BUTTON_COUNT][BUTTON_COUNT] = {{125.f}, {85.f, 165.f}, {45.f, 125.f, 205.f}};
     if (count < 1 || count > BUTTON_COUNT)
         return;
     for (int i = 0; i < BUTTON_COUNT; ++i) {
-        MenuItemImageFont* button = m_details.buttons[static_cast<size_t>(i)];
+        MenuItemImageFont* button = m_widgets.buttons[static_cast<size_t>(i)];
         if (!button)
             continue;
         button->setVisible(i < count);
@@ -436,23 +474,21 @@ void CMenuManager::showAndRepositionOfButtonsOfDetails(int count)
 
 // --- actions ----------------------------------------------------------------------------------
 
-bool CMenuManager::onDetailsButton(int tag)
+void DetailsPanel::onButton(int tag)
 {
-    if (tag < FIRST_ACTION || tag > LAST_ACTION)
-        return false;
-    const TItemData* item = CItemManager::getItemData(m_detailsItem.itemID);
+    const TItemData* item = CItemManager::getItemData(m_item.itemID);
     const bool equipable = item && isEquipableItemType(item->type);
     switch (tag) {
     case ActionEquip:
-        equipDetailsItem();
+        equipItem();
         break;
     case ActionUnequip:
-        unequipDetailsItem();
+        unequipItem();
         break;
     case ActionEnchant:
         // Every piece of equipment can be enchanted; the catalog has no kind that refuses it.
         if (equipable)
-            CPopupManager::showEnchantItem(m_detailsItem);
+            CPopupManager::showEnchantItem(m_item);
         break;
     case ActionEvolution:
         if (!equipable)
@@ -460,22 +496,22 @@ bool CMenuManager::onDetailsButton(int tag)
         if (item->evolution == NoItem)
             CPopupManager::showInfoOfNotEvolutionable();
         else
-            CPopupManager::showEvolutionItem(m_detailsItem);
+            CPopupManager::showEvolutionItem(m_item);
         break;
     case ActionAbandon:
         CPopupManager::showAbandonItem();
         break;
     case ActionBuy:
-        CPopupManager::showBuyItem(m_detailsItem);
+        CPopupManager::showBuyItem(m_item);
         break;
     case ActionSell:
-        sellDetailsItem();
+        sellItem();
         break;
     case ActionUse:
         tryToUseItem();
         break;
     case ActionTotemEquip: {
-        const TMobData* mob = CMobDataManager::getMobData(m_detailsMonster.mobID);
+        const TMobData* mob = CMobDataManager::getMobData(m_monster.mobID);
         if (mob && mob->isEquipable)
             CPopupManager::showSelectSlotOfEquipMonster();
         else
@@ -483,82 +519,81 @@ bool CMenuManager::onDetailsButton(int tag)
         break;
     }
     case ActionTotemUnequip:
-        unequipDetailsMonster();
+        unequipMonster();
         break;
     default:
         break;
     }
-    return true;
 }
 
-void CMenuManager::equipDetailsItem()
+void DetailsPanel::equipItem()
 {
     CUserDataManager* userData = m_scene->getUserDataManager();
     if (!userData)
         return;
-    if (userData->getClassLv() < CItemManager::getLvRequired(m_detailsItem.itemID)) {
+    if (userData->getClassLv() < CItemManager::getLvRequired(m_item.itemID)) {
         CPopupManager::showInfoOfShortageClassLvForEquipItem();
         return;
     }
-    userData->equipItem(m_detailsItem);
-    bindItemContetns();
-    bindDetailsContents();
+    userData->equipItem(m_item);
+    m_menu->bindItemContetns();
+    bind();
     m_scene->onChangedItemEquiped();
 }
 
-void CMenuManager::unequipDetailsItem()
+void DetailsPanel::unequipItem()
 {
     CUserDataManager* userData = m_scene->getUserDataManager();
     if (!userData)
         return;
-    const TsdItemData item = m_detailsItem;
+    const TsdItemData item = m_item;
     userData->unequipItem(item);
-    bindItemContetns();
-    deselectDetails();
-    selectDetailsByItemUid(item.uid);
+    m_menu->bindItemContetns();
+    deselect();
+    selectByItemUid(item.uid);
     m_scene->onChangedItemEquiped();
 }
 
-void CMenuManager::unequipDetailsMonster()
+void DetailsPanel::unequipMonster()
 {
     CUserDataManager* userData = m_scene->getUserDataManager();
     if (!userData)
         return;
-    const TsdMonsterData totem = m_detailsMonster;
+    const TsdMonsterData totem = m_monster;
     userData->unequipMonster(totem);
-    bindTotemContetns();
-    deselectDetails();
-    selectDetailsByMonsterId(totem.mobID);
+    m_menu->bindTotemContetns();
+    deselect();
+    selectByMonsterId(totem.mobID);
     m_scene->onChangedMonsterEquiped();
 }
 
-void CMenuManager::sellDetailsItem()
+void DetailsPanel::sellItem()
 {
     const CUserDataManager* userData = m_scene->getUserDataManager();
-    if (!CItemManager::isSellableItem(m_detailsItem.itemID))
+    if (!CItemManager::isSellableItem(m_item.itemID))
         CPopupManager::showInfoOfNotSellableBecauseItemData();
-    else if (userData && userData->isEquipedItem(m_detailsItem))
+    else if (userData && userData->isEquipedItem(m_item))
         CPopupManager::showInfoOfNotSellableBecauseEquiped();
     else
-        CPopupManager::showSellItem(m_detailsItem);
+        CPopupManager::showSellItem(m_item);
 }
 
-void CMenuManager::tryToUseItem()
+void DetailsPanel::tryToUseItem()
 {
-    if (m_detailsItem.itemID == ItemReturnStone)
+    if (m_item.itemID == ItemReturnStone)
         CPopupManager::showUseItemReturnStone();
 }
 
-void CMenuManager::abandonItem()
+void DetailsPanel::abandonItem()
 {
-    CUserDataManager* userData = m_scene ? m_scene->getUserDataManager() : nullptr;
+    CUserDataManager* userData = getUserData();
     UnitSprite* hero = m_scene ? m_scene->getUserUnit() : nullptr;
-    if (!userData || !m_detailsItem.isValid())
+    if (!userData || !m_item.isValid())
         return;
-    const TsdItemData item = m_detailsItem;
+    const TsdItemData item = m_item;
     userData->removeItem(item.uid);
     if (hero)
         m_scene->addDropedItem(item, hero->getCoordPosition());
-    bindItemContetns();
-    deselectDetails();
+    m_menu->bindItemContetns();
+    deselect();
 }
