@@ -82,7 +82,10 @@ async function waitFor(page, what, test, seconds = 30) {
     last = await state(page);
     if (!last.error && test(last)) return last;
   }
-  throw new Error(`${what} did not happen in ${seconds} s; last: ${JSON.stringify(last).slice(0, 400)}`);
+  const brief = last && !last.error
+    ? { frame: last.frame, world: last.world, paused: last.paused, hero: last.hero, popup: last.popup, menu: last.menu }
+    : last;
+  throw new Error(`${what} did not happen in ${seconds} s; last: ${JSON.stringify(brief)}`);
 }
 
 async function command(page, line) {
