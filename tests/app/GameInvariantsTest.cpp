@@ -4,7 +4,7 @@
 
 #include "app/GameInvariants.h"
 #include "catalogs/CItemManager.h"
-#include "engine/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "app/PlaythroughBot.h"
 #include "app/PlaythroughGear.h"
 #include "catalogs/CItemManager.h"
-#include "engine/LogCapture.h"
+#include "support/LogCapture.h"
 #include "playerdata/TGiveExp.h"
 
 namespace {

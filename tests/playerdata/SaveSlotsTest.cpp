@@ -7,7 +7,7 @@
 #include "catalogs/CMobDataManager.h"
 #include "catalogs/CSkinManager.h"
 #include "engine/base/Log.h"
-#include "engine/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "playerdata/CBasicData.h"
 #include "playerdata/CUserDataManager.h"

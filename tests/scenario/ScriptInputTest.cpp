@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "app/ScriptPlayer.h"
-#include "engine/LogCapture.h"
+#include "support/LogCapture.h"
 #include "hud/Joystick.h"
 
 namespace {

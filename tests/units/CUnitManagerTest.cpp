@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "UnitFixture.h"
+#include "support/UnitFixture.h"
 #include "effects/IAttackable.h"
 #include "engine/base/Ref.h"
 

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <vector>
 
-#include "UnitFixture.h"
+#include "support/UnitFixture.h"
 #include "effects/CEffectDataManager.h"
 #include "effects/IEffect.h"
-#include "engine/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/TextureCache.h"
 #include "hud/RatioBarSprite.h"

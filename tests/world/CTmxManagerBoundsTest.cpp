@@ -130,7 +130,7 @@ TEST_F(CTmxManagerBoundsTest, NumbersOutOfBoundsAreBroughtWithinThemOrTheChunkIs
         EXPECT_EQ(manager.getLoadedChunks().size(), c.loaded ? 1u : 0u);
         EXPECT_EQ(manager.isMovableToPoint({{112, 112}}), c.loaded) << "a refused chunk's area is blocked";
         std::vector<int> mobCounts;
-        for (const FakeScene::RegenCall& call : scene->regenCalls)
+        for (const FakeMapScene::RegenCall& call : scene->regenCalls)
             for (const TRegenMobData& spawn : call.spawns)
                 mobCounts.push_back(spawn.mobCount);
         EXPECT_EQ(mobCounts, c.mobCounts);

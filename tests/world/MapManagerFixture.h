@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "FakeScene.h"
+#include "FakeMapScene.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -26,7 +26,7 @@ protected:
         eng::FileUtils::setAssetRoot(std::string(TB_TEST_FIXTURES) + "/world");
         eng::Log::setSink([this](eng::LogLevel, const std::string& line) { log.push_back(line); });
         CTmxManager::initWorldData();
-        scene = eng::RefPtr<FakeScene>(eng::createRef<FakeScene>());
+        scene = eng::RefPtr<FakeMapScene>(eng::createRef<FakeMapScene>());
         manager.init(scene.get());
     }
     void TearDown() override
@@ -80,7 +80,7 @@ protected:
 
     ScopedSettings settings{English};
     std::vector<std::string> log;
-    eng::RefPtr<FakeScene> scene;
+    eng::RefPtr<FakeMapScene> scene;
     CTmxManager manager;
 
 private:
