@@ -2,6 +2,7 @@
 #include "support/LogCapture.h"
 #include "support/TempDir.h"
 #include "engine/platform/FileUtils.h"
+#include "engine/tmx/TmxTilesetCache.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -9,7 +10,6 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <thread>
 
 #include <sys/stat.h>
 
@@ -35,11 +35,13 @@ std::string mapNaming(const std::string& tileset, int firstGid)
 } // namespace
 
 /// A tileset kept from an earlier load must never hide an edit of its file, nor let through an
-/// image that a fresh read would now refuse. Files are kept only once their times have settled,
-/// so the test waits that long before the first loads.
+/// image that a fresh read would now refuse. Files are kept only once their times have settled:
+/// the test shortens that to a microsecond and dates the tileset it edits an hour back, so the
+/// edit shows in its times however soon it follows the write.
 TEST(TmxTilesetCacheTest, KeptTilesetsFollowEditsAndStillPassEveryCheck)
 {
     namespace fs = std::filesystem;
+    const std::chrono::nanoseconds previousSettleTime = TmxTilesetCache::setSettleTime(std::chrono::microseconds(1));
     const TempDir dir;
     const std::string root = dir.file("assets");
     fs::create_directories(root);
@@ -50,13 +52,15 @@ TEST(TmxTilesetCacheTest, KeptTilesetsFollowEditsAndStillPassEveryCheck)
         writeText(root + "/" + name + ".tmx", mapNaming(std::string(name) + ".tsx", 1));
     }
     writeText(root + "/later.tmx", mapNaming("edited.tsx", 7));
-    std::this_thread::sleep_for(std::chrono::milliseconds(2100));
+    fs::last_write_time(root + "/edited.tsx", fs::last_write_time(root + "/edited.tsx") - std::chrono::hours(1));
 
     const std::string previousRoot = FileUtils::getAssetRoot();
     FileUtils::setAssetRoot(root);
     LogCapture log;
     for (const char* map : {"edited.tmx", "fifo.tmx", "away.tmx"})
         ASSERT_TRUE(TmxLoader::load(map)) << map;
+    for (const char* tileset : {"edited.tsx", "fifo.tsx", "away.tsx"})
+        EXPECT_TRUE(TmxTilesetCache::find(tileset, TmxFileScope::AssetRoot)) << tileset << " was not kept";
     const std::optional<TmxMapData> later = TmxLoader::load("later.tmx");
     ASSERT_TRUE(later);
     EXPECT_EQ(later->tilesets.at(0).firstGid, 7u) << "each map places the kept tileset itself";
@@ -85,4 +89,5 @@ TEST(TmxTilesetCacheTest, KeptTilesetsFollowEditsAndStillPassEveryCheck)
         EXPECT_THAT(log.lines()[0].second, HasSubstr(reason)) << map;
     }
     FileUtils::setAssetRoot(previousRoot);
+    TmxTilesetCache::setSettleTime(previousSettleTime);
 }
