@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/LogCapture.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -45,11 +46,9 @@ TEST(LogFile, AnUnwritablePlaceIsReportedAndTheLogGoesOnWithoutAFile)
 {
     TempDir dir;
     std::ofstream(dir.file("plain")) << "a file, not a directory";
-    std::string reported;
-    eng::Log::setSink([&](eng::LogLevel, const std::string& line) { reported += line; });
+    const LogCapture log;
     EXPECT_EQ(eng::Log::openRotatedFile(dir.file("plain"), "game.log", 5), "");
-    eng::Log::setSink({});
-    EXPECT_NE(reported.find(dir.file("plain") + "/game.log"), std::string::npos) << reported;
+    EXPECT_GT(log.count({dir.file("plain") + "/game.log"}), 0u) << log.text();
 }
 
 } // namespace

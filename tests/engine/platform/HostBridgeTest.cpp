@@ -5,7 +5,7 @@
 #include <atomic>
 #include <thread>
 
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 using eng::HostBridge;
 
@@ -38,11 +38,7 @@ TEST(HostBridgeTest, MethodTheHostLacksDoesNothingAndReturnsFalse)
     bridge.registerStaticMethod(HOST, "ShowAdmobCalledByNative", [&] { ++shown; });
     bridge.registerStaticMethod(HOST, "Removed", [&] { ++shown; });
     bridge.registerStaticMethod(HOST, "Removed", {});
-    std::string loud;
-    eng::Log::setSink([&](eng::LogLevel level, const std::string& line) {
-        if (level > eng::LogLevel::Debug)
-            loud += line;
-    });
+    const LogCapture loud(eng::LogLevel::Info);
 
     const std::pair<const char*, const char*> missing[] = {
         {HOST, "HideAdmobCalledByNative"},
@@ -51,10 +47,9 @@ TEST(HostBridgeTest, MethodTheHostLacksDoesNothingAndReturnsFalse)
     };
     for (const auto& [className, methodName] : missing)
         EXPECT_FALSE(bridge.callStaticVoidMethod(className, methodName)) << methodName;
-    eng::Log::setSink({});
 
     EXPECT_EQ(shown, 0);
-    EXPECT_EQ(loud, "");
+    EXPECT_EQ(loud.text(), "");
     ASSERT_EQ(bridge.getCalls().size(), std::size(missing));
     EXPECT_EQ(bridge.getCalls()[1],
               (HostBridge::Call{"org/other/Activity", "ShowAdmobCalledByNative", false}));

@@ -21,7 +21,7 @@
 #include "support/ScopedFileModes.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/TempDir.h"
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 using eng::SqliteKeyValueStore;
 using eng::StoreFailure;
@@ -53,23 +53,6 @@ bool isAsideSuffix(const std::string& suffix)
                return want == 'd' ? digit : want == got;
            });
 }
-
-// Collects the log lines at warning level and above while it lives.
-class LogCapture {
-public:
-    LogCapture()
-    {
-        eng::Log::setSink([this](eng::LogLevel level, const std::string& line) {
-            if (level >= eng::LogLevel::Warning)
-                m_text += line + "\n";
-        });
-    }
-    ~LogCapture() { eng::Log::setSink({}); }
-    [[nodiscard]] const std::string& text() const { return m_text; }
-
-private:
-    std::string m_text;
-};
 
 class SqliteKeyValueStoreTest : public ::testing::Test {
 protected:
@@ -121,7 +104,7 @@ TEST_F(SqliteKeyValueStoreTest, ReopenedStoreHasTheFlushedValuesOnly)
         {"DATA_PTR", 1}, {"0ID_UID2", -1}, {"low", INT_MIN}, {"high", INT_MAX},
         {"it's \"quoted\"; DROP TABLE kv;--", 7}, {"설정", 3}, {"", 9},
     };
-    LogCapture log;
+    const LogCapture log(eng::LogLevel::Warning);
     {
         auto store = openStore(Outcome::Created);
         ASSERT_TRUE(store);
@@ -144,7 +127,7 @@ TEST_F(SqliteKeyValueStoreTest, HandEditedValueThatIsNoIntegerReadsAsMissing)
     RawDatabase(path).exec("CREATE TABLE kv (key TEXT PRIMARY KEY, value INTEGER);"
                            "INSERT INTO kv VALUES ('ID_GOLD', 1099511627776), ('CD_LV', 'ten'),"
                            "('CD_EXP', 2.5), ('UD_HP', 40);");
-    LogCapture log;
+    const LogCapture log(eng::LogLevel::Warning);
     auto store = openStore(Outcome::Opened);
     ASSERT_TRUE(store);
     EXPECT_EQ(store->getInteger("ID_GOLD", -1), -1);
@@ -263,7 +246,7 @@ TEST_P(SqliteKeyValueStoreFlushFailure, KeepsTheWritesPendingAndALaterFlushCommi
     store->setInteger("b", 2);
     store->setInteger("c", 3);
     {
-        LogCapture log;
+        const LogCapture log(eng::LogLevel::Warning);
         EXPECT_FALSE(store->flush());
         EXPECT_NE(log.text().find(path), std::string::npos) << log.text();
         EXPECT_NE(log.text().find(GetParam().message), std::string::npos) << log.text();
@@ -453,7 +436,7 @@ TEST_P(SqliteKeyValueStoreNoRoomForAFreshStore, PutsTheDamagedFileBackAfterSayin
     const std::string original = readBytes(path);
 
     SqliteKeyValueStore::OpenReport report;
-    LogCapture log;
+    const LogCapture log(eng::LogLevel::Warning);
     {
         ScopedFileSizeLimit limit(GetParam());
         EXPECT_FALSE(SqliteKeyValueStore::open(path, &report));
@@ -530,7 +513,7 @@ TEST_P(SqliteKeyValueStoreCannotOpen, LeavesTheFileAloneAndTheGameRunsOnAStoreTh
         GTEST_SKIP() << NO_FILE_MODES;
 
     SqliteKeyValueStore::OpenReport report;
-    LogCapture log;
+    const LogCapture log(eng::LogLevel::Warning);
     auto store = SqliteKeyValueStore::openForSaves(path, &report);
     ASSERT_TRUE(store);
     EXPECT_EQ(report.outcome, Outcome::Failed);
@@ -660,7 +643,7 @@ TEST_F(SqliteKeyValueStoreTest, ItsOwnHotJournalIsRolledBackAnotherStoresIsSetAs
     // Another store's journal beside ours is kept, and never touches our file.
     copyCrashImage(other, "", path + "-journal");
     const std::string foreignJournal = readBytes(path + "-journal");
-    LogCapture log;
+    const LogCapture log(eng::LogLevel::Warning);
     store = SqliteKeyValueStore::open(path, &report);
     ASSERT_TRUE(store) << report.message;
     EXPECT_EQ(report.outcome, Outcome::Opened) << report.message;
@@ -708,7 +691,7 @@ TEST_F(SqliteKeyValueStoreTest, AFileDeletedOrReplacedWhileOpenIsMadeAfreshAndRe
         c.change(path);
         const std::string replacement = c.keptAside ? readBytes(path) : std::string();
         store->setInteger("0CD_LV", 6);
-        LogCapture log;
+        const LogCapture log(eng::LogLevel::Warning);
         ASSERT_TRUE(store->flush()) << log.text();
         EXPECT_NE(log.text().find(c.keptAside ? "replaced" : "deleted"), std::string::npos) << log.text();
         store->setInteger("DATA_PTR", 0);

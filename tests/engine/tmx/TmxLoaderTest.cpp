@@ -594,8 +594,8 @@ TEST(TmxLoaderFileTest, GameMapsStayInsideTheAssetRootAndUserMapsMayNot)
 TEST_F(TmxLoaderTest, CorruptedBytesNeverCrashAndAlwaysLogOnce)
 {
     namespace fs = std::filesystem;
-    const fs::path copy = fs::temp_directory_path() / ("tmx_corruption_" + std::to_string(::getpid()));
-    fs::remove_all(copy);
+    const TempDir dir;
+    const fs::path copy = fs::path(dir.getPath()) / "tmx";
     fs::copy(fs::path(TB_TEST_FIXTURES) / "tmx", copy, fs::copy_options::recursive);
 
     size_t failures = 0;
@@ -617,7 +617,6 @@ TEST_F(TmxLoaderTest, CorruptedBytesNeverCrashAndAlwaysLogOnce)
         }
         std::ofstream(path, std::ios::binary | std::ios::trunc) << original;
     }
-    fs::remove_all(copy);
     EXPECT_GT(failures, 0u);
 }
 

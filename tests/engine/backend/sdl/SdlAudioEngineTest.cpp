@@ -24,36 +24,13 @@ using eng::SdlAudioEngine;
 
 namespace {
 
-/// A 16-bit mono sine as a WAV file (the mixer decodes MP3 and WAV alike); half a second at
-/// 44.1 kHz unless told. A relative name lands in the test's temporary directory.
-std::string writeTone(const std::string& name, double seconds = 0.5, uint32_t rate = 44100)
-{
-    return writeToneFile(name.front() == '/' ? name : testing::TempDir() + name, seconds, rate);
-}
-
-/// Counts the log lines that contain `text` while alive.
-class LogCounter {
-public:
-    explicit LogCounter(std::string text) : m_text(std::move(text))
-    {
-        eng::Log::setSink([this](eng::LogLevel, const std::string& line) {
-            if (line.find(m_text) != std::string::npos)
-                ++count;
-        });
-    }
-    ~LogCounter() { eng::Log::setSink({}); }
-    int count = 0;
-
-private:
-    std::string m_text;
-};
-
 TEST(SdlAudioEngine, PlaysAtGainTimesEffectVolumeAndFollowsVolumeChanges)
 {
     auto audio = SdlAudioEngine::create();
     if (audio->isSilent())
         GTEST_SKIP() << "no audio device, not even SDL's dummy one";
-    const std::string tone = writeTone("audio_engine_tone.wav");
+    const TempDir dir;
+    const std::string tone = writeToneFile(dir.file("tone.wav"));
     audio->setEffectsVolume(0.5f);
     const unsigned loud = audio->playEffect(tone, true, 1.f, 0.f, 1.f);
     const unsigned quiet = audio->playEffect(tone, true, 1.5f, -1.f, 0.25f); // pitch has no effect
@@ -69,7 +46,6 @@ TEST(SdlAudioEngine, PlaysAtGainTimesEffectVolumeAndFollowsVolumeChanges)
     audio->setEffectsVolume(0.f);
     EXPECT_EQ(audio->getPlayingVolume(loud), 0);
     EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.f);
-    std::remove(tone.c_str());
 }
 
 TEST(SdlAudioEngine, MutedSilencesPlayingAndNewEffectsAndUnmutingRestoresThem)
@@ -77,7 +53,8 @@ TEST(SdlAudioEngine, MutedSilencesPlayingAndNewEffectsAndUnmutingRestoresThem)
     auto audio = SdlAudioEngine::create();
     if (audio->isSilent())
         GTEST_SKIP() << "no audio device";
-    const std::string tone = writeTone("audio_engine_mute.wav");
+    const TempDir dir;
+    const std::string tone = writeToneFile(dir.file("mute.wav"));
     audio->setEffectsVolume(0.5f);
     const unsigned before = audio->playEffect(tone, true);
     audio->setMuted(true);
@@ -91,7 +68,6 @@ TEST(SdlAudioEngine, MutedSilencesPlayingAndNewEffectsAndUnmutingRestoresThem)
     audio->setMuted(false);
     EXPECT_EQ(audio->getPlayingVolume(before), 128);
     EXPECT_EQ(audio->getPlayingVolume(during), 64);
-    std::remove(tone.c_str());
 }
 
 TEST(SdlAudioEngine, RunsOutOfChannelsWithoutFailing)
@@ -99,12 +75,12 @@ TEST(SdlAudioEngine, RunsOutOfChannelsWithoutFailing)
     auto audio = SdlAudioEngine::create();
     if (audio->isSilent())
         GTEST_SKIP() << "no audio device";
-    const std::string tone = writeTone("audio_engine_many.wav");
+    const TempDir dir;
+    const std::string tone = writeToneFile(dir.file("many.wav"));
     int played = 0;
     for (int i = 0; i < SdlAudioEngine::CHANNELS + 5; ++i)
         played += audio->playEffect(tone, true) != 0 ? 1 : 0;
     EXPECT_EQ(played, SdlAudioEngine::CHANNELS);
-    std::remove(tone.c_str());
 }
 
 TEST(SdlAudioEngine, AMissingOrBrokenFileIsReportedOnceAndPlaysNothing)
@@ -112,17 +88,16 @@ TEST(SdlAudioEngine, AMissingOrBrokenFileIsReportedOnceAndPlaysNothing)
     auto audio = SdlAudioEngine::create();
     if (audio->isSilent())
         GTEST_SKIP() << "no audio device";
-    const std::string broken = testing::TempDir() + "audio_engine_broken.mp3";
+    const TempDir dir;
+    const std::string broken = dir.file("audio_engine_broken.mp3");
     std::ofstream(broken) << "not a sound";
-    LogCounter missing("Sounds/none.mp3");
+    const LogCapture log;
     EXPECT_EQ(audio->playEffect("Sounds/none.mp3"), 0u);
     EXPECT_EQ(audio->playEffect("Sounds/none.mp3"), 0u);
-    EXPECT_EQ(missing.count, 1);
-    LogCounter undecodable("audio_engine_broken.mp3");
+    EXPECT_EQ(log.count({"Sounds/none.mp3"}), 1u) << log.text();
     EXPECT_EQ(audio->playEffect(broken), 0u);
     EXPECT_EQ(audio->playEffect(broken), 0u);
-    EXPECT_EQ(undecodable.count, 1);
-    std::remove(broken.c_str());
+    EXPECT_EQ(log.count({"audio_engine_broken.mp3"}), 1u) << log.text();
 }
 
 class BadSoundTest : public ::testing::TestWithParam<BadFileCase> {};
@@ -158,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "is larger than the 1 MiB limit for sound files"},
                       // Eleven seconds at 8 kHz is well within the byte limit.
                       BadFileCase{"LongerThanAnEffect",
-                                  [](const std::string& path) { writeTone(path, 11.0, 8000); },
+                                  [](const std::string& path) { writeToneFile(path, 11.0, 8000); },
                                   "lasts 11.0 s, longer than the 10 s limit for sound effects"}),
     [](const auto& info) { return std::string(info.param.name); });
 
@@ -169,8 +144,8 @@ TEST(SdlAudioEngine, PreloadedEffectsAreDecodedBeforeTheirFirstPlay)
         GTEST_SKIP() << "no audio device";
     TempDir directory;
     // The longest an effect may be, give or take a frame of samples.
-    const std::string longest = writeTone(directory.file("longest.wav"), 9.99, 8000);
-    const std::string shortest = writeTone(directory.file("short.wav"));
+    const std::string longest = writeToneFile(directory.file("longest.wav"), 9.99, 8000);
+    const std::string shortest = writeToneFile(directory.file("short.wav"));
     LogCapture log;
     audio->preloadEffects({longest, shortest});
     // Played from what was decoded: the files are gone by now.
@@ -186,15 +161,16 @@ TEST(SdlAudioEngine, WithoutADeviceIsSilentAfterOneLogLine)
     const char* previous = std::getenv("SDL_AUDIODRIVER");
     const std::string saved = previous ? previous : "";
     setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
-    LogCounter noSound("audio: no sound");
+    const LogCapture log;
     auto audio = SdlAudioEngine::create();
     if (previous)
         setenv("SDL_AUDIODRIVER", saved.c_str(), 1);
     else
         unsetenv("SDL_AUDIODRIVER");
     EXPECT_TRUE(audio->isSilent());
-    EXPECT_EQ(noSound.count, 1);
-    EXPECT_EQ(audio->playEffect(writeTone("audio_engine_silent.wav")), 0u);
+    EXPECT_EQ(log.count({"audio: no sound"}), 1u) << log.text();
+    const TempDir dir;
+    EXPECT_EQ(audio->playEffect(writeToneFile(dir.file("silent.wav"))), 0u);
     audio->setEffectsVolume(0.3f);
     EXPECT_FLOAT_EQ(audio->getEffectsVolume(), 0.3f);
 }
@@ -246,12 +222,12 @@ TEST(SdlAudioEngine, ASoundCardThatIsMissingLeavesOnlyTheEnginesWarning)
     ScopedEnvironment environment;
     environment.set("SDL_AUDIODRIVER", "alsa");
     environment.set("ALSA_CARD", "99"); // no such card, wherever the test runs
-    LogCounter noSound("audio: no sound");
+    const LogCapture log;
     StderrCapture capture;
     auto audio = SdlAudioEngine::create();
     const std::string printed = capture.finish();
     EXPECT_EQ(printed.find("ALSA lib"), std::string::npos) << printed;
-    EXPECT_EQ(noSound.count, audio->isSilent() ? 1 : 0);
+    EXPECT_EQ(log.count({"audio: no sound"}), audio->isSilent() ? 1u : 0u) << log.text();
 }
 
 } // namespace

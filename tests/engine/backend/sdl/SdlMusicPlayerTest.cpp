@@ -11,7 +11,7 @@
 #include "support/TempDir.h"
 #include "support/ToneFile.h"
 #include "engine/backend/sdl/SdlAudioEngine.h"
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 
 using eng::SdlAudioEngine;
 
@@ -24,9 +24,8 @@ class SdlMusicPlayerTest : public ::testing::Test {
         m_audio = SdlAudioEngine::create();
         if (m_audio->isSilent() || !m_audio->getMusicPlayer())
             GTEST_SKIP() << "no audio device, not even SDL's dummy one";
-        eng::Log::setSink([this](eng::LogLevel, const std::string& line) { m_log.push_back(line); });
+        m_log.clear(); // what opening the device said is not the player's
     }
-    void TearDown() override { eng::Log::setSink({}); }
 
     /// Asks for `path` and waits until the player has decoded it or given up.
     void playAndSettle(const std::string& path)
@@ -38,7 +37,7 @@ class SdlMusicPlayerTest : public ::testing::Test {
 
     TempDir m_dir;
     std::unique_ptr<SdlAudioEngine> m_audio;
-    std::vector<std::string> m_log;
+    LogCapture m_log;
 };
 
 TEST_F(SdlMusicPlayerTest, CrossFadesFromTrackToTrackHoldingAtMostTwo)
@@ -58,7 +57,7 @@ TEST_F(SdlMusicPlayerTest, CrossFadesFromTrackToTrackHoldingAtMostTwo)
     player().waitUntilIdle();
     EXPECT_EQ(player().getSoundingPath(), "");
     EXPECT_TRUE(m_audio->getMusicPath().empty());
-    EXPECT_TRUE(m_log.empty()) << m_log.front();
+    EXPECT_TRUE(m_log.lines().empty()) << m_log.text();
 }
 
 TEST_F(SdlMusicPlayerTest, MusicThatCannotBePlayedIsLoggedByNameAndLeavesSilence)
@@ -83,9 +82,8 @@ TEST_F(SdlMusicPlayerTest, MusicThatCannotBePlayedIsLoggedByNameAndLeavesSilence
         ASSERT_EQ(player().getSoundingPath(), good);
         m_log.clear();
         playAndSettle(m_dir.file(c.file));
-        ASSERT_EQ(m_log.size(), 1u);
-        EXPECT_NE(m_log[0].find(c.file), std::string::npos) << m_log[0];
-        EXPECT_NE(m_log[0].find(c.reason), std::string::npos) << m_log[0];
+        ASSERT_EQ(m_log.lines().size(), 1u) << m_log.text();
+        EXPECT_EQ(m_log.count({c.file, c.reason}), 1u) << m_log.text();
         EXPECT_EQ(player().getSoundingPath(), "") << "the old track does not play on";
     }
 }

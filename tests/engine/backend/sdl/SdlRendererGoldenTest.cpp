@@ -11,6 +11,7 @@
 
 #include "support/EngineFixture.h"
 #include "support/GoldenFrame.h"
+#include "support/TempDir.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/scene/Label.h"
@@ -95,7 +96,7 @@ protected:
     }
 
     /// A 32 x 32 grid with a two-tile atlas: grass, and a path stone marked on its left edge.
-    static TmxMapData groundMap()
+    TmxMapData groundMap() const
     {
         SDL_Surface* atlas = SDL_CreateRGBSurfaceWithFormat(0, 64, 32, 32, SDL_PIXELFORMAT_RGBA32);
         for (int y = 0; y < 32; ++y) {
@@ -107,7 +108,7 @@ protected:
                 p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = c.a;
             }
         }
-        const std::string path = testing::TempDir() + "golden_ground_atlas.png";
+        const std::string path = atlasDir.file("ground_atlas.png");
         EXPECT_EQ(IMG_SavePNG(atlas, path.c_str()), 0);
         SDL_FreeSurface(atlas);
         TmxMapData map;
@@ -189,6 +190,7 @@ protected:
 
     std::unique_ptr<OffscreenTarget> target;
     RefPtr<Texture2D> arrowTexture = makeArrow();
+    TempDir atlasDir; ///< holds the ground atlas while the frame is drawn
 };
 
 TEST_F(SdlRendererGoldenTest, SceneMatchesTheStoredFrame)

@@ -10,6 +10,7 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Texture2D.h"
 #include "support/GoldenFrame.h"
+#include "support/TempDir.h"
 
 using namespace eng;
 
@@ -298,7 +299,8 @@ TEST(OffscreenTarget, SavesAFrameThatReadsBackTheSame)
     target->getRenderer().beginFrame();
     target->getRenderer().drawSolidRect(Size(320, 180), AffineTransform::identity(), BLUE);
     target->getRenderer().endFrame();
-    const std::string path = testing::TempDir() + "offscreen_target_test.png";
+    const TempDir dir;
+    const std::string path = dir.file("frame.png");
     ASSERT_TRUE(target->savePng(path));
     RefPtr<Texture2D> back(Texture2D::createWithFile(path));
     ASSERT_TRUE(back);
@@ -309,7 +311,6 @@ TEST(OffscreenTarget, SavesAFrameThatReadsBackTheSame)
     }
     EXPECT_TRUE(near(target->getPixel(0, 35), BLUE));
     EXPECT_TRUE(near(target->getPixel(63, 0), BLACK));
-    std::remove(path.c_str());
     AutoreleasePool::getInstance().drain();
 }
 
