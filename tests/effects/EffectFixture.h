@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
-#include "support/UnitFixture.h"
 #include "effects/CEffectDataManager.h"
 #include "effects/IEffect.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/TextureCache.h"
+#include "support/UnitFixture.h"
 
 /// The unit fixture on the real generated art, with the effect catalog reporting to the fake
 /// scene.

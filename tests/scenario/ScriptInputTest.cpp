@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "app/ScriptPlayer.h"
-#include "support/LogCapture.h"
 #include "hud/Joystick.h"
+#include "support/LogCapture.h"
 
 namespace {
 

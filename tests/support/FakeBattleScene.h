@@ -7,7 +7,7 @@
 #include "support/QuietScene.h"
 #include "units/CUnitManager.h"
 
-/// A stand-in for the game scene: a real world node and unit registry, walls from a list of
+/// The game scene as units and effects see it: a real world node and unit registry, walls from a list of
 /// blocked tile centres, and a record of what units report. Every other service does nothing.
 class FakeBattleScene : public QuietScene {
 public:

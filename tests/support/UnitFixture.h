@@ -1,12 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include "support/FakeBattleScene.h"
 #include "catalogs/CMobDataManager.h"
 #include "catalogs/CSkinManager.h"
 #include "core/GameRandom.h"
 #include "engine/core/Director.h"
 #include "engine/scene/Scene.h"
+#include "support/FakeBattleScene.h"
 #include "units/UnitSprite.h"
 
 /// A running scene holding the fake game scene, with the skin and monster catalogs built.

@@ -3,9 +3,9 @@
 #include <map>
 #include <optional>
 
-#include "support/UnitFixture.h"
 #include "effects/CEffectDataManager.h"
 #include "engine/actions/DelayTime.h"
+#include "support/UnitFixture.h"
 #include "units/CAiManager.h"
 
 namespace {

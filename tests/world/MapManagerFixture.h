@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "FakeMapScene.h"
-#include "support/LogCapture.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "support/LogCapture.h"
 #include "support/ScopedSettings.h"
 #include "world/CTmxManager.h"
 

@@ -1,13 +1,13 @@
 // Running, finding, stopping and pausing actions, and what happens to them when nodes come and go.
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/RemoveSelf.h"
 #include "engine/actions/Sequence.h"
 #include "engine/core/Scheduler.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

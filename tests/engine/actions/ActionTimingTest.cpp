@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/MoveBy.h"
@@ -12,6 +11,7 @@
 #include "engine/actions/RepeatForever.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Spawn.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

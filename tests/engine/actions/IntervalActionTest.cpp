@@ -3,7 +3,6 @@
 #include <optional>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/DelayTime.h"
@@ -17,6 +16,7 @@
 #include "engine/actions/ScaleTo.h"
 #include "engine/actions/Sequence.h"
 #include "engine/actions/Show.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

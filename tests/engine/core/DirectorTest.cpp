@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
 #include "engine/backend/Renderer.h"
 #include "engine/core/Scheduler.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

@@ -3,8 +3,8 @@
 #include <thread>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/core/Scheduler.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

@@ -1,7 +1,6 @@
 // The cross-fade from one scene to the next: timing, drawing and input while it runs.
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Sequence.h"
@@ -10,6 +9,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

@@ -18,12 +18,12 @@
 #include <thread>
 #include <vector>
 
-#include "support/TempDir.h"
 #include "core/GameRandom.h"
 #include "engine/platform/SavePaths.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "playerdata/SAVE_KEY.h"
 #include "support/SavedSaveSlots.h"
+#include "support/TempDir.h"
 
 namespace {
 

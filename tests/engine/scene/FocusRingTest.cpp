@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/MenuItem.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

@@ -5,12 +5,12 @@
 #include <filesystem>
 #include <fstream>
 
-#include "support/EngineFixture.h"
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/FontCache.h"
 #include "engine/scene/Label.h"
+#include "support/EngineFixture.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 using eng::FontCache;
 

@@ -5,10 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "support/EngineFixture.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

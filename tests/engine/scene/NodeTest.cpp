@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/backend/headless/HeadlessRenderer.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

@@ -4,12 +4,12 @@
 #include <ostream>
 #include <string>
 
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
 #include "engine/base/Ref.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/TextureCache.h"
 #include "support/BadFiles.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 #include "support/TestImages.h"
 
 using namespace eng;

@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "support/LogCapture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/ImagePreloader.h"
 #include "engine/scene/TextureCache.h"
+#include "support/LogCapture.h"
 
 using namespace eng;
 

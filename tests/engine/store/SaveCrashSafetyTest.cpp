@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "support/TempDir.h"
 #include "core/GameRandom.h"
 #include "engine/store/SqliteKeyValueStore.h"
 #include "playerdata/SAVE_KEY.h"
 #include "support/SavedSaveSlots.h"
+#include "support/TempDir.h"
 
 using eng::SqliteKeyValueStore;
 using Outcome = SqliteKeyValueStore::OpenReport::Outcome;

@@ -17,11 +17,11 @@
 #include <optional>
 #include <utility>
 
+#include "support/LogCapture.h"
 #include "support/RawDatabase.h"
 #include "support/ScopedFileModes.h"
 #include "support/ScopedFileSizeLimit.h"
 #include "support/TempDir.h"
-#include "support/LogCapture.h"
 
 using eng::SqliteKeyValueStore;
 using eng::StoreFailure;

@@ -1,8 +1,8 @@
 #include "engine/tmx/TmxLoader.h"
-#include "support/LogCapture.h"
-#include "support/TempDir.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/tmx/TmxGid.h"
+#include "support/LogCapture.h"
+#include "support/TempDir.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

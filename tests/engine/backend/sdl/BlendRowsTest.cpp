@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "support/TestSurfaces.h"
 #include "engine/backend/sdl/PlainBlend.h"
+#include "support/TestSurfaces.h"
 
 using namespace eng;
 using namespace eng::test;

@@ -6,11 +6,11 @@
 #include <sstream>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/backend/sdl/SdlInput.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "support/EngineFixture.h"
 #include "support/VirtualPad.h"
 
 using namespace eng;

@@ -7,10 +7,10 @@
 #include <memory>
 #include <random>
 
-#include "support/TestSurfaces.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/Ref.h"
 #include "engine/scene/Texture2D.h"
+#include "support/TestSurfaces.h"
 
 using namespace eng;
 using namespace eng::test;

@@ -12,13 +12,13 @@
 
 #include <unistd.h>
 
+#include "engine/base/Log.h"
+#include "engine/platform/FileUtils.h"
+#include "support/BadFiles.h"
 #include "support/LogCapture.h"
 #include "support/ScopedEnvironment.h"
 #include "support/TempDir.h"
 #include "support/ToneFile.h"
-#include "engine/base/Log.h"
-#include "engine/platform/FileUtils.h"
-#include "support/BadFiles.h"
 
 using eng::SdlAudioEngine;
 

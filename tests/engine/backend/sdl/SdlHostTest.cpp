@@ -11,11 +11,11 @@
 #include <thread>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

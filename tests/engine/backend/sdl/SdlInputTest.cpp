@@ -5,10 +5,10 @@
 #include <sstream>
 #include <vector>
 
-#include "support/EngineFixture.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerKeyboard.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 

@@ -8,10 +8,10 @@
 
 #include <sys/stat.h>
 
-#include "support/TempDir.h"
-#include "support/ToneFile.h"
 #include "engine/backend/sdl/SdlAudioEngine.h"
 #include "support/LogCapture.h"
+#include "support/TempDir.h"
+#include "support/ToneFile.h"
 
 using eng::SdlAudioEngine;
 

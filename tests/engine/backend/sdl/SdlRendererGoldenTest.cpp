@@ -9,9 +9,6 @@
 #include <cstdlib>
 #include <vector>
 
-#include "support/EngineFixture.h"
-#include "support/GoldenFrame.h"
-#include "support/TempDir.h"
 #include "engine/backend/Renderer.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/scene/Label.h"
@@ -19,6 +16,9 @@
 #include "engine/scene/TextureCache.h"
 #include "engine/tmx/TmxGid.h"
 #include "engine/tmx/TmxLayerNode.h"
+#include "support/EngineFixture.h"
+#include "support/GoldenFrame.h"
+#include "support/TempDir.h"
 
 using namespace eng;
 

@@ -6,12 +6,12 @@
 #include <cstring>
 #include <tuple>
 
-#include "support/EngineFixture.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/FadeTo.h"
 #include "engine/actions/MoveBy.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/scene/Layer.h"
+#include "support/EngineFixture.h"
 
 using namespace eng;
 
