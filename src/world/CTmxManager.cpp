@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 #include "app/AppDelegate.h"
+#include "core/TableRows.h"
 #include "engine/base/Log.h"
 #include "menus/CPopupManager.h"
 #include "scene/ICallToScene.h"
@@ -30,10 +32,52 @@ constexpr long MAX_WILD_UNITS_TO_REGEN = 3;
 /// Where a hero comes back when the world table cannot say.
 constexpr eng::Vec2 FALLBACK_POSITION(16.f, 16.f);
 
-TResurrectionPositionData resurrection(int world, float x, float y)
-{
-    return {static_cast<WorldID>(world), eng::Vec2(x, y)};
-}
+/// One world as the table writes it; TWorldData derives the chunk range and width from the size.
+struct WorldRow {
+    WorldID id;
+    int act;
+    const char* nameKR;
+    const char* nameEN;
+    const char* tmxName;
+    eng::Size size;
+    TResurrectionPositionData resurrection;
+    TRegenMiddleBoss regenMiddleBoss = {};
+    bool isSavable = true;
+    int classLvToEnter = 0;
+};
+
+// A world that sends its dead to another world uses that world's point; the (0, 0) points are
+// never read.
+constexpr WorldRow WORLDS[] = {
+    {.id = WorldPrairie, .act = 0, .nameKR = "초원", .nameEN = "Prairie", .tmxName = "epi1_town",
+     .size = {5120.f, 1024.f}, .resurrection = {.world = WorldPrairie, .position = {336.f, 528.f}}},
+    {.id = WorldDungeon1, .act = 0, .nameKR = "던전 1층", .nameEN = "Dungeon 1 floor",
+     .tmxName = "epi1_dungeon_1", .size = {2048.f, 2048.f},
+     .resurrection = {.world = WorldPrairie, .position = {0.f, 0.f}}, .classLvToEnter = 10},
+    {.id = WorldDungeon2, .act = 0, .nameKR = "던전 2층", .nameEN = "Dungeon 2 floor",
+     .tmxName = "epi1_dungeon_2", .size = {2048.f, 2048.f},
+     .resurrection = {.world = WorldPrairie, .position = {0.f, 0.f}},
+     .regenMiddleBoss = {.probability = 1.0f, .ratio = 2.0f}, .classLvToEnter = 10},
+    {.id = WorldTemple, .act = 0, .nameKR = "신전", .nameEN = "Temple", .tmxName = "epi1_temple",
+     .size = {1024.f, 1024.f}, .resurrection = {.world = WorldPrairie, .position = {0.f, 0.f}},
+     .classLvToEnter = 20},
+    {.id = WorldForest, .act = 1, .nameKR = "숲", .nameEN = "Forest", .tmxName = "epi2_forest",
+     .size = {3072.f, 2048.f}, .resurrection = {.world = WorldForest, .position = {400.f, 368.f}}},
+    {.id = WorldOldTempleEntrance, .act = 1, .nameKR = "오래된 사원 입구", .nameEN = "Old temple entrance",
+     .tmxName = "epi2_oldTempleEntrance", .size = {1024.f, 3072.f},
+     .resurrection = {.world = WorldForest, .position = {0.f, 0.f}}, .classLvToEnter = 30},
+    {.id = WorldOldTemple, .act = 1, .nameKR = "오래된 사원", .nameEN = "old temple", .tmxName = "epi2_oldTemple",
+     .size = {2048.f, 2048.f}, .resurrection = {.world = WorldForest, .position = {0.f, 0.f}},
+     .regenMiddleBoss = {.probability = 1.0f, .ratio = 1.3f}, .classLvToEnter = 35},
+    {.id = WorldCemetery, .act = 1, .nameKR = "묘지", .nameEN = "Cemetery", .tmxName = "epi2_cemetery",
+     .size = {2048.f, 2048.f}, .resurrection = {.world = WorldForest, .position = {0.f, 0.f}},
+     .classLvToEnter = 40},
+    {.id = WorldDeepCemetery, .act = 1, .nameKR = "깊숙한 묘지", .nameEN = "Deep cemetery",
+     .tmxName = "epi2_deepCemetery", .size = {2048.f, 2048.f},
+     .resurrection = {.world = WorldForest, .position = {0.f, 0.f}},
+     .regenMiddleBoss = {.probability = 1.0f, .ratio = 2.0f}, .classLvToEnter = 50},
+};
+static_assert(std::size(WORLDS) == WorldCount && rowsFollowIds(WORLDS, &WorldRow::id));
 
 bool isInside(const eng::Rect& inner, const eng::Rect& outer)
 {
@@ -84,19 +128,10 @@ void CTmxManager::initWorldData()
 {
     if (!s_worldDatas.empty())
         return;
-    // A world that sends its dead to another world uses that world's point; the (0, 0)
-    // points are never read.
-    s_worldDatas = {
-        TWorldData(0, "초원", "Prairie", "epi1_town", eng::Size(5120.f, 1024.f), resurrection(0, 336.f, 528.f), TRegenMiddleBoss{0.f, 1.0f}, true, 0), // 0
-        TWorldData(0, "던전 1층", "Dungeon 1 floor", "epi1_dungeon_1", eng::Size(2048.f, 2048.f), resurrection(0, 0.f, 0.f), TRegenMiddleBoss{0.f, 1.0f}, true, 10), // 1
-        TWorldData(0, "던전 2층", "Dungeon 2 floor", "epi1_dungeon_2", eng::Size(2048.f, 2048.f), resurrection(0, 0.f, 0.f), TRegenMiddleBoss{1.0f, 2.0f}, true, 10), // 2
-        TWorldData(0, "신전", "Temple", "epi1_temple", eng::Size(1024.f, 1024.f), resurrection(0, 0.f, 0.f), TRegenMiddleBoss{0.f, 1.0f}, true, 20), // 3
-        TWorldData(1, "숲", "Forest", "epi2_forest", eng::Size(3072.f, 2048.f), resurrection(4, 400.f, 368.f), TRegenMiddleBoss{0.f, 1.0f}, true, 0), // 4
-        TWorldData(1, "오래된 사원 입구", "Old temple entrance", "epi2_oldTempleEntrance", eng::Size(1024.f, 3072.f), resurrection(4, 0.f, 0.f), TRegenMiddleBoss{0.f, 1.0f}, true, 30), // 5
-        TWorldData(1, "오래된 사원", "old temple", "epi2_oldTemple", eng::Size(2048.f, 2048.f), resurrection(4, 0.f, 0.f), TRegenMiddleBoss{1.0f, 1.3f}, true, 35), // 6
-        TWorldData(1, "묘지", "Cemetery", "epi2_cemetery", eng::Size(2048.f, 2048.f), resurrection(4, 0.f, 0.f), TRegenMiddleBoss{0.f, 1.0f}, true, 40), // 7
-        TWorldData(1, "깊숙한 묘지", "Deep cemetery", "epi2_deepCemetery", eng::Size(2048.f, 2048.f), resurrection(4, 0.f, 0.f), TRegenMiddleBoss{1.0f, 2.0f}, true, 50), // 8
-    };
+    for (const WorldRow& row : WORLDS) {
+        s_worldDatas.emplace_back(row.act, row.nameKR, row.nameEN, row.tmxName, row.size, row.resurrection,
+                                  row.regenMiddleBoss, row.isSavable, row.classLvToEnter);
+    }
 }
 
 const TWorldData* CTmxManager::getWorldData(WorldID id)
