@@ -11,13 +11,12 @@
 #include "scene/HelloWorld.h"
 
 namespace {
-// The game scene is built a quarter of a second into the logo and made ready to draw, a few
-// textures a frame, from a quarter of a second later, so that none of it stalls a frame of the
-// cross-fade. The three steps add up to the logo's second exactly.
+// The game scene is started a quarter of a second into the logo and then, a frame at a time,
+// built a stage and made ready to draw a texture, so that none of it stalls a frame of the logo
+// or of the cross-fade. The two delays add up to the logo's second exactly.
 constexpr float BUILD_AT_SECONDS = 0.25f;
-constexpr float PREPARE_AFTER_SECONDS = 0.25f;
-constexpr float HAND_OVER_AFTER_SECONDS = 0.5f;
-constexpr int TEXTURES_PREPARED_PER_FRAME = 2;
+constexpr float HAND_OVER_AFTER_SECONDS = 0.75f;
+constexpr int TEXTURES_PREPARED_PER_FRAME = 1;
 constexpr float CROSS_FADE_SECONDS = 0.5f;
 } // namespace
 
@@ -44,23 +43,28 @@ bool LogoScene::init()
     logo->setPosition(0.f, 0.f);
     addChild(logo);
 
-    logo->runAction(
-        eng::Sequence::create(eng::DelayTime::create(BUILD_AT_SECONDS),
-                              eng::CallFunc::create([this] { m_game = HelloWorld::createScene(); }),
-                              eng::DelayTime::create(PREPARE_AFTER_SECONDS), eng::CallFunc::create([this] {
-                                  schedule([this](float) { prepareGameFrame(); }, 0.f, "prepareGame");
-                              }),
-                              eng::DelayTime::create(HAND_OVER_AFTER_SECONDS), eng::CallFunc::create([this] {
-                                  unschedule("prepareGame");
-                                  eng::Director::getInstance()->replaceScene(
-                                      eng::TransitionCrossFade::create(CROSS_FADE_SECONDS, m_game.get()));
-                              })));
+    logo->runAction(eng::Sequence::create(
+        eng::DelayTime::create(BUILD_AT_SECONDS), eng::CallFunc::create([this] {
+            m_game = HelloWorld::createScene(HelloWorld::Building::InStages);
+            m_gameLayer = dynamic_cast<HelloWorld*>(m_game->getChildByTag(HelloWorld::LAYER_TAG));
+            schedule([this](float) { readyGameFrame(); }, 0.f, "readyGame");
+        }),
+        eng::DelayTime::create(HAND_OVER_AFTER_SECONDS), eng::CallFunc::create([this] {
+            unschedule("readyGame");
+            // Each frame built a stage, so this finds the scene built; it is sure to be whole.
+            while (m_gameLayer && !m_gameLayer->buildNextStage())
+                continue;
+            eng::Director::getInstance()->replaceScene(
+                eng::TransitionCrossFade::create(CROSS_FADE_SECONDS, m_game.get()));
+        })));
     return true;
 }
 
-void LogoScene::prepareGameFrame()
+void LogoScene::readyGameFrame()
 {
+    if (m_gameLayer && !m_gameLayer->buildNextStage())
+        return;
     eng::Renderer* renderer = eng::Director::getInstance()->getRenderer();
-    if (!renderer || !m_game || eng::prepareToDraw(*m_game, *renderer, TEXTURES_PREPARED_PER_FRAME))
-        unschedule("prepareGame");
+    if (!renderer || eng::prepareToDraw(*m_game, *renderer, TEXTURES_PREPARED_PER_FRAME))
+        unschedule("readyGame");
 }

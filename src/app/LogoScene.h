@@ -2,6 +2,8 @@
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
 
+class HelloWorld;
+
 namespace eng {
 class Scene;
 }
@@ -14,9 +16,12 @@ class LogoScene : public eng::Layer {
     bool init() override;
 
   private:
-    /// Gets a few more of the game scene's textures ready to draw; stops once all are.
-    void prepareGameFrame();
+    /// Builds the game scene's next stage, or once it is built gets one more of its textures
+    /// ready to draw; stops once all are.
+    void readyGameFrame();
 
-    /// The game scene, from when it is built until the cross-fade takes it.
+    /// The game scene, from when it is started until the cross-fade takes it.
     eng::RefPtr<eng::Scene> m_game;
+    /// Its layer, which the scene keeps; null if it could not be made.
+    HelloWorld* m_gameLayer = nullptr;
 };

@@ -103,6 +103,9 @@ void HelloWorld::changeAct(int act)
     }
     if (m_userUnit)
         m_userUnit->setNextCommandData(TCommandData(Hold, 0));
+    // The new act's kinds are decoded while its title fades in, ready for the monsters met on
+    // arrival.
+    preloadSkinsOfAct(act);
     initActTitle();
     if (!m_actTitle)
         return;
