@@ -107,6 +107,30 @@ struct RealGame {
     }
 };
 
+/// Steps whole frames each in its own sixtieth of a second of wall time, as a window shows them,
+/// so that what the game decodes in the background gets the time a player's run gives it.
+class RealTimeFrames {
+  public:
+    explicit RealTimeFrames(Director& director) : m_director(director) {}
+
+    /// Steps one frame, adding its time to `milliseconds` unless that is null, and waits out the
+    /// rest of its sixtieth; a frame that overran moves the next slots along.
+    void step(std::vector<double>* milliseconds)
+    {
+        const auto begin = Clock::now();
+        m_director.step();
+        if (milliseconds)
+            milliseconds->push_back(millisecondsSince(begin));
+        m_next = std::max(m_next + SLOT, Clock::now());
+        std::this_thread::sleep_until(m_next);
+    }
+
+  private:
+    static constexpr auto SLOT = std::chrono::microseconds(16667);
+    Director& m_director;
+    Clock::time_point m_next = Clock::now();
+};
+
 /// The real frame: the Prairie with the HUD and `monsters` goblins and archers standing around the
 /// hero. Only the drawing is timed; the frame step runs between draws without a renderer.
 void RealFrameSoftware640x360(benchmark::State& state)
@@ -213,13 +237,13 @@ void FramesWalkingAcrossChunkEdges(benchmark::State& state)
 }
 BENCHMARK(FramesWalkingAcrossChunkEdges)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-/// Whole frames for two seconds after a teleport into each world in turn.
+/// Whole frames for two seconds after a teleport into each world in turn, in real time.
 void FramesChangingWorld(benchmark::State& state)
 {
     RealGame real;
     if (!real.startedFor(state))
         return;
-    Director& director = real.drawnByDirector();
+    RealTimeFrames realTime(real.drawnByDirector());
     std::vector<double> milliseconds;
     int world = 0;
     for (auto _ : state) {
@@ -232,36 +256,12 @@ void FramesChangingWorld(benchmark::State& state)
             break;
         }
         for (int frame = 0; frame < 120; ++frame)
-            RealGame::timeStep(director, milliseconds);
+            realTime.step(&milliseconds);
     }
-    director.setRenderer(nullptr);
+    Director::getInstance()->setRenderer(nullptr);
     reportFrameTimes(state, milliseconds);
 }
 BENCHMARK(FramesChangingWorld)->Unit(benchmark::kMillisecond)->Iterations(18);
-
-/// Steps whole frames each in its own sixtieth of a second of wall time, as a window shows them,
-/// so that what the game decodes in the background gets the time a player's run gives it.
-class RealTimeFrames {
-  public:
-    explicit RealTimeFrames(Director& director) : m_director(director) {}
-
-    /// Steps one frame, adding its time to `milliseconds` unless that is null, and waits out the
-    /// rest of its sixtieth; a frame that overran moves the next slots along.
-    void step(std::vector<double>* milliseconds)
-    {
-        const auto begin = Clock::now();
-        m_director.step();
-        if (milliseconds)
-            milliseconds->push_back(millisecondsSince(begin));
-        m_next = std::max(m_next + SLOT, Clock::now());
-        std::this_thread::sleep_until(m_next);
-    }
-
-  private:
-    static constexpr auto SLOT = std::chrono::microseconds(16667);
-    Director& m_director;
-    Clock::time_point m_next = Clock::now();
-};
 
 /// Whole frames of the first three seconds of a launch from a cold start (no picture decoded or
 /// drawn yet), every frame drawn in real time: the logo, the game scene built behind it and the
