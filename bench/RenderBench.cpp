@@ -244,6 +244,7 @@ void FramesChangingWorld(benchmark::State& state)
     if (!real.startedFor(state))
         return;
     RealTimeFrames realTime(real.drawnByDirector());
+    realTime.step(nullptr); // the first draw prepares every texture of the Prairie
     std::vector<double> milliseconds;
     int world = 0;
     for (auto _ : state) {

@@ -64,9 +64,10 @@ bool HelloWorld::buildNextStage()
     static constexpr void (HelloWorld::*STAGES[])() = {
         &HelloWorld::initWorldAndCatalogs, &HelloWorld::initHeroAndMap, &HelloWorld::initFrontUI,
         &HelloWorld::initDisplaysAndMenus, &HelloWorld::initSchedulesAndNotices};
-    if (m_builtStages < std::size(STAGES))
+    static_assert(std::size(STAGES) == BUILD_STAGE_COUNT);
+    if (!isBuilt())
         (this->*STAGES[m_builtStages++])();
-    return m_builtStages == std::size(STAGES);
+    return isBuilt();
 }
 
 void HelloWorld::initWorldAndCatalogs()

@@ -49,6 +49,7 @@ public:
     /// Runs the next stage of building the scene, each short enough to share a frame with the
     /// logo's drawing; true once the scene is built (and at once for a scene built at once).
     bool buildNextStage();
+    [[nodiscard]] bool isBuilt() const { return m_builtStages == BUILD_STAGE_COUNT; }
     void onEnter() override;
     /// Once the scene is in: the music starts, and a new game of a player's own run opens the help.
     void onEnterTransitionDidFinish() override;
@@ -263,6 +264,7 @@ public:
     void initActTitle();
 
     eng::Size m_winSize;
+    static constexpr size_t BUILD_STAGE_COUNT = 5;
     size_t m_builtStages = 0;
     UnitSprite* m_userUnit = nullptr;
     UnitSprite* m_pet1Unit = nullptr;
