@@ -149,9 +149,11 @@ void HelloWorld::initUserUnitSprites()
 
 void HelloWorld::preloadPlayImages()
 {
-    // Effects, warps and item icons are few and small (about 6 MiB of pixels in all) and any
-    // world shows them, on the frame a blow lands, a warp opens or a drop falls.
+    // Effects, warps, item icons and the act titles are few and small (about 8 MiB of pixels in
+    // all) and any world shows them, on the frame a blow lands, a warp opens, a drop falls or a
+    // change of act begins.
     std::vector<std::string> images = {CWarpObjects::WARP_SHEET, CWarpObjects::ACT_WARP_SHEET};
+    images.insert(images.end(), ACT_TITLES.begin(), ACT_TITLES.end());
     for (int id = 0; id < NoEffect; ++id)
         if (const TEffectData* effect = CEffectDataManager::getEffectData(EffectID(id)); effect && !effect->image.empty())
             images.push_back(effect->image);

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,6 +37,8 @@ class RatioBarSprite;
 class HelloWorld : public ICallToScene {
 public:
     static constexpr int LAYER_TAG = 10101;
+    /// The title shown over a change to each act, by act.
+    static constexpr std::array<const char*, 2> ACT_TITLES = {"Images/act1_title.png", "Images/act2_title.png"};
     /// The kind that every summon is, the hero's and the monsters'.
     static constexpr MobID SUMMONED_MOB = static_cast<MobID>(27);
 
