@@ -12,9 +12,9 @@
 #include "playerdata/CSettings.h"
 #include "scene/HelloWorld.h"
 
-/// Starts the real game past the logo, headless, on the build's assets, seeded with 1, as a fresh
-/// run each time (no settings or shown tips carried over); null when it does not start.
-inline HelloWorld* startGame(AppDelegate& application)
+/// Launches the real game, headless, on the build's assets, seeded with 1, as a fresh run each
+/// time (no settings or shown tips carried over): its logo is showing. False when it does not.
+inline bool launchGame(AppDelegate& application)
 {
     eng::Director::reset();
     eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
@@ -22,7 +22,13 @@ inline HelloWorld* startGame(AppDelegate& application)
     CSettings::forgetLoadedValues();
     CPopupManager::forgetShownTips();
     setFixedGameSeed(1);
-    if (!application.applicationDidFinishLaunching())
+    return application.applicationDidFinishLaunching();
+}
+
+/// Launches the real game and steps it past the logo; null when it does not start.
+inline HelloWorld* startGame(AppDelegate& application)
+{
+    if (!launchGame(application))
         return nullptr;
     for (int frame = 0; frame < 600 && !getRunningLayer(); ++frame)
         eng::Director::getInstance()->step();

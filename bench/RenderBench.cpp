@@ -1,6 +1,7 @@
 // Drawing with SDL's software renderer at 640 x 360. The real game's frame (the running scene,
 // real art, real units) with no monster and with eighty; the picture of one map chunk built from
-// its tiles; the frames around walking across chunk edges and changing world; and a made-up
+// its tiles; the frames around walking across chunk edges, changing world, the launch, the first
+// opening of the menu, changing act and each monster kind's first spawn; and a made-up
 // frame of the renderer's primitives (turned and faded effects the idle game never shows).
 // Frame times are reported as p50/p99/max; nothing here fails a build or a test run.
 #include <benchmark/benchmark.h>
@@ -10,6 +11,9 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <functional>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include "BenchGame.h"
@@ -19,6 +23,7 @@
 #include "engine/input/EventDispatcher.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
 #include "engine/tmx/TmxMapNode.h"
 #include "units/UnitSprite.h"
 #include "world/CTmxManager.h"
@@ -100,6 +105,30 @@ struct RealGame {
         director.step();
         milliseconds.push_back(millisecondsSince(begin));
     }
+};
+
+/// Steps whole frames each in its own sixtieth of a second of wall time, as a window shows them,
+/// so that what the game decodes in the background gets the time a player's run gives it.
+class RealTimeFrames {
+  public:
+    explicit RealTimeFrames(Director& director) : m_director(director) {}
+
+    /// Steps one frame, adding its time to `milliseconds` unless that is null, and waits out the
+    /// rest of its sixtieth; a frame that overran moves the next slots along.
+    void step(std::vector<double>* milliseconds)
+    {
+        const auto begin = Clock::now();
+        m_director.step();
+        if (milliseconds)
+            milliseconds->push_back(millisecondsSince(begin));
+        m_next = std::max(m_next + SLOT, Clock::now());
+        std::this_thread::sleep_until(m_next);
+    }
+
+  private:
+    static constexpr auto SLOT = std::chrono::microseconds(16667);
+    Director& m_director;
+    Clock::time_point m_next = Clock::now();
 };
 
 /// The real frame: the Prairie with the HUD and `monsters` goblins and archers standing around the
@@ -208,13 +237,14 @@ void FramesWalkingAcrossChunkEdges(benchmark::State& state)
 }
 BENCHMARK(FramesWalkingAcrossChunkEdges)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-/// Whole frames for two seconds after a teleport into each world in turn.
+/// Whole frames for two seconds after a teleport into each world in turn, in real time.
 void FramesChangingWorld(benchmark::State& state)
 {
     RealGame real;
     if (!real.startedFor(state))
         return;
-    Director& director = real.drawnByDirector();
+    RealTimeFrames realTime(real.drawnByDirector());
+    realTime.step(nullptr); // the first draw prepares every texture of the Prairie
     std::vector<double> milliseconds;
     int world = 0;
     for (auto _ : state) {
@@ -227,12 +257,140 @@ void FramesChangingWorld(benchmark::State& state)
             break;
         }
         for (int frame = 0; frame < 120; ++frame)
-            RealGame::timeStep(director, milliseconds);
+            realTime.step(&milliseconds);
     }
-    director.setRenderer(nullptr);
+    Director::getInstance()->setRenderer(nullptr);
     reportFrameTimes(state, milliseconds);
 }
 BENCHMARK(FramesChangingWorld)->Unit(benchmark::kMillisecond)->Iterations(18);
+
+/// Whole frames of the first three seconds of a launch from a cold start (no picture decoded or
+/// drawn yet), every frame drawn in real time: the logo, the game scene built behind it and the
+/// cross-fade.
+void FramesFromLaunch(benchmark::State& state)
+{
+    std::vector<double> milliseconds;
+    for (auto _ : state) {
+        TextureCache::getInstance().removeAllTextures();
+        AppDelegate application;
+        auto target = OffscreenTarget::create(640, 360);
+        if (!target || !launchGame(application)) {
+            state.SkipWithError("the game did not launch");
+            break;
+        }
+        Director& director = *Director::getInstance();
+        director.setRenderer(&target->getRenderer());
+        RealTimeFrames frames(director);
+        for (int frame = 0; frame < 180; ++frame)
+            frames.step(&milliseconds);
+        director.setRenderer(nullptr);
+        Director::reset();
+    }
+    reportFrameTimes(state, milliseconds);
+}
+BENCHMARK(FramesFromLaunch)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// Something that happens to a running game; "" when it did, else why not.
+using GameEvent = std::function<std::string(RealGame&)>;
+
+GameEvent devCommand(std::vector<std::string> words)
+{
+    return [words = std::move(words)](RealGame& real) { return runDevCommand(real.game, words); };
+}
+
+/// Whole frames of a new game from a cold start (no picture decoded or drawn yet) around its
+/// first events, in real time: the game stands drawn for a second, after `prepare` (dev commands)
+/// for two more, then each event is followed by `frames` timed frames. worst_event is the index
+/// of the event whose frames held the longest one.
+void timeFramesAfterEvents(benchmark::State& state, const std::vector<std::vector<std::string>>& prepare,
+                           const std::vector<GameEvent>& events, int frames)
+{
+    std::vector<double> milliseconds;
+    std::vector<double> worstPerEvent(events.size(), 0.0);
+    for (auto _ : state) {
+        TextureCache::getInstance().removeAllTextures();
+        RealGame real;
+        if (!real.startedFor(state))
+            return;
+        Director& director = real.drawnByDirector();
+        RealTimeFrames realTime(director);
+        for (int frame = 0; frame < 60; ++frame)
+            realTime.step(nullptr);
+        for (const std::vector<std::string>& words : prepare)
+            if (const std::string reason = runDevCommand(real.game, words); !reason.empty()) {
+                state.SkipWithError(reason.c_str());
+                return;
+            }
+        for (int frame = 0; !prepare.empty() && frame < 120; ++frame)
+            realTime.step(nullptr);
+        for (size_t event = 0; event < events.size(); ++event) {
+            if (const std::string reason = events[event](real); !reason.empty()) {
+                state.SkipWithError(reason.c_str());
+                return;
+            }
+            for (int frame = 0; frame < frames; ++frame) {
+                realTime.step(&milliseconds);
+                worstPerEvent[event] = std::max(worstPerEvent[event], milliseconds.back());
+            }
+        }
+        director.setRenderer(nullptr);
+    }
+    state.counters["worst_event"] =
+        double(std::max_element(worstPerEvent.begin(), worstPerEvent.end()) - worstPerEvent.begin());
+    reportFrameTimes(state, milliseconds);
+}
+
+GameEvent pressKey(KeyCode key)
+{
+    return [key](RealGame&) {
+        EventDispatcher& input = *Director::getInstance()->getEventDispatcher();
+        input.dispatchKeyPressed(key);
+        input.dispatchKeyReleased(key);
+        return std::string();
+    };
+}
+
+/// The menu opened (M) for the first time, then closed (Back).
+void FramesOpeningTheMenu(benchmark::State& state)
+{
+    timeFramesAfterEvents(state, {}, {pressKey(KeyCode::M), pressKey(KeyCode::Back)}, 60);
+}
+BENCHMARK(FramesOpeningTheMenu)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// With the first act's totems collected, the change to the second act and back: the title fades
+/// in, the world changes under it and the title fades out.
+void FramesChangingAct(benchmark::State& state)
+{
+    std::vector<std::vector<std::string>> totems;
+    for (int mob = 0; mob < 15; ++mob)
+        totems.push_back({"totem", std::to_string(mob)});
+    timeFramesAfterEvents(state, totems, {devCommand({"act", "1"}), devCommand({"act", "0"})}, 240);
+}
+BENCHMARK(FramesChangingAct)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The first spawn of each monster kind of an act (argument 0 or 1) in its first world, one kind
+/// every half second in sight of the hero; worst_event is the kind's index within its act.
+void FramesAtFirstSpawnOfEachKind(benchmark::State& state)
+{
+    const bool secondAct = state.range(0) != 0;
+    const int firstMob = secondAct ? 15 : 0;
+    const std::string x = secondAct ? "660" : "600";
+    const int y = secondAct ? 368 : 528;
+    std::vector<std::vector<std::string>> arrival;
+    if (secondAct)
+        arrival.push_back({"teleport", "4", "400", std::to_string(y)});
+    std::vector<GameEvent> spawns;
+    for (int mob = firstMob; mob < firstMob + 15; ++mob)
+        spawns.push_back(devCommand(
+            {"spawn", std::to_string(mob), x, std::to_string(y - 120 + (mob - firstMob) % 8 * 32)}));
+    timeFramesAfterEvents(state, arrival, spawns, 30);
+}
+BENCHMARK(FramesAtFirstSpawnOfEachKind)
+    ->ArgName("act")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 /// A map chunk: opaque ground with a deterministic pattern.
 RefPtr<Texture2D> makeChunk(uint8_t hue)

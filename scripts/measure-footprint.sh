@@ -5,7 +5,8 @@
 #     is running), median of RUNS runs;
 #   - peak resident memory of a headless stress run, not drawn and drawn;
 #   - peak resident memory in a window under a virtual X server, at rest and in the stress run;
-#   - the worst frame gap per event in a window (logo to game, a world change, the menu opening);
+#   - the worst frame gap per event in a window (scripts/measure-frame-gaps.sh: logo to game, the
+#     menu, each kind's first spawn, each world and act change);
 #   - the window at rest (scripts/measure-window-rest.sh).
 # Usage: scripts/measure-footprint.sh [GAME_BINARY] [STRESS_SECONDS]
 # Reports only; exits non-zero only when a run itself fails.
@@ -65,16 +66,9 @@ if command -v xvfb-run > /dev/null; then
   echo "peak resident memory, windowed at rest ${window_seconds} s (virtual X server): $((rest_kib / 1024)) MiB (budget 128 MiB)"
   window_kib="$(window_peak --stress "$window_seconds")"
   echo "peak resident memory, windowed stress ${window_seconds} s (virtual X server): $((window_kib / 1024)) MiB (budget 128 MiB)"
-  # Frame gaps: the logo hands over to the game, a teleport changes the world, the menu opens.
-  printf 'at 4 teleport 3 528 528\nat 7 key down m\nat 7.1 key up m\nat 10 quit\n' > "$work/gaps.script"
-  window_peak --dev --log-frame-gaps --script "$work/gaps.script" --seed 1 > /dev/null
-  gaps() { grep -o "frame gap: .* ms at .*" "$work/err" | grep -E "$1" | awk '{ print $3 }' | sort -n | tail -1 || true; }
-  for event in "logo to game:logo|cross-fade" "world change:world [0-9]+ -> game world [0-9]+$" "menu open:[0-9] -> game world [0-9]+, menu$"; do
-    worst="$(gaps "${event#*:}")"
-    echo "worst frame gap, windowed, ${event%%:*}: ${worst:-none over 25} ms (budget 25 ms)"
-  done
 else
   echo "windowed: skipped (no xvfb-run)"
 fi
 
+"$(dirname "$0")/measure-frame-gaps.sh" "$game"
 "$(dirname "$0")/measure-window-rest.sh" "$game"

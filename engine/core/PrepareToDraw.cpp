@@ -32,10 +32,10 @@ class PreparingRenderer : public Renderer {
 
 } // namespace
 
-bool prepareToDraw(Node& tree, Renderer& renderer, int maxTextures)
+bool prepareToDraw(Node& tree, Renderer& renderer, int maxTextures, const AffineTransform& parentTransform)
 {
     PreparingRenderer preparing(renderer, maxTextures);
-    tree.visit(preparing, AffineTransform::identity(), 255);
+    tree.visit(preparing, parentTransform, 255);
     return preparing.isDone();
 }
 

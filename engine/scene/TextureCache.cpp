@@ -102,6 +102,15 @@ void TextureCache::preloadImages(const std::vector<std::string>& paths)
             m_preloader.request(FileUtils::fullPathFor(path));
 }
 
+void TextureCache::preloadPutOffImages()
+{
+    if (!m_preloading)
+        return;
+    for (const auto& [path, texture] : m_textures)
+        if (!texture->hasPixels())
+            m_preloader.request(FileUtils::fullPathFor(path));
+}
+
 Texture2D* TextureCache::getTextureForKey(const std::string& path) const
 {
     auto it = m_textures.find(path);

@@ -28,6 +28,9 @@ public:
     Texture2D* addSheet(const std::string& path, const Size& frameSize, int columns, int rows);
     /// Starts decoding the images not loaded yet in the background, for their first draw.
     void preloadImages(const std::vector<std::string>& paths);
+    /// Starts decoding in the background every image already asked for whose pixels are still
+    /// put off, so that the first draw of a scene just built finds them decoded.
+    void preloadPutOffImages();
     /// Off for runs that draw nothing: their pictures are never decoded, so decoding ahead is waste.
     void setPreloading(bool enabled) { m_preloading = enabled; }
     /// Returns once every preloaded image is decoded.

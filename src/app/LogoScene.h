@@ -1,6 +1,10 @@
 #pragma once
+#include <cstddef>
+
 #include "engine/base/Ref.h"
 #include "engine/scene/Layer.h"
+
+class HelloWorld;
 
 namespace eng {
 class Scene;
@@ -14,9 +18,16 @@ class LogoScene : public eng::Layer {
     bool init() override;
 
   private:
-    /// Gets a few more of the game scene's textures ready to draw; stops once all are.
+    /// Builds the game scene's next stage; stops once it is built.
+    void buildGameFrame();
+    /// Gets one more of the built game scene's map chunks or textures ready to draw; stops once
+    /// all are.
     void prepareGameFrame();
 
-    /// The game scene, from when it is built until the cross-fade takes it.
+    /// The game scene, from when it is started until the cross-fade takes it.
     eng::RefPtr<eng::Scene> m_game;
+    /// Its layer, which the scene keeps; null if it could not be made.
+    HelloWorld* m_gameLayer = nullptr;
+    /// How many of its map chunks have been made ready to draw on their own.
+    size_t m_preparedChunks = 0;
 };

@@ -1,6 +1,7 @@
 #include "scene/HelloWorld.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/AppConstants.h"
 #include "app/HostEntryPoints.h"
@@ -34,24 +35,50 @@ const eng::Vec2 PET_START(240.f, 208.f);
 
 } // namespace
 
-eng::Scene* HelloWorld::createScene()
+eng::Scene* HelloWorld::createScene(Building building)
 {
     eng::Scene* scene = eng::Scene::create();
-    if (HelloWorld* layer = HelloWorld::create())
+    if (HelloWorld* layer = HelloWorld::create(building))
         scene->addChild(layer, 0, LAYER_TAG);
     return scene;
 }
 
-HelloWorld* HelloWorld::create() { return eng::createRef<HelloWorld>(); }
+HelloWorld* HelloWorld::create(Building building)
+{
+    return eng::createRef<HelloWorld>(building);
+}
 
-bool HelloWorld::init()
+bool HelloWorld::init(Building building)
 {
     if (!eng::LayerColor::initWithColor(eng::Color4B{255, 255, 255, 255}))
         return false;
     m_winSize = eng::Director::getInstance()->getWinSize();
+    if (building == Building::AtOnce)
+        while (!buildNextStage())
+            continue;
+    return true;
+}
+
+bool HelloWorld::buildNextStage()
+{
+    static constexpr void (HelloWorld::*STAGES[])() = {
+        &HelloWorld::initWorldAndCatalogs, &HelloWorld::initHeroAndMap, &HelloWorld::initFrontUI,
+        &HelloWorld::initDisplaysAndMenus, &HelloWorld::initSchedulesAndNotices};
+    static_assert(std::size(STAGES) == BUILD_STAGE_COUNT);
+    if (!isBuilt())
+        (this->*STAGES[m_builtStages++])();
+    return isBuilt();
+}
+
+void HelloWorld::initWorldAndCatalogs()
+{
     seedGameRandomForNewScene();
     initWorldNode();
     initGameDatas();
+}
+
+void HelloWorld::initHeroAndMap()
+{
     initUserUnitSprites();
     loadUserDatas();
     preloadSkinsOfWorld();
@@ -59,17 +86,23 @@ bool HelloWorld::init()
     preloadPlaySounds();
     initTmx();
     initDirectionOfJoystickSprite();
-    initFrontUI();
+}
+
+void HelloWorld::initDisplaysAndMenus()
+{
     m_worldNameDisplay.init(this);
     m_pickupNameDisplay.init(this);
     initMenuManager();
+}
+
+void HelloWorld::initSchedulesAndNotices()
+{
     startScheduleToUpdate();
     startScheduleToRegenMob();
     m_mapManager.displayNowWorldName();
     m_damageDisplay.init(this);
     CPopupManager::showPendingStoreNotice();
     m_helpPanel.init(this);
-    return true;
 }
 
 void HelloWorld::initWorldNode()
@@ -116,9 +149,11 @@ void HelloWorld::initUserUnitSprites()
 
 void HelloWorld::preloadPlayImages()
 {
-    // Effects, warps and item icons are few and small (about 6 MiB of pixels in all) and any
-    // world shows them, on the frame a blow lands, a warp opens or a drop falls.
+    // Effects, warps, item icons and the act titles are few and small (about 8 MiB of pixels in
+    // all) and any world shows them, on the frame a blow lands, a warp opens, a drop falls or a
+    // change of act begins.
     std::vector<std::string> images = {CWarpObjects::WARP_SHEET, CWarpObjects::ACT_WARP_SHEET};
+    images.insert(images.end(), ACT_TITLES.begin(), ACT_TITLES.end());
     for (int id = 0; id < NoEffect; ++id)
         if (const TEffectData* effect = CEffectDataManager::getEffectData(EffectID(id)); effect && !effect->image.empty())
             images.push_back(effect->image);
@@ -146,15 +181,18 @@ void HelloWorld::preloadPlaySounds()
 
 void HelloWorld::preloadSkinsOfWorld()
 {
-    const TWorldData* world = CTmxManager::getWorldData(m_mapManager.getNowWorldID());
-    if (!world)
-        return;
+    if (const TWorldData* world = CTmxManager::getWorldData(m_mapManager.getNowWorldID()))
+        preloadSkinsOfAct(world->act);
+}
+
+void HelloWorld::preloadSkinsOfAct(int act)
+{
     // A world spawns the kinds of its own act; all of them, not only its spawn groups', keeps
     // this independent of which chunks have been read, at about 3 MiB of pixels per kind. The
     // summoned kind comes to any world with a summoner, the hero's totem included.
     std::vector<std::string> sheets;
     for (const TMobData& mob : CMobDataManager::getMobDatas())
-        if ((mob.episode == world->act || mob.mobID == SUMMONED_MOB) && mob.skin)
+        if ((mob.episode == act || mob.mobID == SUMMONED_MOB) && mob.skin)
             sheets.insert(sheets.end(), mob.skin->pngFileNames.begin(), mob.skin->pngFileNames.end());
     eng::TextureCache::getInstance().preloadImages(sheets);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <optional>
 #include <string>
 #include <vector>
@@ -36,12 +37,22 @@ class RatioBarSprite;
 class HelloWorld : public ICallToScene {
 public:
     static constexpr int LAYER_TAG = 10101;
+    /// The title shown over a change to each act, by act.
+    static constexpr std::array<const char*, 2> ACT_TITLES = {"Images/act1_title.png", "Images/act2_title.png"};
     /// The kind that every summon is, the hero's and the monsters'.
     static constexpr MobID SUMMONED_MOB = static_cast<MobID>(27);
 
-    static eng::Scene* createScene();
-    static HelloWorld* create();
-    bool init() override;
+    /// Whether create builds the whole scene, or only starts it for buildNextStage to finish.
+    enum class Building { AtOnce, InStages };
+
+    static eng::Scene* createScene(Building building = Building::AtOnce);
+    static HelloWorld* create(Building building = Building::AtOnce);
+    bool init() override { return init(Building::AtOnce); }
+    bool init(Building building);
+    /// Runs the next stage of building the scene, each short enough to share a frame with the
+    /// logo's drawing; true once the scene is built (and at once for a scene built at once).
+    bool buildNextStage();
+    [[nodiscard]] bool isBuilt() const { return m_builtStages == BUILD_STAGE_COUNT; }
     void onEnter() override;
     /// Once the scene is in: the music starts, and a new game of a player's own run opens the help.
     void onEnterTransitionDidFinish() override;
@@ -191,7 +202,13 @@ public:
     void changeAct(int act) override;
     bool isAllCollectMonsterTotem() override;
 
-private:
+  private:
+    /// Building, in stages: the world node and the catalogs; the hero, his data and the map
+    /// around him; the HUD; the displays and the menus; the schedules and the first notices.
+    void initWorldAndCatalogs();
+    void initHeroAndMap();
+    void initDisplaysAndMenus();
+    void initSchedulesAndNotices();
     void initWorldNode();
     void initGameDatas();
     void initUserUnitSprites();
@@ -200,6 +217,8 @@ private:
     /// Starts decoding the sheets of every monster kind of the current world's act in the
     /// background, so no play frame waits for a newcomer's pictures.
     void preloadSkinsOfWorld();
+    /// preloadSkinsOfWorld for the worlds of `act`.
+    void preloadSkinsOfAct(int act);
     /// Starts decoding every effect's sheet and item's icon in the background.
     void preloadPlayImages();
     /// Decodes every sound the play makes (skins', effects', buttons', pick-ups'), so that no
@@ -248,6 +267,8 @@ private:
     void initActTitle();
 
     eng::Size m_winSize;
+    static constexpr size_t BUILD_STAGE_COUNT = 5;
+    size_t m_builtStages = 0;
     UnitSprite* m_userUnit = nullptr;
     UnitSprite* m_pet1Unit = nullptr;
     UnitSprite* m_pet2Unit = nullptr;

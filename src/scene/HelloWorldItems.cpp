@@ -104,11 +104,14 @@ void HelloWorld::changeAct(int act)
     }
     if (m_userUnit)
         m_userUnit->setNextCommandData(TCommandData(Hold, 0));
+    // The new act's kinds are decoded while its title fades in, ready for the monsters met on
+    // arrival.
+    preloadSkinsOfAct(act);
     initActTitle();
     if (!m_actTitle)
         return;
     m_actTitle->setOpacity(0);
-    m_actTitle->setTexture(act == 0 ? "Images/act1_title.png" : act == 1 ? "Images/act2_title.png" : "Images/logo.png");
+    m_actTitle->setTexture(act >= 0 && act < int(ACT_TITLES.size()) ? ACT_TITLES[size_t(act)] : "Images/logo.png");
     m_inputBlocker->setVisible(true);
     m_actTitle->runAction(eng::Sequence::create(
         eng::FadeIn::create(0.4f), eng::CallFunc::create([this, act] { m_mapManager.changeAct(act); }),

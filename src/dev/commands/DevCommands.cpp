@@ -206,6 +206,16 @@ std::string equipTotem(HelloWorld& game, const DevCall& call)
     return "";
 }
 
+/// As the act warp's dialog does once its choice is made: refused while totems are missing.
+std::string changeAct(HelloWorld& game, const DevCall& call)
+{
+    const std::vector<MobID> missing = game.getRequireMonstersToChangeAct(call.integer(0));
+    if (!missing.empty())
+        return std::to_string(missing.size()) + " totems of the act before are not collected";
+    game.changeAct(call.integer(0));
+    return "";
+}
+
 std::string save(HelloWorld& game, const DevCall& /*call*/)
 {
     return game.getUserDataManager()->save() ? "" : "the store refused the commit; the last complete save stays";
@@ -238,7 +248,11 @@ const std::vector<DevCommand>& devCommands()
         {"give", "give ITEMID [VAR]", {{ITEM}, {ITEM, {Kind::Integer, 1, INT_MAX, {}}}}, give},
         {"gold", "gold N", {{{Kind::Integer, 0, INT_MAX, {}}}}, gold},
         {"totem", "totem MOBID [LV]", {{MOB}, {MOB, {Kind::Integer, 1, 30, {}}}}, totem},
-        {"equiptotem", "equiptotem SLOT MOBID", {{{Kind::Integer, 0, NoMonsterSlot - 1, {}}, MOB}}, equipTotem},
+        {"equiptotem",
+         "equiptotem SLOT MOBID",
+         {{{Kind::Integer, 0, NoMonsterSlot - 1, {}}, MOB}},
+         equipTotem},
+        {"act", "act 0|1", {{{Kind::Integer, 0, 1, {}}}}, changeAct},
         {"save", "save", {{}}, save},
     };
     return commands;

@@ -118,4 +118,16 @@ TEST_F(DevCommands, EveryCommandEitherWorksOrSaysWhyNot)
         << "a run re-checks what it is given and never throws";
 }
 
+TEST_F(DevCommands, ActChangesOnlyOnceTheFirstActsTotemsAreCollected)
+{
+    EXPECT_EQ(run({"act", "1"}), "15 totems of the act before are not collected");
+    step(60);
+    EXPECT_EQ(m_game->getNowWorldID(), WorldPrairie) << "a refused change leaves the hero where he was";
+    for (int mob = 0; mob < 15; ++mob)
+        ASSERT_EQ(run({"totem", std::to_string(mob)}), "");
+    EXPECT_EQ(run({"act", "1"}), "");
+    step(60); // the act's title fades in before the world changes
+    EXPECT_EQ(m_game->getNowWorldID(), WorldForest);
+}
+
 } // namespace

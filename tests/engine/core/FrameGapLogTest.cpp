@@ -18,8 +18,8 @@ TEST(FrameGapLog, LogsOnlyLateFramesNamingWhatWasGoingOnAroundThem)
     log.onFrameShown(10.130); // on time
     log.onFrameShown(10.170); // late, same activity
     ASSERT_EQ(capture.lines().size(), 2u);
-    EXPECT_EQ(capture.lines()[0].second, "frame gap: 94.0 ms at logo -> cross-fade");
-    EXPECT_EQ(capture.lines()[1].second, "frame gap: 40.0 ms at cross-fade");
+    EXPECT_EQ(capture.lines()[0].second, "frame gap: 94.0 ms at logo -> cross-fade, 0.11 s in");
+    EXPECT_EQ(capture.lines()[1].second, "frame gap: 40.0 ms at cross-fade, 0.17 s in");
 }
 
 } // namespace

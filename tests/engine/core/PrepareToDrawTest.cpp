@@ -6,8 +6,11 @@
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/backend/sdl/SdlRenderer.h"
 #include "engine/base/Ref.h"
+#include "engine/platform/FileUtils.h"
 #include "engine/scene/Sprite.h"
 #include "engine/scene/Texture2D.h"
+#include "engine/scene/TextureCache.h"
+#include "engine/tmx/TmxMapNode.h"
 
 using namespace eng;
 
@@ -42,6 +45,33 @@ TEST(PrepareToDraw, PreparesWhatADrawShowsAFewAtATimeSoTheFirstDrawUploadsNothin
     renderer.endFrame();
     EXPECT_EQ(renderer.getUploadCount(), 3u);
     AutoreleasePool::getInstance().drain();
+}
+
+TEST(PrepareToDraw, AMapPreparedThroughItsParentsTransformIsReadyForTheViewTheyGiveIt)
+{
+    const std::string previousRoot = FileUtils::getAssetRoot();
+    FileUtils::setAssetRoot(TB_TEST_ASSETS);
+    auto target = OffscreenTarget::create();
+    ASSERT_TRUE(target);
+    SdlRenderer& renderer = target->getRenderer();
+    RefPtr<Node> world(Node::create());
+    world->setPosition(-500.f, -400.f); // the view falls inside the chunk, away from its origin
+    TmxMapNode* chunk = TmxMapNode::create("TileMaps/epi1_town_000000.tmx");
+    ASSERT_NE(chunk, nullptr);
+    world->addChild(chunk);
+
+    EXPECT_TRUE(prepareToDraw(*chunk, renderer, 100, world->getNodeToWorldTransform()));
+    const unsigned uploads = renderer.getUploadCount();
+    EXPECT_GT(uploads, 0u);
+    renderer.beginFrame();
+    world->visit(renderer, AffineTransform::identity(), 255);
+    renderer.endFrame();
+    EXPECT_EQ(renderer.getUploadCount(), uploads) << "the pieces in view were composed and uploaded ahead";
+
+    world = nullptr;
+    TextureCache::getInstance().removeAllTextures();
+    AutoreleasePool::getInstance().drain();
+    FileUtils::setAssetRoot(previousRoot);
 }
 
 } // namespace

@@ -91,6 +91,23 @@ TEST_F(TextureCachePreloadTest, LoadedOrClearedImagesAreNotDecodedAgain)
     EXPECT_EQ(cache.getPreloadingCount(), 0u);
 }
 
+TEST_F(TextureCachePreloadTest, ImagesAskedForAreDecodedAheadOnlyWhileTheirPixelsArePutOff)
+{
+    TextureCache& cache = TextureCache::getInstance();
+    Texture2D* drawn = cache.addImage(SHEETS[0]);
+    ASSERT_NE(drawn, nullptr);
+    ASSERT_NE(drawn->getSurface(), nullptr);
+    Texture2D* putOff = cache.addImage(SHEETS[1]);
+    ASSERT_NE(putOff, nullptr);
+    cache.preloadPutOffImages();
+    EXPECT_EQ(cache.getPreloadingCount(), 1u) << "only the picture not decoded yet is queued";
+    cache.waitForPreloads();
+    RefPtr<Texture2D> direct(Texture2D::createWithFile(SHEETS[1]));
+    ASSERT_NE(direct.get(), nullptr);
+    EXPECT_TRUE(samePixels(putOff->getSurface(), direct->getSurface()));
+    EXPECT_EQ(cache.getPreloadingCount(), 0u) << "the first draw took the decoded pixels";
+}
+
 TEST(ImagePreloaderTest, ARequestTakenTwiceIsHandedOutOnce)
 {
     ImagePreloader preloader(1);
