@@ -1,16 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "app/AppDelegate.h"
 #include "app/HostEntryPoints.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/platform/HostBridge.h"
 #include "engine/scene/Scene.h"
 #include "scene/HelloWorld.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -22,12 +23,11 @@ protected:
         eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
         connectToHost();
         eng::HostBridge::getInstance().clearCalls();
-        eng::Log::setSink(
-            [this](eng::LogLevel level, const std::string& line) { m_log.emplace_back(level, line); });
+        m_log.emplace();
     }
     void TearDown() override
     {
-        eng::Log::setSink({});
+        m_log.reset();
         eng::HostBridge::getInstance().registerStaticMethod(HOST_ACTIVITY_CLASS, "ShowAdmobCalledByNative", {});
         eng::Director::reset();
     }
@@ -57,14 +57,14 @@ protected:
     std::vector<std::string> runningLayerLines() const
     {
         std::vector<std::string> lines;
-        for (const auto& [level, line] : m_log)
+        for (const std::string& line : m_log->texts())
             if (line.rfind("getRunningLayer", 0) == 0)
                 lines.push_back(line);
         return lines;
     }
 
     AppDelegate m_application;
-    std::vector<std::pair<eng::LogLevel, std::string>> m_log;
+    std::optional<LogCapture> m_log;
 };
 
 TEST_F(HostEntryPointsTest, TheMusicStartsWithTheGameSceneNotUnderTheLogo)
