@@ -14,7 +14,7 @@
 #include "app/PlaythroughInput.h"
 #include "app/PlaythroughMenuTask.h"
 #include "app/RoutePlanner.h"
-#include "playerdata/TsdMonsterData.h"
+#include "playerdata/TsdMonsterEquipData.h"
 
 class HelloWorld;
 class UnitSprite;

@@ -4,12 +4,12 @@
 #include <vector>
 
 #include "catalogs/TItemData.h"
+#include "catalogs/TsdItemData.h"
 #include "core/TStat.h"
 #include "menus/DetailsType.h"
 #include "playerdata/TGetItemInfo.h"
 #include "playerdata/TGetMonsterInfo.h"
-#include "playerdata/TsdItemData.h"
-#include "playerdata/TsdMonsterData.h"
+#include "playerdata/TsdMonsterEquipData.h"
 
 class ICallToScene;
 class LabelWithBackLayer;

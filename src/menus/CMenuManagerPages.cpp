@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/AppConstants.h"
+#include "core/AppConstants.h"
 #include "core/TStat.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"

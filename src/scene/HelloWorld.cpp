@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "app/AppConstants.h"
 #include "app/HostEntryPoints.h"
-#include "core/GameRandom.h"
-#include "core/UnitTags.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
 #include "catalogs/CSkinManager.h"
+#include "core/AppConstants.h"
+#include "core/GameRandom.h"
+#include "core/UnitTags.h"
 #include "effects/CEffectDataManager.h"
 #include "effects/ITickUpdatable.h"
 #include "engine/audio/AudioEngine.h"
