@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-/// Language of every visible text; LanguageNotLoaded until the setting is first read.
-enum Language : int { English = 0, Korean = 1, LanguageNotLoaded = 2 };
+#include "core/TextLanguage.h"
 
 /// The four player settings (volume, language, joystick direction marker, combo counters),
 /// each read lazily from the shared key-value store and written the moment it changes.
+/// The language is held by TextLanguage, in core, so that the stat texts of core can localise too.
 /// Only static members; lives for the whole run. Writes are not flushed here.
 class CSettings {
 public:
@@ -48,8 +48,6 @@ public:
 
 private:
     static int s_volume;
-    static Language s_language;
-    static Language s_runLanguage;
     static bool s_isShowJoystickDirection;
     static bool s_isShowTechString;
     static bool s_isJoystickDirectionUnread;
