@@ -113,12 +113,6 @@ void Node::removeChildByTag(int tag, bool cleanup)
         Log::debug("Node::removeChildByTag: no child with tag " + std::to_string(tag));
 }
 
-void Node::removeAllChildren(bool cleanup)
-{
-    while (!m_children.empty())
-        detachChild(m_children.back(), cleanup);
-}
-
 void Node::detachChild(Node* child, bool cleanup)
 {
     if (child->m_running) {

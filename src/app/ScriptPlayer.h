@@ -27,7 +27,6 @@ class ScriptPlayer {
     /// Applies every event due at `frame` (frames run so far). Returns false once the script
     /// has asked to quit or has nothing left to play.
     bool applyEventsAt(uint64_t frame);
-    [[nodiscard]] bool isFinished() const { return m_finished; }
     /// Logs the first line still waiting, when the run ends with commands that never ran.
     void warnAboutWaitingCommands() const;
 
