@@ -10,7 +10,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -150,14 +149,6 @@ std::vector<Node*> Node::getChildrenInDrawOrder() const
         m_drawOrderStale = false;
     }
     return m_drawOrder;
-}
-
-Scene* Node::getScene() const
-{
-    const Node* root = this;
-    while (root->m_parent)
-        root = root->m_parent;
-    return dynamic_cast<Scene*>(const_cast<Node*>(root));
 }
 
 // --- geometry --------------------------------------------------------------------------------

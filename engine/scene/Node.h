@@ -11,7 +11,6 @@ namespace eng {
 
 class Action;
 class Renderer;
-class Scene;
 
 /// Base of everything in the scene graph.
 /// Children are owned (retained) by their parent. Drawing order: children with negative local
@@ -167,9 +166,6 @@ public:
     /// that reports no current rectangle is not restored when an animation asks for that.
     virtual void setTextureRectForAnimation(const Rect& /*rect*/) {}
     [[nodiscard]] virtual std::optional<Rect> getTextureRectForAnimation() const { return std::nullopt; }
-
-    /// The scene this node belongs to (walks up), or null.
-    [[nodiscard]] Scene* getScene() const;
 
 private:
     void detachChild(Node* child, bool cleanup);
