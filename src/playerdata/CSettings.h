@@ -21,19 +21,13 @@ public:
     static void applyVolumeToAudioEngine();
     static bool isLoadedVolume();
 
-    /// The first call reads the store, whose default follows the device's language; a language
-    /// given for this run wins over both.
+    /// The language, as TextLanguage's get, load, set, setForThisRun, save, isLoaded and Loc.
     static Language getLanguage();
     static void loadLanguage();
-    /// The player's choice: shown from now on and stored, replacing any language given for the run.
     static void setLanguage(Language language);
-    /// The language of this run only (the command line's), shown instead of the stored one and
-    /// never written; LanguageNotLoaded gives the choice back to the store.
     static void setLanguageForThisRun(Language language);
     static void saveLanguage();
     static bool isLoadedLanguage();
-
-    /// The Korean text when the language is Korean, otherwise the English one.
     static std::string Loc(const std::string& en, const std::string& kr);
 
     static bool getIsShowJoystickDirection();
