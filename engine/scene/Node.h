@@ -79,8 +79,6 @@ public:
     /// Degrees, clockwise.
     void setRotation(float degrees);
     [[nodiscard]] float getRotation() const { return m_rotation; }
-    /// Depth hint kept for callers that set one; drawing order does not use it.
-    void setPositionZ(float z) { m_positionZ = z; }
     /// When true, (0,0) of the node space sits at the position and the anchor is only the pivot
     /// of rotation and scale (layers and scenes).
     void setIgnoreAnchorPointForPosition(bool ignore);
@@ -185,7 +183,6 @@ private:
     float m_scaleX = 1.f;
     float m_scaleY = 1.f;
     float m_rotation = 0.f;
-    float m_positionZ = 0.f;
     bool m_ignoreAnchor = false;
 
     bool m_visible = true;

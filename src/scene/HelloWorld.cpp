@@ -190,7 +190,6 @@ void HelloWorld::initDirectionOfJoystickSprite()
         sprite->setPosition(position);
         sprite->setOpacity(150);
         sprite->setVisible(false);
-        sprite->setPositionZ(1.0f);
         m_userUnit->addChild(sprite, 1);
         return sprite;
     };
