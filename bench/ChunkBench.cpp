@@ -10,7 +10,7 @@
 #include <pugixml.hpp>
 
 #include "BenchGame.h"
-#include "app/DevCommands.h"
+#include "dev/commands/DevCommands.h"
 #include "engine/base/Ref.h"
 #include "engine/tmx/TmxMapNode.h"
 #include "units/UnitSprite.h"

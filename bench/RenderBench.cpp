@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "BenchGame.h"
-#include "app/DevCommands.h"
+#include "dev/commands/DevCommands.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
 #include "engine/base/Ref.h"
 #include "engine/input/EventDispatcher.h"

@@ -8,8 +8,8 @@
 #include <memory>
 
 #include "BenchGame.h"
-#include "app/StressDrawTimer.h"
-#include "app/StressRun.h"
+#include "dev/stress/StressDrawTimer.h"
+#include "dev/stress/StressRun.h"
 #include "engine/backend/sdl/OffscreenTarget.h"
 
 namespace {

@@ -7,7 +7,7 @@ set(TB_WEB_NODE OFF CACHE BOOL "A headless build for node, on the host's files, 
 
 set(web_links
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728 -sTOTAL_STACK=1048576
-  -sEXPORTED_RUNTIME_METHODS=[FS,callMain]
+  -sEXPORTED_RUNTIME_METHODS=[FS,callMain,ccall]
   # SDL's audio needs two of emscripten's own functions; named in a file, since their names
   # begin with a $ that no build tool passes on unharmed.
   -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json)

@@ -2,7 +2,7 @@
 // accepts lies within the ranges the game needs; what it refuses it names in a bounded message.
 #include "FuzzCheck.h"
 #include "app/CommandLine.h"
-#include "app/InputScript.h"
+#include "dev/script/InputScript.h"
 
 #include <cmath>
 #include <string>

@@ -2,7 +2,7 @@
 // byte chooses). A script that is accepted must write itself back event for event, and a
 // refused one must say why in a bounded message that names its line.
 #include "FuzzCheck.h"
-#include "app/InputScript.h"
+#include "dev/script/InputScript.h"
 
 #include <string>
 

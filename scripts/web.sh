@@ -56,4 +56,7 @@ cmake --build --preset web -j "$jobs"
 for file in build/web/totembound.wasm build/web/totembound.data build/web/totembound.js; do
     printf '%-28s %9d bytes, %9d brotli\n' "$file" "$(stat -c %s "$file")" "$(brotli -c "$file" | wc -c)"
 done
+# The download budget is a goal the build does not meet yet (the art and music outgrew it): it is
+# reported here rather than failing the build.
+bash scripts/web-budget.sh build/web || echo "web: the page is over its download budget (above)"
 echo "built build/web/index.html; serve it with: bash scripts/web.sh --serve"

@@ -9,8 +9,8 @@
 
 #include "app/CommandLine.h"
 #include "app/GameHost.h"
-#include "app/StressRun.h"
-#include "catalogs/CatalogDump.h"
+#include "dev/dump/CatalogDump.h"
+#include "dev/stress/StressRun.h"
 #include "engine/backend/sdl/RendererChoice.h"
 #include "engine/tmx/TmxJson.h"
 
@@ -30,8 +30,11 @@ int main(int argc, char** argv)
     if (const int probeExit = eng::answerRendererProbeIfAsked(); probeExit >= 0)
         return probeExit;
     // Pictures are decoded on worker threads and freed on the main one: with arenas of their own
-    // the workers would keep the freed megabytes out of the main thread's reach.
+    // the workers would keep the freed megabytes out of the main thread's reach. (The browser's
+    // allocator has a single arena and no such option.)
+#ifdef M_ARENA_MAX
     mallopt(M_ARENA_MAX, 1);
+#endif
     std::string error;
     const auto options = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {

@@ -63,14 +63,15 @@ public:
         }
         return raw("null");
     }
-    /// Writes items separated by commas, each by the given function.
-    template <typename Range, typename Write> JsonWriter& list(const Range& items, Write write)
+    /// Writes items between `separator`s (a comma unless told), each by the given function.
+    template <typename Range, typename Write>
+    JsonWriter& list(const Range& items, Write write, std::string_view separator = ",")
     {
         m_out += '[';
         bool first = true;
         for (const auto& item : items) {
             if (!first)
-                m_out += ',';
+                m_out += separator;
             first = false;
             write(item);
         }

@@ -122,6 +122,7 @@ struct RootDirectory {
     int fd = -1;
     dev_t device = 0;
     ino_t inode = 0;
+    unsigned opening = 0; ///< counts the openings, so a check of an earlier one is told apart
 };
 
 const RootDirectory& rootDirectory()
@@ -132,7 +133,7 @@ const RootDirectory& rootDirectory()
         if (held.fd >= 0)
             ::close(held.fd);
         root = g_assetRoot;
-        held = {};
+        held = RootDirectory{-1, 0, 0, held.opening + 1};
         held.fd = ::open(g_assetRoot.empty() ? "." : g_assetRoot.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         struct stat info {};
         if (held.fd >= 0 && ::fstat(held.fd, &info) == 0) {
@@ -146,6 +147,24 @@ const RootDirectory& rootDirectory()
     return held;
 }
 
+/// Open RootCheckScopes on this thread, and the opening of the root seen in place during them.
+thread_local int t_rootCheckScopes = 0;
+thread_local unsigned t_rootSeenOpening = 0;
+
+/// Whether the root path still names the directory held open.
+bool isRootInPlace(const RootDirectory& root)
+{
+    if (t_rootCheckScopes > 0 && t_rootSeenOpening == root.opening)
+        return true;
+    struct stat named {};
+    if (::stat(g_assetRoot.empty() ? "." : g_assetRoot.c_str(), &named) != 0 || named.st_dev != root.device ||
+        named.st_ino != root.inode)
+        return false;
+    if (t_rootCheckScopes > 0)
+        t_rootSeenOpening = root.opening;
+    return true;
+}
+
 /// Whether the kernel finds `path` (relative to the root) without ever leaving the root, through
 /// ".." or a symlink (RESOLVE_BENEATH), in the directory the root names now. False means only "not
 /// shown so": an absolute symlink that stays inside, a missing file or an old kernel go through
@@ -153,9 +172,7 @@ const RootDirectory& rootDirectory()
 bool isResolvedBeneathRoot(const std::string& path)
 {
     const RootDirectory& root = rootDirectory();
-    struct stat named {};
-    if (root.fd < 0 || ::stat(g_assetRoot.empty() ? "." : g_assetRoot.c_str(), &named) != 0 ||
-        named.st_dev != root.device || named.st_ino != root.inode)
+    if (root.fd < 0 || !isRootInPlace(root))
         return false;
     open_how how{};
     how.flags = O_PATH | O_CLOEXEC;
@@ -183,6 +200,19 @@ std::filesystem::path realLocationOf(const std::string& path, std::error_code& e
 }
 
 } // namespace
+
+#ifdef __EMSCRIPTEN__
+RootCheckScope::RootCheckScope() = default;
+RootCheckScope::~RootCheckScope() = default;
+#else
+RootCheckScope::RootCheckScope() { ++t_rootCheckScopes; }
+
+RootCheckScope::~RootCheckScope()
+{
+    if (--t_rootCheckScopes == 0)
+        t_rootSeenOpening = 0;
+}
+#endif
 
 void setAssetRoot(const std::string& directory)
 {

@@ -68,6 +68,17 @@ void setAssetRoot(const std::string& directory);
 /// ("climbs out of the asset root", ...).
 [[nodiscard]] bool isInsideAssetRoot(const std::string& path, std::string& reason);
 
+/// While one lives on a thread, isInsideAssetRoot there asks only once whether the root path
+/// still names the directory it resolves paths beneath, not at every path: one read of several
+/// files (a map and those it names) takes microseconds, and that question a file-system walk.
+class RootCheckScope {
+  public:
+    RootCheckScope();
+    ~RootCheckScope();
+    RootCheckScope(const RootCheckScope&) = delete;
+    RootCheckScope& operator=(const RootCheckScope&) = delete;
+};
+
 /// Directory part of a path ("a/b/c.tmx" -> "a/b/", "c.tmx" -> "").
 [[nodiscard]] std::string directoryOf(const std::string& path);
 } // namespace FileUtils

@@ -167,6 +167,7 @@ class MapReader {
 
 std::optional<TmxMapData> MapReader::read()
 {
+    const FileUtils::RootCheckScope oneRootCheck;
     if (!m_map.load(m_path, FileUtils::FileKind::Map) || !readMap(m_map.getRoot()))
         return std::nullopt;
     return std::move(m_data);
@@ -493,20 +494,37 @@ bool MapReader::checkGids(TmxDocument& doc, const pugi::xml_node& at, const std:
     // in passes too: ids in [passedFrom, passedTo) need no further look.
     uint32_t passedFrom = 0;
     uint32_t passedTo = 0;
-    for (const uint32_t rawGid : rawGids) {
+    const auto passed = [&](uint32_t rawGid) {
         const uint32_t gid = TmxGid::idOf(rawGid);
-        if (gid == 0 || gid - passedFrom < passedTo - passedFrom)
+        return gid == 0 || gid - passedFrom < passedTo - passedFrom;
+    };
+    // Nearly every block of tiles passes whole once its atlas has; a block is tested without a
+    // branch per tile (the compiler makes one vector test of it), and only a block that does not
+    // pass is walked tile by tile.
+    constexpr size_t Block = 16;
+    for (size_t first = 0; first < rawGids.size(); first += Block) {
+        const size_t end = std::min(first + Block, rawGids.size());
+        unsigned failing = 0;
+        for (size_t i = first; i < end; ++i)
+            failing |= passed(rawGids[i]) ? 0u : 1u;
+        if (failing == 0)
             continue;
-        if (!checkGid(doc, at, context, gid))
-            return false;
-        const TmxTileset* tileset = m_data.getTilesetForGid(gid);
-        passedFrom = gid;
-        passedTo = gid + 1;
-        if (!tileset->isImageCollection()) {
-            const size_t next = size_t(tileset - m_data.tilesets.data()) + 1;
-            const uint64_t nextFirst = next < m_data.tilesets.size() ? m_data.tilesets[next].firstGid : uint64_t(MaxGid) + 1;
-            passedFrom = tileset->firstGid;
-            passedTo = uint32_t(std::min<uint64_t>(uint64_t(tileset->firstGid) + tileset->tileCount, nextFirst));
+        for (size_t i = first; i < end; ++i) {
+            if (passed(rawGids[i]))
+                continue;
+            const uint32_t gid = TmxGid::idOf(rawGids[i]);
+            if (!checkGid(doc, at, context, gid))
+                return false;
+            const TmxTileset* tileset = m_data.getTilesetForGid(gid);
+            passedFrom = gid;
+            passedTo = gid + 1;
+            if (!tileset->isImageCollection()) {
+                const size_t next = size_t(tileset - m_data.tilesets.data()) + 1;
+                const uint64_t nextFirst =
+                    next < m_data.tilesets.size() ? m_data.tilesets[next].firstGid : uint64_t(MaxGid) + 1;
+                passedFrom = tileset->firstGid;
+                passedTo = uint32_t(std::min<uint64_t>(uint64_t(tileset->firstGid) + tileset->tileCount, nextFirst));
+            }
         }
     }
     return true;

@@ -160,11 +160,27 @@ bool decodeCsv(std::string_view text, size_t expectedCount, std::vector<uint32_t
     };
     // Values separated by commas; whitespace and one trailing comma are fine.
     for (skipSpace(); p != end; skipSpace()) {
-        // Most ids of a map are one digit and a comma: taken in one step, without the general path's branches.
-        if (end - p >= 2 && unsigned(*p) - '0' <= 9 && p[1] == ',') {
-            keep(unsigned(*p) - '0');
-            p += 2;
-            continue;
+        // Nearly every id of a map is one to three digits and a comma (a tileset has fewer than a
+        // thousand tiles): taken in one step, without the general path's loop and branches.
+        if (end - p >= 4) {
+            const unsigned first = unsigned(*p) - '0';
+            const unsigned second = unsigned(p[1]) - '0';
+            const unsigned third = unsigned(p[2]) - '0';
+            if (first <= 9 && p[1] == ',') {
+                keep(first);
+                p += 2;
+                continue;
+            }
+            if (first <= 9 && second <= 9 && p[2] == ',') {
+                keep(first * 10 + second);
+                p += 3;
+                continue;
+            }
+            if (first <= 9 && second <= 9 && third <= 9 && p[3] == ',') {
+                keep(first * 100 + second * 10 + third);
+                p += 4;
+                continue;
+            }
         }
         const char* const start = p;
         uint64_t value = 0;

@@ -5,16 +5,17 @@
 #include <iostream>
 
 #include "app/AppDelegate.h"
-#include "app/BotFactory.h"
-#include "app/DevCommands.h"
 #include "app/GamepadTargets.h"
 #include "app/HostEntryPoints.h"
-#include "app/InputRecorder.h"
-#include "app/InputScript.h"
-#include "app/ScriptPlayer.h"
-#include "app/StateDump.h"
-#include "app/StressRun.h"
 #include "core/GameRandom.h"
+#include "dev/StepDrivers.h"
+#include "dev/bots/BotFactory.h"
+#include "dev/commands/DevCommands.h"
+#include "dev/dump/StateDump.h"
+#include "dev/script/InputRecorder.h"
+#include "dev/script/InputScript.h"
+#include "dev/script/ScriptPlayer.h"
+#include "dev/stress/StressRun.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/backend/headless/HeadlessRenderer.h"
 #include "engine/backend/sdl/KeyBindings.h"
@@ -35,6 +36,7 @@
 #include "engine/store/MemoryKeyValueStore.h"
 #ifdef __EMSCRIPTEN__
 #include "engine/platform/web/BrowserStorage.h"
+#include "engine/platform/web/PageCommands.h"
 #endif
 #include "engine/store/SqliteKeyValueStore.h"
 #include "menus/CPopupManager.h"
@@ -151,42 +153,52 @@ void openSaveStore(const CommandLineOptions& options)
         CPopupManager::noteSaveFileKeptAside(report.keptAsidePath);
 }
 
-/// The bot --bot asks for, in `bot`; false (logged) when it cannot be made. Without --bot, none.
-bool makeBotIfAsked(const CommandLineOptions& options, std::unique_ptr<BotPlayer>& bot)
+/// The player of --script's timed inputs; null (logged) when the file cannot be read or parsed.
+std::unique_ptr<ScriptPlayer> loadScriptPlayer(const CommandLineOptions& options)
 {
-    if (!options.bot)
-        return true;
-    std::string error;
-    bot = makeBot(options, error);
-    if (!bot)
-        eng::Log::error(error);
-    return bot != nullptr;
-}
-
-/// The timed inputs of --script, in `events`; false (logged) when the file cannot be read or
-/// parsed. Without --script, none.
-bool loadScriptIfAsked(const CommandLineOptions& options, std::vector<ScriptEvent>& events)
-{
-    if (options.scriptFile.empty())
-        return true;
     std::string error;
     const auto text = eng::FileUtils::readFile(std::filesystem::absolute(options.scriptFile).string(),
                                                eng::FileUtils::FileKind::Script, error);
-    const auto parsed = text ? parseInputScript(*text, options.dev, error) : std::nullopt;
-    if (!parsed) {
+    auto events = text ? parseInputScript(*text, options.dev, error) : std::nullopt;
+    if (!events) {
         eng::Log::error("script " + quoteForMessage(options.scriptFile) + ": " + error);
-        return false;
+        return nullptr;
     }
-    events = *parsed;
+    return std::make_unique<ScriptPlayer>(
+        std::move(*events), options.scriptFile,
+        [](const std::vector<std::string>& words) { return runDevCommand(getRunningLayer(), words); },
+        [] { return getRunningLayer() != nullptr; });
+}
+
+/// The drivers the command line asks for, in the order they play each frame: the script's
+/// inputs, then the bot's. False (logged) when the script cannot be read or parsed.
+bool addAskedDrivers(const CommandLineOptions& options, StepDrivers& drivers)
+{
+    if (!options.scriptFile.empty()) {
+        std::unique_ptr<ScriptPlayer> player = loadScriptPlayer(options);
+        if (!player)
+            return false;
+        drivers.add(std::move(player));
+    }
+    if (options.bot)
+        drivers.add(makeBot(options));
     return true;
 }
 
-ScriptPlayer makeScriptPlayer(const CommandLineOptions& options, std::vector<ScriptEvent> events)
+/// The frames a headless run may take: --seconds, else the script's own end, else until the
+/// screenshot, else the playthrough's own end, else two seconds.
+uint64_t headlessFrameLimit(const CommandLineOptions& options)
 {
-    return ScriptPlayer(
-        std::move(events), options.scriptFile,
-        [](const std::vector<std::string>& words) { return runDevCommand(getRunningLayer(), words); },
-        [] { return getRunningLayer() != nullptr; });
+    if (options.seconds > 0)
+        return frameForSeconds(options.seconds);
+    if (!options.scriptFile.empty())
+        return UINT64_MAX;
+    if (!options.screenshotFile.empty())
+        return std::max<uint64_t>(frameForSeconds(options.screenshotAt), 1);
+    // A playthrough ends itself: in act 2, or at its own bound of game time.
+    if (options.bot && options.botMode == "playthrough")
+        return UINT64_MAX;
+    return frameForSeconds(DEFAULT_HEADLESS_SECONDS);
 }
 
 /// Writes --dump-state's file as the run ends; false (logged) when it cannot. Without it, true.
@@ -212,6 +224,20 @@ std::string describeActivity()
     return "game world " + std::to_string(game->getNowWorldID()) + (game->isShowMenu() ? ", menu" : "");
 }
 
+#ifdef __EMSCRIPTEN__
+/// A developer command the page sends (the browser tests do), read as a script's line is.
+std::string runPageCommand(const std::string& line)
+{
+    std::string error;
+    const auto events = parseInputScript("at 0 " + line, true, error);
+    if (!events)
+        return error;
+    if (events->size() != 1 || events->front().kind != ScriptEvent::Kind::Dev)
+        return "not a developer command: " + quoteForMessage(line);
+    return runDevCommand(getRunningLayer(), events->front().words);
+}
+#endif
+
 } // namespace
 
 bool prepareGameHost(const CommandLineOptions& options, const std::string& executablePath, std::string& error)
@@ -235,11 +261,8 @@ bool prepareGameHost(const CommandLineOptions& options, const std::string& execu
 
 int runHeadless(const CommandLineOptions& options)
 {
-    std::vector<ScriptEvent> events;
-    if (!loadScriptIfAsked(options, events))
-        return 2;
-    std::unique_ptr<BotPlayer> bot;
-    if (!makeBotIfAsked(options, bot))
+    StepDrivers drivers(headlessFrameLimit(options));
+    if (!addAskedDrivers(options, drivers))
         return 2;
 
     AppDelegate application;
@@ -259,33 +282,15 @@ int runHeadless(const CommandLineOptions& options)
     const uint64_t screenshotFrame = frameForSeconds(options.screenshotAt);
     bool screenshotTaken = false;
 
-    const bool scripted = !options.scriptFile.empty();
-    const double seconds = options.seconds > 0 ? options.seconds : DEFAULT_HEADLESS_SECONDS;
-    // A playthrough ends itself: in act 2, or at its own bound of game time.
-    const bool playsThrough = bot && options.botMode == "playthrough";
-    uint64_t frameLimit = (scripted || playsThrough) && options.seconds <= 0 ? UINT64_MAX : frameForSeconds(seconds);
-    if (!options.screenshotFile.empty() && options.seconds <= 0 && !scripted)
-        frameLimit = std::max<uint64_t>(frameForSeconds(options.screenshotAt), 1);
-    ScriptPlayer player = makeScriptPlayer(options, std::move(events));
-    while (!director->isEnded() && director->getTotalFrames() < frameLimit) {
-        if (scripted && !player.applyEventsAt(director->getTotalFrames()))
-            break;
-        if (bot && !bot->playFrame(director->getTotalFrames()))
-            break;
+    while (!director->isEnded() && drivers.beforeStep(director->getTotalFrames())) {
         director->step();
-        if (bot)
-            bot->afterStep(director->getTotalFrames());
         if (offscreen && !screenshotTaken && director->getTotalFrames() >= screenshotFrame)
             screenshotTaken = offscreen->savePng(options.screenshotFile);
     }
-    player.warnAboutWaitingCommands();
 
     bool ok = !offscreen || screenshotTaken;
     ok = dumpStateIfAsked(options) && ok;
-    if (bot) {
-        std::cout << bot->summary();
-        ok = bot->succeeded() && ok;
-    }
+    ok = drivers.finish(director->getTotalFrames(), std::cout) && ok;
     ok = flushSaveStore() && ok;
     // Tear the scenes down before exit so nothing is left waiting in the autorelease pool.
     eng::Director::reset();
@@ -299,8 +304,8 @@ int runWindowed(const CommandLineOptions& options)
         eng::Log::error("record: cannot write " + quoteForMessage(options.recordFile) + ": " + reason);
         return 2;
     }
-    std::vector<ScriptEvent> events;
-    if (!loadScriptIfAsked(options, events))
+    StepDrivers drivers(options.seconds > 0 ? frameForSeconds(options.seconds) : UINT64_MAX);
+    if (!addAskedDrivers(options, drivers))
         return 2;
     // A player's run keeps its log for the bug report; headless runs are tests and tools.
     if (const std::string stateDirectory = eng::SavePaths::stateDirectory(); !stateDirectory.empty()) {
@@ -323,9 +328,6 @@ int runWindowed(const CommandLineOptions& options)
     const std::string iconInTheme = "icons/hicolor/64x64/apps/totembound.png";
     window->setIconFromFirst({eng::FileUtils::getAssetRoot() + "/" + iconInTheme,
                               eng::FileUtils::getAssetRoot() + "/../" + iconInTheme});
-    std::unique_ptr<BotPlayer> bot;
-    if (!makeBotIfAsked(options, bot))
-        return 2;
     std::unique_ptr<eng::SdlAudioEngine> audioEngine = eng::SdlAudioEngine::create();
     eng::SdlAudioEngine* audio = audioEngine.get();
     eng::AudioEngine::setShared(std::move(audioEngine));
@@ -336,8 +338,8 @@ int runWindowed(const CommandLineOptions& options)
         return 1;
     eng::Director* director = eng::Director::getInstance();
     director->setRenderer(&window->getRenderer());
-    const std::unique_ptr<StressScenario> stress =
-        options.stressSeconds > 0 ? attachStressToWindow(options.stressSeconds, options.seed) : nullptr;
+    if (options.stressSeconds > 0)
+        drivers.add(makeWindowedStress(options.stressSeconds, options.seed));
     std::unique_ptr<InputRecorder> recorder;
     if (!options.recordFile.empty())
         recorder = std::make_unique<InputRecorder>();
@@ -345,6 +347,10 @@ int runWindowed(const CommandLineOptions& options)
     eng::SdlHost host(*window, *director);
     host.screenshotDirectory = eng::SavePaths::dataDirectory(options.dataDir);
     host.getGamepads().hooks = gamepadHooksForGame();
+#ifdef __EMSCRIPTEN__
+    if (options.dev)
+        eng::PageCommands::setHandler(runPageCommand);
+#endif
     if (const std::string bindingsFile = eng::SavePaths::keyBindingsFile(); !bindingsFile.empty())
         host.getInput().setKeyBindings(eng::KeyBindings::load(bindingsFile));
     host.onHostPause = [&application, audio] {
@@ -363,33 +369,19 @@ int runWindowed(const CommandLineOptions& options)
     eng::FrameGapLog frameGaps(1.5 * eng::kStepSeconds, describeActivity);
     if (options.logFrameGaps)
         host.onFrameShown = [&frameGaps](double seconds) { frameGaps.onFrameShown(seconds); };
-    uint64_t checkedFrame = 0;
-    const bool scripted = !options.scriptFile.empty();
-    ScriptPlayer player = makeScriptPlayer(options, std::move(events));
-    if (bot || scripted) {
-        // Before each step, as headless: the bot's checks of the last step, then the script's
-        // inputs and the bot's. The script's end or --seconds ends the run.
-        const uint64_t frameLimit = options.seconds > 0 ? frameForSeconds(options.seconds) : UINT64_MAX;
+    if (!drivers.isEmpty()) {
+        // The drivers play on while the world is paused (a menu open); a driver's end or
+        // --seconds ends the run.
         host.keepsSteppingWhilePaused = true;
-        host.onBeforeStep = [&bot, &checkedFrame, &player, scripted, director, frameLimit] {
-            const uint64_t frame = director->getTotalFrames();
-            if (bot && frame > checkedFrame)
-                bot->afterStep(checkedFrame = frame);
-            if (frame >= frameLimit || (scripted && !player.applyEventsAt(frame)) ||
-                (bot && !bot->playFrame(frame)))
+        host.onBeforeStep = [&drivers, director] {
+            if (!drivers.beforeStep(director->getTotalFrames()))
                 director->end();
         };
     }
     const int exitCode = host.run();
-    player.warnAboutWaitingCommands();
 
     bool ok = dumpStateIfAsked(options);
-    if (bot) {
-        if (director->getTotalFrames() > checkedFrame)
-            bot->afterStep(director->getTotalFrames());
-        std::cout << bot->summary();
-        ok = bot->succeeded() && ok;
-    }
+    ok = drivers.finish(director->getTotalFrames(), std::cout) && ok;
     ok = flushSaveStore() && ok;
     if (recorder)
         ok = recorder->save(options.recordFile) && ok;

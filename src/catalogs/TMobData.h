@@ -10,7 +10,39 @@
 
 /// Index of a monster kind in the monster catalog, 0 … 29; NoMob for none (empty slots,
 /// failed lookups).
-enum MobID : int { NoMob = 30 };
+enum MobID : int {
+    MobGoblin = 0,
+    MobGoblinArcher = 1,
+    MobGoblinChieftain = 2,
+    MobOrc = 3,
+    MobOrcArcher = 4,
+    MobOrcChieftain = 5,
+    MobSkeleton = 6,
+    MobSkeletonArcher = 7,
+    MobSkeletonWarrior = 8,
+    MobSkeletonChieftain = 9,
+    MobYellowSlime = 10,
+    MobBlueSlime = 11,
+    MobTempleKnight = 12,
+    MobTempleKnight2 = 13,
+    MobMagmaSlime = 14,
+    MobMushroom = 15,
+    MobPoisonousMushroom = 16,
+    MobKingMushroom = 17,
+    MobFallenHealWizard = 18,
+    MobWerewolf = 19,
+    MobLycan = 20,
+    MobGolem = 21,
+    MobIceGolem = 22,
+    MobGolemChieftain = 23,
+    MobDarkWizard = 24,
+    MobStoneSlime = 25,
+    MobOrcArcherZombie = 26,
+    MobOrcZombie = 27,
+    MobHostZombie = 28,
+    MobVampireWerewolf = 29,
+    NoMob = 30
+};
 
 /// One skill of a monster: the effect it casts, how often the AI tries it, the chance per try
 /// and its weight among the hero's fever skills when the monster is worn as a totem.
@@ -29,12 +61,6 @@ struct TDropItemData {
     ItemID item = NoItem;
     int count = 1;
     float probability = 0.f;
-
-    TDropItemData() = default;
-    TDropItemData(const TItemAddData& add, float probability_)
-        : item(add.item), count(add.count), probability(probability_)
-    {
-    }
 };
 
 /// One monster kind. `skin` points into the skin catalog (not owned).

@@ -7,7 +7,41 @@
 #include "engine/base/Types.h"
 
 /// Index of a skin in the skin catalog, 0 … 31.
-enum SkinID : int { SkinUser = 0, SkinMerchant = 31, SkinCount = 32 };
+enum SkinID : int {
+    SkinUser = 0,
+    SkinGoblin = 1,
+    SkinGoblinArrow = 2,
+    SkinGoblinChieftain = 3,
+    SkinOrc = 4,
+    SkinOrcArrow = 5,
+    SkinOrcChieftain = 6,
+    SkinSkeleton = 7,
+    SkinSkeletonArrow = 8,
+    SkinSkeletonWarrior = 9,
+    SkinSkeletonChieftain = 10,
+    SkinSlimeYellow = 11,
+    SkinSlimeBlue = 12,
+    SkinTempleKnight = 13,
+    SkinTempleArrow = 14,
+    SkinSlimeRed = 15,
+    SkinMushroom = 16,
+    SkinPoisonousMushroom = 17,
+    SkinMushroomChieftain = 18,
+    SkinFallenWizard = 19,
+    SkinWerewolf = 20,
+    SkinLycan = 21,
+    SkinGolem = 22,
+    SkinIceGolem = 23,
+    SkinGolemChieftain = 24,
+    SkinDarkWizard = 25,
+    SkinStoneSlime = 26,
+    SkinZombieShooter = 27,
+    SkinZombie = 28,
+    SkinHostZombie = 29,
+    SkinVampireWerewolf = 30,
+    SkinMerchant = 31,
+    SkinCount = 32
+};
 
 /// How a creature looks and fights apart from its stats: sheets, frame size, attack type and
 /// range, delays, sounds, head height, undead flag and the arrow it shoots.

@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <optional>
 #include <vector>
 
 #include "core/GameRandom.h"
+#include "core/TableRows.h"
 #include "core/ZOrder.h"
 #include "effects/ArrowEffect.h"
 #include "effects/AttributeAdditionalEffect.h"
@@ -26,97 +28,229 @@
 
 namespace {
 
-// Arguments in the order the catalog is read: id, attribute, event type, interval, life,
-// image, sound, frame size, frames, columns, MP.
-TEffectData row(EffectID id, Attribute attribute, int eventType, float interval, int life,
-                const char* image, const char* sound, float frameSize, int frames, int columns,
-                int requireMp)
+/// What addEffect builds for a row, and where. Floor tiles and blazes build Nothing here: a floor
+/// field lays them itself.
+enum class Spawn {
+    Nothing,
+    Arrow,
+    FeverAura,
+    FeverBurst,
+    FeverBeam,
+    Spark,
+    BodyMark,
+    HitSpark,
+    Shield,
+    Ailment,
+    RangeMarker,
+    HealCast,
+    Sparkle,
+    CrossBeams,
+    FloorField,
+    Summon,
+};
+
+/// One effect as the table writes it: the record's fields, the identifier it is written with (for
+/// logs and dumps) and what addEffect builds for it.
+struct EffectRow {
+    EffectID id;
+    const char* name;
+    Spawn spawn;
+    Attribute attribute = NoAttribute;
+    EffectEventType eventType = EffectEventOther;
+    float interval;
+    int life;
+    const char* image;
+    float frameSize;
+    int frames = 4;
+    int columns = 2;
+    int requireMp = 0;
+    const char* sound = "";
+};
+
+constexpr EffectRow EFFECTS[] = {
+    {.id = Arrow, .name = "Arrow", .spawn = Spawn::Arrow, .eventType = EffectEventArrow, .interval = 0.05f,
+     .life = 14, .image = "Images/effects/ArrowEffect.png", .frameSize = 32.f, .frames = 1, .columns = 1},
+    {.id = ArrowNone, .name = "ArrowNone", .spawn = Spawn::Arrow, .eventType = EffectEventArrow,
+     .interval = 0.05f, .life = 14, .image = "Images/effects/ArrowEffect_none.png", .frameSize = 32.f,
+     .frames = 1, .columns = 1},
+    {.id = ArrowFire, .name = "ArrowFire", .spawn = Spawn::Arrow, .attribute = Fire,
+     .eventType = EffectEventArrow, .interval = 0.05f, .life = 10,
+     .image = "Images/effects/ArrowEffect_fire.png", .frameSize = 32.f, .sound = "Sounds/effect_6.mp3"},
+    {.id = ArrowWater, .name = "ArrowWater", .spawn = Spawn::Arrow, .attribute = Water,
+     .eventType = EffectEventArrow, .interval = 0.05f, .life = 10,
+     .image = "Images/effects/ArrowEffect_water.png", .frameSize = 32.f},
+    {.id = ArrowWind, .name = "ArrowWind", .spawn = Spawn::Arrow, .attribute = Wind,
+     .eventType = EffectEventArrow, .interval = 0.05f, .life = 10,
+     .image = "Images/effects/ArrowEffect_wind.png", .frameSize = 32.f},
+    {.id = Fever, .name = "Fever", .spawn = Spawn::FeverAura, .eventType = EffectEventFever,
+     .interval = 0.25f, .life = 240, .image = "Images/effects/FeverEffect.png", .frameSize = 64.f,
+     .sound = "Sounds/effect_3.mp3"},
+    {.id = FeverFire1, .name = "FeverFire1", .spawn = Spawn::FeverBurst, .interval = 0.15f, .life = 4,
+     .image = "Images/effects/FeverFire1.png", .frameSize = 96.f, .requireMp = 10},
+    {.id = FeverFire1Fire, .name = "FeverFire1Fire", .spawn = Spawn::FeverBurst, .attribute = Fire,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/FeverFire1_fire.png", .frameSize = 96.f,
+     .requireMp = 14, .sound = "Sounds/effect_2.mp3"},
+    {.id = FeverFire1Water, .name = "FeverFire1Water", .spawn = Spawn::FeverBurst, .attribute = Water,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/FeverFire1_water.png", .frameSize = 96.f,
+     .requireMp = 14},
+    {.id = FeverFire1Wind, .name = "FeverFire1Wind", .spawn = Spawn::FeverBurst, .attribute = Wind,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/FeverFire1_wind.png", .frameSize = 96.f,
+     .requireMp = 12},
+    {.id = FeverFire1Big, .name = "FeverFire1Big", .spawn = Spawn::FeverBurst, .interval = 0.25f, .life = 4,
+     .image = "Images/effects/FeverFire1_2.png", .frameSize = 160.f, .requireMp = 30},
+    {.id = FeverFire1BigFire, .name = "FeverFire1BigFire", .spawn = Spawn::FeverBurst, .attribute = Fire,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/FeverFire1_2_fire.png", .frameSize = 160.f,
+     .requireMp = 42, .sound = "Sounds/effect_2.mp3"},
+    {.id = FeverFire1BigWater, .name = "FeverFire1BigWater", .spawn = Spawn::FeverBurst, .attribute = Water,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/FeverFire1_2_water.png", .frameSize = 160.f,
+     .requireMp = 42},
+    {.id = FeverFire1BigWind, .name = "FeverFire1BigWind", .spawn = Spawn::FeverBurst, .attribute = Wind,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/FeverFire1_2_wind.png", .frameSize = 160.f,
+     .requireMp = 36},
+    {.id = FeverFire2, .name = "FeverFire2", .spawn = Spawn::FeverBeam, .interval = 0.25f, .life = 4,
+     .image = "Images/effects/FeverFire2.png", .frameSize = 96.f, .requireMp = 10},
+    {.id = FeverFire2Fire, .name = "FeverFire2Fire", .spawn = Spawn::FeverBeam, .attribute = Fire,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/FeverFire2_fire.png", .frameSize = 96.f,
+     .requireMp = 14},
+    {.id = FeverFire2Water, .name = "FeverFire2Water", .spawn = Spawn::FeverBeam, .attribute = Water,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/FeverFire2_water.png", .frameSize = 96.f,
+     .requireMp = 14},
+    {.id = FeverFire2Wind, .name = "FeverFire2Wind", .spawn = Spawn::FeverBeam, .attribute = Wind,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/FeverFire2_wind.png", .frameSize = 96.f,
+     .requireMp = 12},
+    {.id = FeverFire2Big, .name = "FeverFire2Big", .spawn = Spawn::FeverBeam, .interval = 0.25f, .life = 4,
+     .image = "Images/effects/FeverFire2_2.png", .frameSize = 96.f, .requireMp = 30},
+    {.id = FeverFire2BigFire, .name = "FeverFire2BigFire", .spawn = Spawn::FeverBeam, .attribute = Fire,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/FeverFire2_2_fire.png", .frameSize = 96.f,
+     .requireMp = 42},
+    {.id = FeverFire2BigWater, .name = "FeverFire2BigWater", .spawn = Spawn::FeverBeam, .attribute = Water,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/FeverFire2_2_water.png", .frameSize = 96.f,
+     .requireMp = 42},
+    {.id = FeverFire2BigWind, .name = "FeverFire2BigWind", .spawn = Spawn::FeverBeam, .attribute = Wind,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/FeverFire2_2_wind.png", .frameSize = 96.f,
+     .requireMp = 36},
+    {.id = AttackSpark, .name = "AttackSpark", .spawn = Spawn::Spark, .interval = 0.05f, .life = 4,
+     .image = "Images/effects/AttackEffect1.png", .frameSize = 64.f},
+    {.id = AttackSparkFire, .name = "AttackSparkFire", .spawn = Spawn::Spark, .attribute = Fire,
+     .interval = 0.05f, .life = 4, .image = "Images/effects/AttackEffect1_fire.png", .frameSize = 64.f},
+    {.id = AttackSparkWater, .name = "AttackSparkWater", .spawn = Spawn::Spark, .attribute = Water,
+     .interval = 0.05f, .life = 4, .image = "Images/effects/AttackEffect1_water.png", .frameSize = 64.f},
+    {.id = AttackSparkWind, .name = "AttackSparkWind", .spawn = Spawn::Spark, .attribute = Wind,
+     .interval = 0.05f, .life = 4, .image = "Images/effects/AttackEffect1_wind.png", .frameSize = 64.f},
+    {.id = Teleport, .name = "Teleport", .spawn = Spawn::BodyMark, .interval = 0.25f, .life = 4,
+     .image = "Images/effects/TeleportEffect.png", .frameSize = 64.f},
+    {.id = Hit, .name = "Hit", .spawn = Spawn::HitSpark, .interval = 0.05f, .life = 4,
+     .image = "Images/effects/AttackEffect1.png", .frameSize = 64.f},
+    {.id = HitFire, .name = "HitFire", .spawn = Spawn::HitSpark, .interval = 0.05f, .life = 4,
+     .image = "Images/effects/AttackEffect1_fire.png", .frameSize = 64.f},
+    {.id = HitWater, .name = "HitWater", .spawn = Spawn::HitSpark, .interval = 0.05f, .life = 4,
+     .image = "Images/effects/AttackEffect1_water.png", .frameSize = 64.f},
+    {.id = HitWind, .name = "HitWind", .spawn = Spawn::HitSpark, .interval = 0.05f, .life = 4,
+     .image = "Images/effects/AttackEffect1_wind.png", .frameSize = 64.f},
+    {.id = Explosion, .name = "Explosion", .spawn = Spawn::HitSpark, .interval = 0.15f, .life = 4,
+     .image = "Images/effects/AttackEffect2_fire.png", .frameSize = 64.f},
+    {.id = Invincibility, .name = "Invincibility", .spawn = Spawn::Shield, .interval = 0.25f, .life = 20,
+     .image = "Images/effects/InvincibilityEffect.png", .frameSize = 64.f},
+    {.id = ElementHitFire, .name = "ElementHitFire", .spawn = Spawn::Spark, .attribute = Fire,
+     .interval = 0.05f, .life = 4, .image = "Images/effects/AttackEffect1_fire.png", .frameSize = 64.f},
+    {.id = ElementHitWater, .name = "ElementHitWater", .spawn = Spawn::Spark, .attribute = Water,
+     .interval = 0.05f, .life = 4, .image = "Images/effects/AttackEffect1_water.png", .frameSize = 64.f},
+    {.id = ElementHitWind, .name = "ElementHitWind", .spawn = Spawn::Spark, .attribute = Wind,
+     .interval = 0.05f, .life = 4, .image = "Images/effects/AttackEffect1_wind.png", .frameSize = 64.f},
+    {.id = Burning, .name = "Burning", .spawn = Spawn::Ailment, .attribute = Fire, .interval = 0.2f,
+     .life = 40, .image = "Images/effects/addionalEffect_fire.png", .frameSize = 32.f},
+    {.id = Chill, .name = "Chill", .spawn = Spawn::Ailment, .attribute = Water, .interval = 0.2f, .life = 40,
+     .image = "Images/effects/addionalEffect_water.png", .frameSize = 32.f},
+    {.id = Range1x1, .name = "Range1x1", .spawn = Spawn::RangeMarker, .interval = 0.1f, .life = 4,
+     .image = "Images/effects/attack11Range.png", .frameSize = 64.f},
+    {.id = Range3x3, .name = "Range3x3", .spawn = Spawn::RangeMarker, .interval = 0.15f, .life = 4,
+     .image = "Images/effects/attack33Range.png", .frameSize = 96.f},
+    {.id = BossMark, .name = "BossMark", .spawn = Spawn::BodyMark, .interval = 0.25f, .life = 0,
+     .image = "Images/effects/BossEffect.png", .frameSize = 64.f},
+    {.id = HealCast, .name = "HealCast", .spawn = Spawn::HealCast, .attribute = Wind, .interval = 0.25f,
+     .life = 4, .image = "Images/effects/HealCastEffect.png", .frameSize = 64.f, .requireMp = 20},
+    {.id = Heal, .name = "Heal", .spawn = Spawn::Sparkle, .attribute = Wind, .interval = 0.25f, .life = 4,
+     .image = "Images/effects/HealEffect.png", .frameSize = 64.f},
+    {.id = CrossBeam, .name = "CrossBeam", .spawn = Spawn::CrossBeams, .interval = 0.25f, .life = 4,
+     .image = "Images/effects/empty128.png", .frameSize = 64.f, .requireMp = 20},
+    {.id = CrossBeamFire, .name = "CrossBeamFire", .spawn = Spawn::CrossBeams, .attribute = Fire,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/empty128.png", .frameSize = 64.f,
+     .requireMp = 28},
+    {.id = CrossBeamWater, .name = "CrossBeamWater", .spawn = Spawn::CrossBeams, .attribute = Water,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/empty128.png", .frameSize = 64.f,
+     .requireMp = 28},
+    {.id = CrossBeamWind, .name = "CrossBeamWind", .spawn = Spawn::CrossBeams, .attribute = Wind,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/empty128.png", .frameSize = 64.f,
+     .requireMp = 24},
+    {.id = CrossBeamBig, .name = "CrossBeamBig", .spawn = Spawn::CrossBeams, .interval = 0.25f, .life = 4,
+     .image = "Images/effects/empty128.png", .frameSize = 64.f, .requireMp = 50},
+    {.id = CrossBeamBigFire, .name = "CrossBeamBigFire", .spawn = Spawn::CrossBeams, .attribute = Fire,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/empty128.png", .frameSize = 64.f,
+     .requireMp = 70},
+    {.id = CrossBeamBigWater, .name = "CrossBeamBigWater", .spawn = Spawn::CrossBeams, .attribute = Water,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/empty128.png", .frameSize = 64.f,
+     .requireMp = 70},
+    {.id = CrossBeamBigWind, .name = "CrossBeamBigWind", .spawn = Spawn::CrossBeams, .attribute = Wind,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/empty128.png", .frameSize = 64.f,
+     .requireMp = 60},
+    {.id = FloorTile, .name = "FloorTile", .spawn = Spawn::Nothing, .interval = 0.25f, .life = 4,
+     .image = "Images/effects/flooringNode.png", .frameSize = 64.f, .frames = 8},
+    {.id = FloorTileFire, .name = "FloorTileFire", .spawn = Spawn::Nothing, .attribute = Fire,
+     .interval = 0.25f, .life = 8, .image = "Images/effects/flooringNode_fire.png", .frameSize = 64.f},
+    {.id = FloorTileWater, .name = "FloorTileWater", .spawn = Spawn::Nothing, .attribute = Water,
+     .interval = 0.25f, .life = 8, .image = "Images/effects/flooringNode_water.png", .frameSize = 64.f},
+    {.id = FloorTileWind, .name = "FloorTileWind", .spawn = Spawn::Nothing, .attribute = Wind,
+     .interval = 0.25f, .life = 8, .image = "Images/effects/flooringNode_wind.png", .frameSize = 64.f},
+    {.id = FloorBlaze, .name = "FloorBlaze", .spawn = Spawn::Nothing, .interval = 0.25f, .life = 4,
+     .image = "Images/effects/flooringFireNode.png", .frameSize = 64.f},
+    {.id = FloorBlazeFire, .name = "FloorBlazeFire", .spawn = Spawn::Nothing, .attribute = Fire,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/flooringFireNode_fire.png", .frameSize = 64.f},
+    {.id = FloorBlazeWater, .name = "FloorBlazeWater", .spawn = Spawn::Nothing, .attribute = Water,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/flooringFireNode_water.png", .frameSize = 64.f},
+    {.id = FloorBlazeWind, .name = "FloorBlazeWind", .spawn = Spawn::Nothing, .attribute = Wind,
+     .interval = 0.25f, .life = 4, .image = "Images/effects/flooringFireNode_wind.png", .frameSize = 64.f},
+    {.id = FloorField, .name = "FloorField", .spawn = Spawn::FloorField, .interval = 0.25f, .life = 11,
+     .image = "Images/effects/empty128.png", .frameSize = 64.f, .requireMp = 70},
+    {.id = FloorFieldFire, .name = "FloorFieldFire", .spawn = Spawn::FloorField, .attribute = Fire,
+     .interval = 0.25f, .life = 11, .image = "Images/effects/empty128.png", .frameSize = 64.f,
+     .requireMp = 98},
+    {.id = FloorFieldWater, .name = "FloorFieldWater", .spawn = Spawn::FloorField, .attribute = Water,
+     .interval = 0.25f, .life = 11, .image = "Images/effects/empty128.png", .frameSize = 64.f,
+     .requireMp = 98},
+    {.id = FloorFieldWind, .name = "FloorFieldWind", .spawn = Spawn::FloorField, .attribute = Wind,
+     .interval = 0.25f, .life = 11, .image = "Images/effects/empty128.png", .frameSize = 64.f,
+     .requireMp = 84},
+    {.id = Summon, .name = "Summon", .spawn = Spawn::Summon, .interval = 0.25f, .life = 4,
+     .image = "Images/effects/ArrowEffect_wind.png", .frameSize = 64.f, .requireMp = 20},
+    {.id = AbsorbHp, .name = "AbsorbHp", .spawn = Spawn::Sparkle, .interval = 0.2f, .life = 4,
+     .image = "Images/effects/absorbHP.png", .frameSize = 64.f},
+};
+static_assert(std::size(EFFECTS) == NoEffect && rowsFollowIds(EFFECTS, &EffectRow::id));
+
+TEffectData record(const EffectRow& row)
 {
-    TEffectData data;
-    data.id = id;
-    data.attribute = attribute;
-    data.eventType = static_cast<EffectEventType>(eventType);
-    data.interval = interval;
-    data.life = life;
-    data.image = image;
-    data.frameSize = frameSize;
-    data.frames = frames;
-    data.columns = columns;
-    data.requireMp = requireMp;
-    data.sound = sound;
-    return data;
+    return {.id = row.id,
+            .attribute = row.attribute,
+            .eventType = row.eventType,
+            .interval = row.interval,
+            .life = row.life,
+            .image = row.image,
+            .frameSize = row.frameSize,
+            .frames = row.frames,
+            .columns = row.columns,
+            .requireMp = row.requireMp,
+            .sound = row.sound};
 }
 
-// Built on first use: the rows never change and every lookup may come before the scene exists.
+// Built on first use: every lookup may come before the scene exists.
 const std::vector<TEffectData>& effectDatas()
 {
-    static const std::vector<TEffectData> table = {
-        row(Arrow, NoAttribute, 1, 0.05f, 14, "Images/effects/ArrowEffect.png", "", 32.f, 1, 1, 0),
-        row(ArrowNone, NoAttribute, 1, 0.05f, 14, "Images/effects/ArrowEffect_none.png", "", 32.f, 1, 1, 0),
-        row(ArrowFire, Fire, 1, 0.05f, 10, "Images/effects/ArrowEffect_fire.png", "Sounds/effect_6.mp3", 32.f, 4, 2, 0),
-        row(ArrowWater, Water, 1, 0.05f, 10, "Images/effects/ArrowEffect_water.png", "", 32.f, 4, 2, 0),
-        row(ArrowWind, Wind, 1, 0.05f, 10, "Images/effects/ArrowEffect_wind.png", "", 32.f, 4, 2, 0),
-        row(Fever, NoAttribute, 0, 0.25f, 240, "Images/effects/FeverEffect.png", "Sounds/effect_3.mp3", 64.f, 4, 2, 0),
-        row(FeverFire1, NoAttribute, 2, 0.15f, 4, "Images/effects/FeverFire1.png", "", 96.f, 4, 2, 10),
-        row(FeverFire1Fire, Fire, 2, 0.25f, 4, "Images/effects/FeverFire1_fire.png", "Sounds/effect_2.mp3", 96.f, 4, 2, 14),
-        row(FeverFire1Water, Water, 2, 0.25f, 4, "Images/effects/FeverFire1_water.png", "", 96.f, 4, 2, 14),
-        row(FeverFire1Wind, Wind, 2, 0.25f, 4, "Images/effects/FeverFire1_wind.png", "", 96.f, 4, 2, 12),
-        row(FeverFire1Big, NoAttribute, 2, 0.25f, 4, "Images/effects/FeverFire1_2.png", "", 160.f, 4, 2, 30),
-        row(FeverFire1BigFire, Fire, 2, 0.25f, 4, "Images/effects/FeverFire1_2_fire.png", "Sounds/effect_2.mp3", 160.f, 4, 2, 42),
-        row(FeverFire1BigWater, Water, 2, 0.25f, 4, "Images/effects/FeverFire1_2_water.png", "", 160.f, 4, 2, 42),
-        row(FeverFire1BigWind, Wind, 2, 0.25f, 4, "Images/effects/FeverFire1_2_wind.png", "", 160.f, 4, 2, 36),
-        row(FeverFire2, NoAttribute, 2, 0.25f, 4, "Images/effects/FeverFire2.png", "", 96.f, 4, 2, 10),
-        row(FeverFire2Fire, Fire, 2, 0.25f, 4, "Images/effects/FeverFire2_fire.png", "", 96.f, 4, 2, 14),
-        row(FeverFire2Water, Water, 2, 0.25f, 4, "Images/effects/FeverFire2_water.png", "", 96.f, 4, 2, 14),
-        row(FeverFire2Wind, Wind, 2, 0.25f, 4, "Images/effects/FeverFire2_wind.png", "", 96.f, 4, 2, 12),
-        row(FeverFire2Big, NoAttribute, 2, 0.25f, 4, "Images/effects/FeverFire2_2.png", "", 96.f, 4, 2, 30),
-        row(FeverFire2BigFire, Fire, 2, 0.25f, 4, "Images/effects/FeverFire2_2_fire.png", "", 96.f, 4, 2, 42),
-        row(FeverFire2BigWater, Water, 2, 0.25f, 4, "Images/effects/FeverFire2_2_water.png", "", 96.f, 4, 2, 42),
-        row(FeverFire2BigWind, Wind, 2, 0.25f, 4, "Images/effects/FeverFire2_2_wind.png", "", 96.f, 4, 2, 36),
-        row(AttackSpark, NoAttribute, 2, 0.05f, 4, "Images/effects/AttackEffect1.png", "", 64.f, 4, 2, 0),
-        row(AttackSparkFire, Fire, 2, 0.05f, 4, "Images/effects/AttackEffect1_fire.png", "", 64.f, 4, 2, 0),
-        row(AttackSparkWater, Water, 2, 0.05f, 4, "Images/effects/AttackEffect1_water.png", "", 64.f, 4, 2, 0),
-        row(AttackSparkWind, Wind, 2, 0.05f, 4, "Images/effects/AttackEffect1_wind.png", "", 64.f, 4, 2, 0),
-        row(Teleport, NoAttribute, 2, 0.25f, 4, "Images/effects/TeleportEffect.png", "", 64.f, 4, 2, 0),
-        row(Hit, NoAttribute, 2, 0.05f, 4, "Images/effects/AttackEffect1.png", "", 64.f, 4, 2, 0),
-        row(HitFire, NoAttribute, 2, 0.05f, 4, "Images/effects/AttackEffect1_fire.png", "", 64.f, 4, 2, 0),
-        row(HitWater, NoAttribute, 2, 0.05f, 4, "Images/effects/AttackEffect1_water.png", "", 64.f, 4, 2, 0),
-        row(HitWind, NoAttribute, 2, 0.05f, 4, "Images/effects/AttackEffect1_wind.png", "", 64.f, 4, 2, 0),
-        row(Explosion, NoAttribute, 2, 0.15f, 4, "Images/effects/AttackEffect2_fire.png", "", 64.f, 4, 2, 0),
-        row(Invincibility, NoAttribute, 2, 0.25f, 20, "Images/effects/InvincibilityEffect.png", "", 64.f, 4, 2, 0),
-        row(ElementHitFire, Fire, 2, 0.05f, 4, "Images/effects/AttackEffect1_fire.png", "", 64.f, 4, 2, 0),
-        row(ElementHitWater, Water, 2, 0.05f, 4, "Images/effects/AttackEffect1_water.png", "", 64.f, 4, 2, 0),
-        row(ElementHitWind, Wind, 2, 0.05f, 4, "Images/effects/AttackEffect1_wind.png", "", 64.f, 4, 2, 0),
-        row(Burning, Fire, 2, 0.2f, 40, "Images/effects/addionalEffect_fire.png", "", 32.f, 4, 2, 0),
-        row(Chill, Water, 2, 0.2f, 40, "Images/effects/addionalEffect_water.png", "", 32.f, 4, 2, 0),
-        row(Range1x1, NoAttribute, 2, 0.1f, 4, "Images/effects/attack11Range.png", "", 64.f, 4, 2, 0),
-        row(Range3x3, NoAttribute, 2, 0.15f, 4, "Images/effects/attack33Range.png", "", 96.f, 4, 2, 0),
-        row(BossMark, NoAttribute, 2, 0.25f, 0, "Images/effects/BossEffect.png", "", 64.f, 4, 2, 0),
-        row(HealCast, Wind, 2, 0.25f, 4, "Images/effects/HealCastEffect.png", "", 64.f, 4, 2, 20),
-        row(Heal, Wind, 2, 0.25f, 4, "Images/effects/HealEffect.png", "", 64.f, 4, 2, 0),
-        row(CrossBeam, NoAttribute, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 20),
-        row(CrossBeamFire, Fire, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 28),
-        row(CrossBeamWater, Water, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 28),
-        row(CrossBeamWind, Wind, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 24),
-        row(CrossBeamBig, NoAttribute, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 50),
-        row(CrossBeamBigFire, Fire, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 70),
-        row(CrossBeamBigWater, Water, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 70),
-        row(CrossBeamBigWind, Wind, 2, 0.25f, 4, "Images/effects/empty128.png", "", 64.f, 4, 2, 60),
-        row(FloorTile, NoAttribute, 2, 0.25f, 4, "Images/effects/flooringNode.png", "", 64.f, 8, 2, 0),
-        row(FloorTileFire, Fire, 2, 0.25f, 8, "Images/effects/flooringNode_fire.png", "", 64.f, 4, 2, 0),
-        row(FloorTileWater, Water, 2, 0.25f, 8, "Images/effects/flooringNode_water.png", "", 64.f, 4, 2, 0),
-        row(FloorTileWind, Wind, 2, 0.25f, 8, "Images/effects/flooringNode_wind.png", "", 64.f, 4, 2, 0),
-        row(FloorBlaze, NoAttribute, 2, 0.25f, 4, "Images/effects/flooringFireNode.png", "", 64.f, 4, 2, 0),
-        row(FloorBlazeFire, Fire, 2, 0.25f, 4, "Images/effects/flooringFireNode_fire.png", "", 64.f, 4, 2, 0),
-        row(FloorBlazeWater, Water, 2, 0.25f, 4, "Images/effects/flooringFireNode_water.png", "", 64.f, 4, 2, 0),
-        row(FloorBlazeWind, Wind, 2, 0.25f, 4, "Images/effects/flooringFireNode_wind.png", "", 64.f, 4, 2, 0),
-        row(FloorField, NoAttribute, 2, 0.25f, 11, "Images/effects/empty128.png", "", 64.f, 4, 2, 70),
-        row(FloorFieldFire, Fire, 2, 0.25f, 11, "Images/effects/empty128.png", "", 64.f, 4, 2, 98),
-        row(FloorFieldWater, Water, 2, 0.25f, 11, "Images/effects/empty128.png", "", 64.f, 4, 2, 98),
-        row(FloorFieldWind, Wind, 2, 0.25f, 11, "Images/effects/empty128.png", "", 64.f, 4, 2, 84),
-        row(Summon, NoAttribute, 2, 0.25f, 4, "Images/effects/ArrowEffect_wind.png", "", 64.f, 4, 2, 20),
-        row(AbsorbHp, NoAttribute, 2, 0.2f, 4, "Images/effects/absorbHP.png", "", 64.f, 4, 2, 0),
-    };
+    static const std::vector<TEffectData> table = [] {
+        std::vector<TEffectData> records;
+        for (const EffectRow& row : EFFECTS)
+            records.push_back(record(row));
+        return records;
+    }();
     return table;
 }
 
@@ -144,76 +278,8 @@ bool CEffectDataManager::isEffectTag(int tag)
 
 const char* CEffectDataManager::getEffectName(EffectID id)
 {
-    static constexpr std::array<const char*, NoEffect> names = {
-        "Arrow",
-        "ArrowNone",
-        "ArrowFire",
-        "ArrowWater",
-        "ArrowWind",
-        "Fever",
-        "FeverFire1",
-        "FeverFire1Fire",
-        "FeverFire1Water",
-        "FeverFire1Wind",
-        "FeverFire1Big",
-        "FeverFire1BigFire",
-        "FeverFire1BigWater",
-        "FeverFire1BigWind",
-        "FeverFire2",
-        "FeverFire2Fire",
-        "FeverFire2Water",
-        "FeverFire2Wind",
-        "FeverFire2Big",
-        "FeverFire2BigFire",
-        "FeverFire2BigWater",
-        "FeverFire2BigWind",
-        "AttackSpark",
-        "AttackSparkFire",
-        "AttackSparkWater",
-        "AttackSparkWind",
-        "Teleport",
-        "Hit",
-        "HitFire",
-        "HitWater",
-        "HitWind",
-        "Explosion",
-        "Invincibility",
-        "ElementHitFire",
-        "ElementHitWater",
-        "ElementHitWind",
-        "Burning",
-        "Chill",
-        "Range1x1",
-        "Range3x3",
-        "BossMark",
-        "HealCast",
-        "Heal",
-        "CrossBeam",
-        "CrossBeamFire",
-        "CrossBeamWater",
-        "CrossBeamWind",
-        "CrossBeamBig",
-        "CrossBeamBigFire",
-        "CrossBeamBigWater",
-        "CrossBeamBigWind",
-        "FloorTile",
-        "FloorTileFire",
-        "FloorTileWater",
-        "FloorTileWind",
-        "FloorBlaze",
-        "FloorBlazeFire",
-        "FloorBlazeWater",
-        "FloorBlazeWind",
-        "FloorField",
-        "FloorFieldFire",
-        "FloorFieldWater",
-        "FloorFieldWind",
-        "Summon",
-        "AbsorbHp",
-    };
-    return isInTable(id) ? names[static_cast<size_t>(id)] : "NoEffect";
+    return isInTable(id) ? EFFECTS[id].name : "NoEffect";
 }
-
 
 ICallToScene* CEffectDataManager::s_scene = nullptr;
 
@@ -300,59 +366,6 @@ const eng::Vec2 FRAME_CENTRE(FRAME_HALF, FRAME_HALF);
 const eng::Vec2 BODY_POINT(FRAME_HALF, FRAME_HALF - 10.f);
 const eng::Vec2 FEVER_AURA_ANCHOR(0.5f, 0.5625f);
 
-/// What addEffect builds for a row, and where.
-enum class Spawn {
-    Nothing,
-    Arrow,
-    FeverAura,
-    FeverBurst,
-    FeverBeam,
-    Spark,
-    BodyMark,
-    HitSpark,
-    Shield,
-    Ailment,
-    RangeMarker,
-    HealCast,
-    Sparkle,
-    CrossBeams,
-    FloorField,
-    Summon,
-};
-
-Spawn spawnOf(EffectID id)
-{
-    struct Range {
-        EffectID first, last;
-        Spawn spawn;
-    };
-    static constexpr Range RANGES[] = {
-        {Arrow, ArrowWind, Spawn::Arrow},
-        {Fever, Fever, Spawn::FeverAura},
-        {FeverFire1, FeverFire1BigWind, Spawn::FeverBurst},
-        {FeverFire2, FeverFire2BigWind, Spawn::FeverBeam},
-        {AttackSpark, AttackSparkWind, Spawn::Spark},
-        {Teleport, Teleport, Spawn::BodyMark},
-        {Hit, Explosion, Spawn::HitSpark},
-        {Invincibility, Invincibility, Spawn::Shield},
-        {ElementHitFire, ElementHitWind, Spawn::Spark},
-        {Burning, Chill, Spawn::Ailment},
-        {Range1x1, Range3x3, Spawn::RangeMarker},
-        {BossMark, BossMark, Spawn::BodyMark},
-        {HealCast, HealCast, Spawn::HealCast},
-        {Heal, Heal, Spawn::Sparkle},
-        {CrossBeam, CrossBeamBigWind, Spawn::CrossBeams},
-        {FloorField, FloorFieldWind, Spawn::FloorField},
-        {Summon, Summon, Spawn::Summon},
-        {AbsorbHp, AbsorbHp, Spawn::Sparkle},
-    };
-    for (const Range& range : RANGES) {
-        if (id >= range.first && id <= range.last)
-            return range.spawn;
-    }
-    return Spawn::Nothing;
-}
-
 eng::Node* worldNode(ICallToScene* scene, EffectID id)
 {
     eng::Node* world = scene ? scene->getWorldNode() : nullptr;
@@ -392,7 +405,7 @@ void CEffectDataManager::addEffect(UnitSprite* unit, EffectID id, void* arg)
     const TEffectData* data = getEffectData(id);
     if (!data || !unit)
         return;
-    const Spawn spawn = spawnOf(id);
+    const Spawn spawn = EFFECTS[id].spawn;
     // An arrow's own spawner plays its sound.
     if (spawn != Spawn::Arrow)
         playSound(data);

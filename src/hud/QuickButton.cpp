@@ -10,12 +10,12 @@
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Hide.h"
 #include "engine/actions/Sequence.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Label.h"
 #include "hud/RatioBarSprite.h"
+#include "menus/MenuHelpers.h"
 #include "playerdata/CUserDataManager.h"
 #include "scene/ICallToScene.h"
 #include "units/UnitSprite.h"
@@ -83,7 +83,6 @@ eng::Label* addLabel(eng::Node* button, const char* text, float size, const eng:
     return label;
 }
 
-void playButtonSound() { eng::AudioEngine::getShared()->playEffect(SOUND_BUTTON, false, 1.f, 0.f, 1.f); }
 } // namespace
 
 QuickButton* QuickButton::create(ICallToScene* scene, QuickButtonID type)

@@ -42,21 +42,25 @@ static_assert(std::size(PANEL_PLACES) == static_cast<size_t>(MenuPanel::Count));
 /// The height of each tab in the strip, by `MenuTag`; the Stat and Shop tabs share a place.
 constexpr float TAB_Y[] = {270.f, 192.f, 128.f, 64.f, 0.f, 192.f};
 
-/// What a category shows: the shop's tabs or the user menu's, and its panels.
+/// What a category shows: the shop's tabs or the user menu's, its panels, and what fills them.
 struct TCategoryView {
     MenuTag tag;
     bool shopTabs;
     std::vector<MenuPanel> panels;
+    void (CMenuManager::*bind)();
 };
 const std::vector<TCategoryView>& categoryViews()
 {
     using P = MenuPanel;
+    using M = CMenuManager;
     static const std::vector<TCategoryView> views = {
-        {CategoryStat, false, {P::StatFinal, P::StatInfo}},
-        {CategoryItem, false, {P::Details, P::EquipedItem, P::ItemInventory, P::ItemEtc}},
-        {CategoryTotem, false, {P::Details, P::EquipedTotem, P::TotemInventory, P::TotemEtc}},
-        {CategorySettings, false, {P::Settings, P::Help}},
-        {CategoryShop, true, {P::Details, P::ItemInventory, P::ItemEtc, P::ShopBuy}},
+        {CategoryStat, false, {P::StatFinal, P::StatInfo}, &M::bindStatContents},
+        {CategoryItem, false, {P::Details, P::EquipedItem, P::ItemInventory, P::ItemEtc},
+         &M::bindItemContetns},
+        {CategoryTotem, false, {P::Details, P::EquipedTotem, P::TotemInventory, P::TotemEtc},
+         &M::bindTotemContetns},
+        {CategorySettings, false, {P::Settings, P::Help}, &M::bindSettingsContents},
+        {CategoryShop, true, {P::Details, P::ItemInventory, P::ItemEtc, P::ShopBuy}, &M::bindShopContents},
     };
     return views;
 }
@@ -143,10 +147,12 @@ void CMenuManager::initContents()
     m_menuRoot->addChild(m_contentsArea);
     for (int panel = 0; panel < PANEL_COUNT; ++panel)
         initPanel(static_cast<MenuPanel>(panel));
-    initItemPages();
-    initTotemPages();
-    initDetails();
-    initStatSettingsAndShopPages();
+    m_itemList.init(this, m_scene);
+    m_totemList.init(this, m_scene);
+    m_details.init(this, m_scene);
+    m_stat.init(m_scene, getPanel(MenuPanel::StatFinal), getPanel(MenuPanel::StatInfo));
+    m_settings.init(this, m_scene);
+    m_shop.init(this, m_scene, &m_itemList);
 }
 
 void CMenuManager::initPanel(MenuPanel panel)
@@ -187,7 +193,7 @@ void CMenuManager::hideMenu()
     m_scene->resumeWorld();
     deselectDetails();
     m_menuRoot->setVisible(false);
-    m_itemListRequest = TGetItemInfo{TGetItemInfo::SORT_BY_ORDER, ItemTypeNone, 0, ITEMS_PER_PAGE};
+    m_itemList.resetRequest();
 }
 
 bool CMenuManager::isShowMenu() const { return m_menuRoot && m_menuRoot->isVisible(); }
@@ -239,15 +245,8 @@ void CMenuManager::selectMenuCategory(MenuTag tag)
         for (MenuPanel panel : view.panels)
             showPanel(panel);
         setDetailsTypeToItemThumbnailsAll(view.shopTabs ? DetailsSellItem : DetailsInventoryItem);
+        (this->*view.bind)();
         break;
-    }
-    switch (tag) {
-    case CategoryStat: bindStatContents(); break;
-    case CategoryItem: bindItemContetns(); break;
-    case CategoryTotem: bindTotemContetns(); break;
-    case CategorySettings: bindSettingsContents(); break;
-    case CategoryShop: bindShopContents(); break;
-    default: break;
     }
 }
 

@@ -1,42 +1,35 @@
 #include "menus/CMenuManager.h"
 
 #include "engine/scene/MenuItem.h"
-#include "menus/CPopupManager.h"
 #include "menus/MenuHelpers.h"
-#include "playerdata/CSettings.h"
 
-// The buttons of the pages.
+// The buttons of the pages: each page answers for a range of tags.
+
+MenuPage* CMenuManager::getPageOfButton(int tag)
+{
+    struct TButtonRange {
+        int firstTag;
+        int lastTag;
+        MenuPage* page;
+    };
+    const TButtonRange ranges[] = {
+        {ItemListPage::FIRST_TAG, ItemListPage::LAST_TAG, &m_itemList},
+        {TotemListPage::FIRST_TAG, TotemListPage::LAST_TAG, &m_totemList},
+        {ShopPage::LEFT_ARROW_TAG, ShopPage::RIGHT_ARROW_TAG, &m_shop},
+        {DetailsPanel::FIRST_TAG, DetailsPanel::LAST_TAG, &m_details},
+        {SettingsPage::FIRST_TAG, SettingsPage::LAST_TAG, &m_settings},
+    };
+    for (const TButtonRange& range : ranges)
+        if (tag >= range.firstTag && tag <= range.lastTag)
+            return range.page;
+    return nullptr;
+}
 
 void CMenuManager::menuCallback(eng::MenuItem* sender)
 {
-    playMenuButtonSound();
+    playButtonSound();
     if (!sender)
         return;
-    const int tag = sender->getTag();
-    if (onDetailsButton(tag))
-        return;
-    switch (tag) {
-    case 6: goLeftPageOfItemInventory(); break;
-    case 7: goRightPageOfItemInventory(); break;
-    case 8: CPopupManager::showSelectTypeOfFilterItemInventory(); break;
-    case 9: CPopupManager::showSelectTypeOfSortItemInventory(); break;
-    case 10: goLeftPageOfTotemInventory(); break;
-    case 11: goRightPageOfTotemInventory(); break;
-    case 12: CPopupManager::showSelectTypeOfFilterTotemInventory(); break;
-    case 13: CPopupManager::showSelectTypeOfSortTotemInventory(); break;
-    case SHOP_LEFT_ARROW_TAG: goLeftPageOfItemBuy(); break;
-    case SHOP_RIGHT_ARROW_TAG: goRightPageOfItemBuy(); break;
-    case VOLUME_BUTTON_TAG: CPopupManager::showChangeVolumeOfSettings(); break;
-    case LANGUAGE_BUTTON_TAG: CPopupManager::showChangeLanguageOfSettings(); break;
-    case JOYSTICK_DIRECTION_BUTTON_TAG:
-        CSettings::setIsShowJoystickDirection(!CSettings::getIsShowJoystickDirection());
-        refresh();
-        break;
-    case TECH_STRING_BUTTON_TAG:
-        CSettings::setIsShowTechString(!CSettings::getIsShowTechString());
-        refresh();
-        break;
-    default: break;
-    }
+    if (MenuPage* page = getPageOfButton(sender->getTag()))
+        page->onButton(sender->getTag());
 }
-

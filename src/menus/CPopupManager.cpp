@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "core/AppConstants.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
@@ -14,6 +13,7 @@
 #include "engine/scene/Layer.h"
 #include "engine/scene/Menu.h"
 #include "engine/scene/Sprite.h"
+#include "menus/MenuHelpers.h"
 #include "menus/MenuItemImageFont.h"
 #include "playerdata/CSettings.h"
 #include "scene/ICallToScene.h"
@@ -223,7 +223,7 @@ int CPopupManager::getButtonValue(Dialog dialog, int tag, int fallback)
 
 void CPopupManager::hide()
 {
-    eng::AudioEngine::getShared()->playEffect(SOUND_BUTTON, false, 1.f, 0.f, 1.f);
+    playButtonSound();
     s_shown = false;
     if (s_backgroundLayer) {
         s_bulkheadLayer->setVisible(false);

@@ -199,9 +199,10 @@ private:
         float y;
         int value = 0;
     };
-    /// One dialog of the table: its box, title, content, whether it pauses the world (and shows
-    /// the banner), and its buttons.
+    /// One dialog of the table: which it is, its box, title, content, whether it pauses the world
+    /// (and shows the banner), and its buttons.
     struct TDialogData {
+        Dialog dialog;
         float width;
         float height;
         TDialogText title;

@@ -3,13 +3,13 @@
 #include <string>
 
 #include "core/AppConstants.h"
-#include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
+#include "menus/MenuHelpers.h"
 #include "playerdata/CSettings.h"
 #include "scene/ICallToScene.h"
 
@@ -178,7 +178,7 @@ void HelpPanel::hide()
 {
     if (!m_shown)
         return;
-    eng::AudioEngine::getShared()->playEffect(SOUND_BUTTON, false, 1.f, 0.f, 1.f);
+    playButtonSound();
     m_shown = false;
     m_root->setVisible(false);
     // The menu may have opened meanwhile (the window came back to the front); it keeps the pause.

@@ -134,7 +134,7 @@ bool MenuCategorySprite::acceptsFocus() const
 
 void MenuCategorySprite::pressByFocus()
 {
-    playMenuButtonSound();
+    playButtonSound();
     if (m_tapAction == TapAction::CloseMenu)
         m_manager->hideMenuRequestToScene();
     else

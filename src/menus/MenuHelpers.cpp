@@ -5,6 +5,7 @@
 
 #include "core/AppConstants.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 
 bool showWholePicture(eng::Sprite* sprite, const char* path)
@@ -15,7 +16,7 @@ bool showWholePicture(eng::Sprite* sprite, const char* path)
     return true;
 }
 
-void playMenuButtonSound() { eng::AudioEngine::getShared()->playEffect(SOUND_BUTTON, false, 1.f, 0.f, 1.f); }
+void playButtonSound() { eng::AudioEngine::getShared()->playEffect(SOUND_BUTTON, false, 1.f, 0.f, 1.f); }
 
 eng::Label* makeMenuLabel(const std::string& text, float size, const eng::Color3B& color,
                           const eng::Vec2& anchor, const eng::Vec2& position)
@@ -42,4 +43,31 @@ void flowRow(std::initializer_list<eng::Label*> labels, std::span<const float> x
         label->setPositionX(start);
         end = start + label->getContentSize().width;
     }
+}
+
+eng::Label* addRowLabel(eng::Node* parent, const eng::Vec2& at, const eng::Color3B& color)
+{
+    eng::Label* label = makeMenuLabel(" ", 14.f, color, eng::Vec2(0.f, 0.5f), at);
+    if (!label || !parent)
+        return nullptr;
+    parent->addChild(label);
+    return label;
+}
+
+void setLabel(eng::Label* label, const std::string& text)
+{
+    if (label)
+        label->setString(text);
+}
+
+eng::Sprite* addPicture(eng::Node* parent, const char* path, const eng::Vec2& at)
+{
+    eng::Sprite* picture = eng::Sprite::create(path);
+    if (!picture || !parent) {
+        eng::Log::error(std::string("CMenuManager: the picture ") + path + " could not be shown");
+        return nullptr;
+    }
+    picture->setPosition(at);
+    parent->addChild(picture);
+    return picture;
 }

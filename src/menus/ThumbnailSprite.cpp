@@ -201,7 +201,7 @@ bool ThumbnailSprite::acceptsFocus() const
 
 void ThumbnailSprite::pressByFocus()
 {
-    playMenuButtonSound();
+    playButtonSound();
     select();
     m_manager->selectDetails(this);
 }

@@ -137,14 +137,14 @@ void SAVE_KEY::init()
         const int pointer = store()->getInteger(DATA_PTR, 0);
         if (stored && (pointer == 0 || pointer == 1)) {
             dataPtrForLoad = pointer;
-            // Only damage leaves the pointer on an empty slot; a new game there would be saved
-            // over the other slot's complete save.
+            // Only damage leaves the pointer on an empty or partial slot; what loaded from it would
+            // be saved over the other slot's complete save.
             const int other = 1 - pointer;
-            if (getSlotContent(pointer) == SlotContent::Empty &&
-                getSlotContent(other) == SlotContent::Complete) {
-                eng::Log::warning("save: DATA_PTR names slot " + std::to_string(pointer) +
-                                  ", which is empty; loading slot " + std::to_string(other) +
-                                  ", which holds a complete save");
+            const SlotContent named = getSlotContent(pointer);
+            if (named != SlotContent::Complete && getSlotContent(other) == SlotContent::Complete) {
+                eng::Log::warning("save: DATA_PTR names slot " + std::to_string(pointer) + ", which " +
+                                  (named == SlotContent::Empty ? "is empty" : "holds " + describeContent(named)) +
+                                  "; loading slot " + std::to_string(other) + ", which holds a complete save");
                 dataPtrForLoad = other;
                 s_dataPtrRebuilt = true;
             }

@@ -18,6 +18,7 @@
 #include "hud/DropedItemSprite.h"
 #include "hud/QuickButton.h"
 #include "menus/CPopupManager.h"
+#include "menus/MenuHelpers.h"
 #include "units/UnitSprite.h"
 #include "world/TNpcObject.h"
 #include "world/WorldMusic.h"
@@ -142,7 +143,7 @@ void HelloWorld::onNpcCommunication(const TNpcObject* npc)
 {
     if (!npc || npc->npcID != SHOP_NPC_ID)
         return;
-    playOnce(SOUND_BUTTON);
+    playButtonSound();
     m_menuManager.showMenu();
     const std::vector<TsdItemData> goods = {{0, static_cast<ItemID>(2), 1, 0},
                                             {0, static_cast<ItemID>(33), 1, 0},

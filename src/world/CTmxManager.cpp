@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
+#include "core/TableRows.h"
 #include "engine/base/Log.h"
 #include "menus/CPopupManager.h"
 #include "scene/ICallToScene.h"
@@ -17,10 +19,9 @@ std::vector<TWorldData> CTmxManager::s_worldDatas;
 
 namespace {
 constexpr const char* WALLS_LAYER = "Walls";
-/// Every chunk is this many tiles on each side, of this many pixels on each side.
-constexpr int CHUNK_TILES = 32;
+/// A chunk's tiles are this many pixels on each side.
 constexpr int TILE_PIXELS = 32;
-constexpr int LAST_TILE = CHUNK_TILES - 1;
+constexpr int LAST_TILE = CTmxManager::CHUNK_TILES - 1;
 constexpr float TILE_SCALE = 0.03125f; // 1 / 32 pixels
 /// A point this close outside a chunk is still tested against the chunk's edge tiles.
 constexpr float CHUNK_MARGIN = 16.f;
@@ -29,10 +30,52 @@ constexpr long MAX_WILD_UNITS_TO_REGEN = 3;
 /// Where a hero comes back when the world table cannot say.
 constexpr eng::Vec2 FALLBACK_POSITION(16.f, 16.f);
 
-TResurrectionPositionData resurrection(int world, float x, float y)
-{
-    return {static_cast<WorldID>(world), eng::Vec2(x, y)};
-}
+/// One world as the table writes it; TWorldData derives the chunk range and width from the size.
+struct WorldRow {
+    WorldID id;
+    int act;
+    const char* nameKR;
+    const char* nameEN;
+    const char* tmxName;
+    eng::Size size;
+    TResurrectionPositionData resurrection;
+    TRegenMiddleBoss regenMiddleBoss = {};
+    bool isSavable = true;
+    int classLvToEnter = 0;
+};
+
+// A world that sends its dead to another world uses that world's point; the (0, 0) points are
+// never read.
+constexpr WorldRow WORLDS[] = {
+    {.id = WorldPrairie, .act = 0, .nameKR = "초원", .nameEN = "Prairie", .tmxName = "epi1_town",
+     .size = {5120.f, 1024.f}, .resurrection = {.world = WorldPrairie, .position = {336.f, 528.f}}},
+    {.id = WorldDungeon1, .act = 0, .nameKR = "던전 1층", .nameEN = "Dungeon 1 floor",
+     .tmxName = "epi1_dungeon_1", .size = {2048.f, 2048.f},
+     .resurrection = {.world = WorldPrairie, .position = {0.f, 0.f}}, .classLvToEnter = 10},
+    {.id = WorldDungeon2, .act = 0, .nameKR = "던전 2층", .nameEN = "Dungeon 2 floor",
+     .tmxName = "epi1_dungeon_2", .size = {2048.f, 2048.f},
+     .resurrection = {.world = WorldPrairie, .position = {0.f, 0.f}},
+     .regenMiddleBoss = {.probability = 1.0f, .ratio = 2.0f}, .classLvToEnter = 10},
+    {.id = WorldTemple, .act = 0, .nameKR = "신전", .nameEN = "Temple", .tmxName = "epi1_temple",
+     .size = {1024.f, 1024.f}, .resurrection = {.world = WorldPrairie, .position = {0.f, 0.f}},
+     .classLvToEnter = 20},
+    {.id = WorldForest, .act = 1, .nameKR = "숲", .nameEN = "Forest", .tmxName = "epi2_forest",
+     .size = {3072.f, 2048.f}, .resurrection = {.world = WorldForest, .position = {400.f, 368.f}}},
+    {.id = WorldOldTempleEntrance, .act = 1, .nameKR = "오래된 사원 입구", .nameEN = "Old temple entrance",
+     .tmxName = "epi2_oldTempleEntrance", .size = {1024.f, 3072.f},
+     .resurrection = {.world = WorldForest, .position = {0.f, 0.f}}, .classLvToEnter = 30},
+    {.id = WorldOldTemple, .act = 1, .nameKR = "오래된 사원", .nameEN = "old temple", .tmxName = "epi2_oldTemple",
+     .size = {2048.f, 2048.f}, .resurrection = {.world = WorldForest, .position = {0.f, 0.f}},
+     .regenMiddleBoss = {.probability = 1.0f, .ratio = 1.3f}, .classLvToEnter = 35},
+    {.id = WorldCemetery, .act = 1, .nameKR = "묘지", .nameEN = "Cemetery", .tmxName = "epi2_cemetery",
+     .size = {2048.f, 2048.f}, .resurrection = {.world = WorldForest, .position = {0.f, 0.f}},
+     .classLvToEnter = 40},
+    {.id = WorldDeepCemetery, .act = 1, .nameKR = "깊숙한 묘지", .nameEN = "Deep cemetery",
+     .tmxName = "epi2_deepCemetery", .size = {2048.f, 2048.f},
+     .resurrection = {.world = WorldForest, .position = {0.f, 0.f}},
+     .regenMiddleBoss = {.probability = 1.0f, .ratio = 2.0f}, .classLvToEnter = 50},
+};
+static_assert(std::size(WORLDS) == WorldCount && rowsFollowIds(WORLDS, &WorldRow::id));
 
 bool isInside(const eng::Rect& inner, const eng::Rect& outer)
 {
@@ -66,8 +109,9 @@ std::string describeGridMismatch(const eng::TmxMapData& map)
     if (map.tileWidth != TILE_PIXELS || map.tileHeight != TILE_PIXELS)
         return "has tiles of " + pair(map.tileWidth, map.tileHeight) + " pixels, not " +
                pair(TILE_PIXELS, TILE_PIXELS);
-    if (map.width != CHUNK_TILES || map.height != CHUNK_TILES)
-        return "is " + pair(map.width, map.height) + " tiles, not " + pair(CHUNK_TILES, CHUNK_TILES);
+    if (map.width != CTmxManager::CHUNK_TILES || map.height != CTmxManager::CHUNK_TILES)
+        return "is " + pair(map.width, map.height) + " tiles, not " +
+               pair(CTmxManager::CHUNK_TILES, CTmxManager::CHUNK_TILES);
     return "";
 }
 
@@ -83,19 +127,10 @@ void CTmxManager::initWorldData()
 {
     if (!s_worldDatas.empty())
         return;
-    // A world that sends its dead to another world uses that world's point; the (0, 0)
-    // points are never read.
-    s_worldDatas = {
-        TWorldData(0, "초원", "Prairie", "epi1_town", eng::Size(5120.f, 1024.f), resurrection(0, 336.f, 528.f), TRegenMiddleBoss{0.f, 1.0f}, true, 0), // 0
-        TWorldData(0, "던전 1층", "Dungeon 1 floor", "epi1_dungeon_1", eng::Size(2048.f, 2048.f), resurrection(0, 0.f, 0.f), TRegenMiddleBoss{0.f, 1.0f}, true, 10), // 1
-        TWorldData(0, "던전 2층", "Dungeon 2 floor", "epi1_dungeon_2", eng::Size(2048.f, 2048.f), resurrection(0, 0.f, 0.f), TRegenMiddleBoss{1.0f, 2.0f}, true, 10), // 2
-        TWorldData(0, "신전", "Temple", "epi1_temple", eng::Size(1024.f, 1024.f), resurrection(0, 0.f, 0.f), TRegenMiddleBoss{0.f, 1.0f}, true, 20), // 3
-        TWorldData(1, "숲", "Forest", "epi2_forest", eng::Size(3072.f, 2048.f), resurrection(4, 400.f, 368.f), TRegenMiddleBoss{0.f, 1.0f}, true, 0), // 4
-        TWorldData(1, "오래된 사원 입구", "Old temple entrance", "epi2_oldTempleEntrance", eng::Size(1024.f, 3072.f), resurrection(4, 0.f, 0.f), TRegenMiddleBoss{0.f, 1.0f}, true, 30), // 5
-        TWorldData(1, "오래된 사원", "old temple", "epi2_oldTemple", eng::Size(2048.f, 2048.f), resurrection(4, 0.f, 0.f), TRegenMiddleBoss{1.0f, 1.3f}, true, 35), // 6
-        TWorldData(1, "묘지", "Cemetery", "epi2_cemetery", eng::Size(2048.f, 2048.f), resurrection(4, 0.f, 0.f), TRegenMiddleBoss{0.f, 1.0f}, true, 40), // 7
-        TWorldData(1, "깊숙한 묘지", "Deep cemetery", "epi2_deepCemetery", eng::Size(2048.f, 2048.f), resurrection(4, 0.f, 0.f), TRegenMiddleBoss{1.0f, 2.0f}, true, 50), // 8
-    };
+    for (const WorldRow& row : WORLDS) {
+        s_worldDatas.emplace_back(row.act, row.nameKR, row.nameEN, row.tmxName, row.size, row.resurrection,
+                                  row.regenMiddleBoss, row.isSavable, row.classLvToEnter);
+    }
 }
 
 const TWorldData* CTmxManager::getWorldData(WorldID id)
@@ -205,30 +240,39 @@ void CTmxManager::swapInChunks(const TWorldData& world, const std::vector<ChunkI
 {
     // Chunks that stay in the block are neither reloaded nor respawned.
     std::vector<bool> kept(m_loadedChunks.size(), false);
-    std::vector<eng::RefPtr<eng::TmxMapNode>> added;
+    std::vector<LoadedChunk> added;
     for (const auto& [i, j] : wanted) {
         const eng::Vec2 position(CHUNK_SIZE * float(i), CHUNK_SIZE * float(j));
         const auto loaded = std::find_if(m_loadedChunks.begin(), m_loadedChunks.end(),
-                                         [&](const auto& chunk) { return chunk->getPosition() == position; });
+                                         [&](const LoadedChunk& chunk) { return chunk.node->getPosition() == position; });
         if (loaded != m_loadedChunks.end()) {
             kept[static_cast<size_t>(loaded - m_loadedChunks.begin())] = true;
         } else if (eng::TmxMapNode* chunk = loadChunk(world, i, j)) {
-            added.emplace_back(chunk);
+            added.push_back(LoadedChunk{chunk, readWalls(chunk)});
         }
     }
 
-    std::vector<eng::RefPtr<eng::TmxMapNode>> remaining;
+    std::vector<LoadedChunk> remaining;
     for (size_t k = 0; k < m_loadedChunks.size(); ++k) {
         if (kept[k])
             remaining.push_back(std::move(m_loadedChunks[k]));
         else
-            m_loadedChunks[k]->removeFromParent(true);
+            m_loadedChunks[k].node->removeFromParent(true);
     }
     remaining.insert(remaining.end(), added.begin(), added.end());
     m_loadedChunks = std::move(remaining);
     // Spawning finds free tiles with the wall test, which needs the new chunks in the block.
-    for (const eng::RefPtr<eng::TmxMapNode>& chunk : added)
-        addChunk(chunk.get());
+    for (const LoadedChunk& chunk : added)
+        addChunk(chunk.node.get());
+}
+
+CTmxManager::WallGrid CTmxManager::readWalls(const eng::TmxMapNode* chunk)
+{
+    WallGrid walls;
+    for (int row = 0; row < CHUNK_TILES; ++row)
+        for (int column = 0; column < CHUNK_TILES; ++column)
+            walls[size_t(row * CHUNK_TILES + column)] = isWallAtPoint(chunk, eng::Vec2(float(column), float(row)));
+    return walls;
 }
 
 eng::TmxMapNode* CTmxManager::loadChunk(const TWorldData& world, int i, int j)
@@ -280,27 +324,30 @@ bool CTmxManager::isWallAtPoint(const eng::TmxMapNode* chunk, const eng::Vec2& t
 
 bool CTmxManager::isMovableToPoint(const std::vector<eng::Vec2>& points) const
 {
-    // Nothing steps out of the loaded block, nor onto a chunk of it that could not be loaded.
+    // Nothing steps out of the loaded block, nor onto a chunk of it that could not be loaded,
+    // nor onto a wall. A point just outside a chunk is tested against the chunk's walls too:
+    // truncation towards zero makes a point up to 16 pixels left of it (or above it) read its
+    // first column (top row). One pass over the chunks per point answers all three.
     for (const eng::Vec2& point : points) {
-        const bool onChunk =
-            std::any_of(m_loadedChunks.begin(), m_loadedChunks.end(),
-                        [&](const auto& chunk) { return chunkArea(*chunk).containsPoint(point); });
-        if (!m_loadedTmxRect.containsPoint(point) || !onChunk)
+        if (!m_loadedTmxRect.containsPoint(point))
             return false;
-    }
-    // A point just outside a chunk is tested against the chunk too: truncation towards zero
-    // makes a point up to 16 pixels left of it (or above it) read its first column (top row).
-    for (const auto& chunk : m_loadedChunks) {
-        for (const eng::Vec2& point : points) {
-            const eng::Vec2 local = point - chunk->getPosition();
+        bool onChunk = false;
+        for (const LoadedChunk& chunk : m_loadedChunks) {
+            onChunk = onChunk || chunkArea(*chunk.node).containsPoint(point);
+            const eng::Vec2 local = point - chunk.node->getPosition();
             if (local.x <= -CHUNK_MARGIN || local.x >= CHUNK_SIZE + CHUNK_MARGIN ||
                 local.y <= -CHUNK_MARGIN || local.y >= CHUNK_SIZE + CHUNK_MARGIN)
                 continue;
-            const eng::Vec2 tile(std::trunc(local.x * TILE_SCALE),
-                                 std::trunc((CHUNK_SIZE - local.y) * TILE_SCALE));
-            if (isWallAtPoint(chunk.get(), tile))
+            // The bounds isWallAtPoint applies; its tiles are integers here, so they index.
+            const float column = std::trunc(local.x * TILE_SCALE);
+            const float row = std::trunc((CHUNK_SIZE - local.y) * TILE_SCALE);
+            if (column < 0.f || column > float(LAST_TILE) || row < 0.f || row > float(LAST_TILE))
+                continue;
+            if (chunk.walls[size_t(row) * CHUNK_TILES + size_t(column)])
                 return false;
         }
+        if (!onChunk)
+            return false;
     }
     return true;
 }
@@ -308,8 +355,8 @@ bool CTmxManager::isMovableToPoint(const std::vector<eng::Vec2>& points) const
 std::vector<eng::TmxMapNode*> CTmxManager::getLoadedChunks() const
 {
     std::vector<eng::TmxMapNode*> chunks;
-    for (const auto& chunk : m_loadedChunks)
-        chunks.push_back(chunk.get());
+    for (const LoadedChunk& chunk : m_loadedChunks)
+        chunks.push_back(chunk.node.get());
     return chunks;
 }
 
@@ -318,8 +365,8 @@ std::vector<eng::TmxMapNode*> CTmxManager::getLoadedChunks() const
 void CTmxManager::onChangedNowWorldID()
 {
     m_loadedTmxRect = eng::Rect();
-    for (const auto& chunk : m_loadedChunks)
-        chunk->removeFromParent(true);
+    for (const LoadedChunk& chunk : m_loadedChunks)
+        chunk.node->removeFromParent(true);
     m_loadedChunks.clear();
     if (m_scene)
         m_scene->onChangedNowWorldID();

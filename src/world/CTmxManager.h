@@ -1,4 +1,5 @@
 #pragma once
+#include <bitset>
 #include <memory>
 #include <string>
 #include <utility>
@@ -24,6 +25,8 @@ class UnitSprite;
 class CTmxManager {
 public:
     static constexpr float CHUNK_SIZE = 1024.f;
+    /// Every chunk is this many tiles on each side.
+    static constexpr int CHUNK_TILES = 32;
     /// Scene-graph tag of a loaded chunk under the world node.
     static constexpr int CHUNK_TAG = 1;
     /// Spare chunk-picture pieces kept for the next chunks (a chunk has 16).
@@ -102,11 +105,21 @@ public:
     [[nodiscard]] const CWarpObjects& getWarps() const { return m_warps; }
 
 private:
+    /// isWallAtPoint of a chunk's tile (column, row) at bit row * CHUNK_TILES + column.
+    using WallGrid = std::bitset<size_t(CHUNK_TILES) * CHUNK_TILES>;
+    /// A chunk of the block with its walls read out once: every walkability test of every path
+    /// search asks them, and the wall rule through the tile properties costs several lookups.
+    struct LoadedChunk {
+        eng::RefPtr<eng::TmxMapNode> node;
+        WallGrid walls;
+    };
+
     /// Keeps the loaded chunks that are wanted, loads the others and drops the rest.
     void swapInChunks(const TWorldData& world, const std::vector<ChunkIndex>& wanted);
     /// The chunk (i, j) freshly loaded and placed, with its walls hidden; null when its file
     /// cannot be loaded.
     eng::TmxMapNode* loadChunk(const TWorldData& world, int i, int j);
+    [[nodiscard]] static WallGrid readWalls(const eng::TmxMapNode* chunk);
     /// Spawns, reads warps and NPCs, and puts a freshly loaded chunk into the world node.
     void addChunk(eng::TmxMapNode* chunk);
     [[nodiscard]] const TWorldData* getNowWorldData() const { return getWorldData(m_nowWorldID); }
@@ -117,7 +130,7 @@ private:
     static std::vector<TWorldData> s_worldDatas;
 
     ICallToScene* m_scene = nullptr;
-    std::vector<eng::RefPtr<eng::TmxMapNode>> m_loadedChunks;
+    std::vector<LoadedChunk> m_loadedChunks;
     /// Pieces of chunk pictures passed from the chunks that leave to the ones that come.
     std::shared_ptr<eng::TmxPiecePool> m_piecePool =
         std::make_shared<eng::TmxPiecePool>(eng::TmxMapNode::PIECE_SIZE, PIECES_KEPT_SPARE);

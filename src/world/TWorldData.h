@@ -4,7 +4,18 @@
 #include "engine/base/Types.h"
 
 /// Index of a world in the world table, 0 … 8.
-enum WorldID : int { WorldPrairie = 0, WorldForest = 4, WorldCount = 9 };
+enum WorldID : int {
+    WorldPrairie = 0,
+    WorldDungeon1 = 1,
+    WorldDungeon2 = 2,
+    WorldTemple = 3,
+    WorldForest = 4,
+    WorldOldTempleEntrance = 5,
+    WorldOldTemple = 6,
+    WorldCemetery = 7,
+    WorldDeepCemetery = 8,
+    WorldCount = 9
+};
 
 /// Where a hero who died comes back.
 struct TResurrectionPositionData {

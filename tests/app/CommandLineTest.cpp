@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "app/CommandLine.h"
 
 namespace {
@@ -153,6 +155,25 @@ TEST(CommandLine, HelpListsTheOptions)
                                "--screenshot", "--at", "--dump-catalog", "--dump-tmx", "--stress", "--bot",
                                "--seconds", "--dev", "--verbose", "--log-frame-gaps", "--help", "--version"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+TEST(CommandLine, EveryOptionTheHelpShowsIsRead)
+{
+    // The options are the words starting with "--" in the column before the descriptions.
+    std::istringstream help(commandLineHelp());
+    size_t shown = 0;
+    for (std::string line; std::getline(help, line);) {
+        std::istringstream usage(line.substr(0, 30));
+        for (std::string word; usage >> word;) {
+            if (word.rfind("--", 0) != 0)
+                continue;
+            ++shown;
+            std::string error;
+            (void)parse({word}, &error);
+            EXPECT_EQ(error.find("unknown option"), std::string::npos) << word << ": " << error;
+        }
+    }
+    EXPECT_GT(shown, 0u) << "the help's option column was not found";
 }
 
 } // namespace

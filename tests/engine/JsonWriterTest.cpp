@@ -37,4 +37,20 @@ TEST(JsonWriterTest, StringsAreEscapedAndAlwaysValidUtf8)
         EXPECT_EQ(written(text), expected) << text;
 }
 
+TEST(JsonWriterTest, ListsPutTheSeparatorOnlyBetweenItems)
+{
+    struct Case {
+        std::vector<int> items;
+        std::string_view separator;
+        std::string expected;
+    };
+    const std::vector<Case> cases = {
+        {{}, ",", "[]"}, {{7}, ", ", "[7]"}, {{1, 2, 3}, ",", "[1,2,3]"}, {{1, -2, 3}, ", ", "[1, -2, 3]"}};
+    for (const Case& c : cases) {
+        JsonWriter json;
+        json.list(c.items, [&](int v) { json.number(v); }, c.separator);
+        EXPECT_EQ(json.str(), c.expected);
+    }
+}
+
 } // namespace

@@ -589,6 +589,61 @@ TEST(TmxLoaderFileTest, GameMapsStayInsideTheAssetRootAndUserMapsMayNot)
     FileUtils::setAssetRoot(previousRoot);
 }
 
+/// Tile ids are checked by blocks that pass whole; one bad id anywhere in a long layer, after ids
+/// that passed in its own block or in earlier ones, must still be found.
+TEST(TmxLoaderFileTest, ABadTileIdIsFoundWhereverItLiesInALayer)
+{
+    const TempDir dir;
+    constexpr int Tiles = 40;
+    for (const int at : {-1, 0, 5, 16, 31, 39}) {
+        SCOPED_TRACE(at);
+        std::string csv;
+        for (int i = 0; i < Tiles; ++i)
+            csv += std::to_string(i == at ? 9 : i % 9) + (i + 1 < Tiles ? "," : "");
+        const std::string map = dir.file("map.tmx");
+        writeText(map, "<map orientation=\"orthogonal\" width=\"" + std::to_string(Tiles) +
+                           "\" height=\"1\" tilewidth=\"16\" tileheight=\"16\">"
+                           "<tileset firstgid=\"1\" name=\"t\" tilewidth=\"16\" tileheight=\"16\" tilecount=\"8\" "
+                           "columns=\"4\"><image source=\"t.png\" width=\"64\" height=\"32\"/></tileset>"
+                           "<layer id=\"1\" name=\"Ground\" width=\"" + std::to_string(Tiles) +
+                           "\" height=\"1\"><data encoding=\"csv\">" + csv + "</data></layer></map>");
+        LogCapture log;
+        const std::optional<TmxMapData> loaded = TmxLoader::load(map, TmxFileScope::Anywhere);
+        EXPECT_EQ(loaded.has_value(), at < 0);
+        if (at >= 0) {
+            ASSERT_EQ(log.lines().size(), 1u);
+            EXPECT_THAT(log.lines()[0].second, HasSubstr("GID 9 is beyond tileset 't' (8 tiles)"));
+        }
+    }
+}
+
+/// A load asks once whether the root still names the directory held open for the containment
+/// check; the next load asks again, so a root put in place of the first is never checked
+/// through the old one, whose file of the same name was harmless.
+TEST(TmxLoaderFileTest, ARootReplacedBetweenLoadsIsCheckedAsItIsNow)
+{
+    namespace fs = std::filesystem;
+    const TempDir dir;
+    const std::string root = dir.file("assets");
+    fs::create_directories(root);
+    fs::create_directories(dir.file("outside"));
+    const std::string map = "<map orientation=\"orthogonal\" width=\"1\" height=\"1\" tilewidth=\"16\" tileheight=\"16\"/>";
+    writeText(dir.file("outside/map.tmx"), map);
+    writeText(root + "/map.tmx", map);
+
+    const std::string previousRoot = FileUtils::getAssetRoot();
+    FileUtils::setAssetRoot(root);
+    LogCapture log;
+    ASSERT_TRUE(TmxLoader::load("map.tmx"));
+    fs::rename(root, dir.file("old assets"));
+    fs::create_directories(root);
+    fs::create_symlink(dir.file("outside/map.tmx"), root + "/map.tmx");
+    EXPECT_FALSE(TmxLoader::load("map.tmx"));
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_THAT(log.lines()[0].second, HasSubstr("leads outside the asset root through a symlink"));
+    FileUtils::setAssetRoot(previousRoot);
+}
+
 /// Every one-byte change of a good map either loads or fails with one error line; under the
 /// sanitizers this also shows that no change makes the loader read out of bounds.
 TEST_F(TmxLoaderTest, CorruptedBytesNeverCrashAndAlwaysLogOnce)

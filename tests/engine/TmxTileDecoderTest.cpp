@@ -151,6 +151,38 @@ TEST(TmxTileDecoderTest, CsvToleratesLineBreaksAndOneTrailingComma)
     }
 }
 
+/// Short ids are read by a quicker path than long ones; a long row mixing every length, line
+/// breaks and spaces must read as the numbers written, and a fault anywhere in it must be found.
+TEST(TmxTileDecoderTest, CsvRowsMixingIdsOfEveryLengthReadAsWritten)
+{
+    // Below these, ids of up to 1 … 10 digits.
+    const uint32_t bounds[] = {10u, 100u, 1000u, 10000u, 100000u, 1000000u, 10000000u, 100000000u,
+                               1000000000u, 4294967295u};
+    std::vector<uint32_t> written;
+    std::string text = "<data>\n";
+    uint32_t id = 7;
+    for (int i = 0; i < 300; ++i) {
+        id = id * 2654435761u + 12345u;
+        const uint32_t value = id % bounds[i % 10];
+        written.push_back(value);
+        text += (i % 17 == 0 ? "00" : "") + std::to_string(value) + (i % 23 == 0 ? " , " : ",");
+        if (i % 32 == 31)
+            text += "\n";
+    }
+    std::vector<uint32_t> gids;
+    std::string error;
+    EXPECT_TRUE(decode((text + "\n</data>").c_str(), "csv", "", written.size(), gids, error)) << error;
+    EXPECT_EQ(gids, written);
+
+    const size_t middle = text.find(',', text.size() / 2) + 1;
+    for (const char* fault : {"12a,", ",", "1 2,", "-3,", "4294967296,"}) {
+        SCOPED_TRACE(fault);
+        const std::string broken = text.substr(0, middle) + fault + text.substr(middle) + "</data>";
+        EXPECT_FALSE(decode(broken.c_str(), "csv", "", written.size() + 1, gids, error = ""));
+        EXPECT_FALSE(error.empty());
+    }
+}
+
 TEST(TmxTileDecoderTest, XmlTilesWithoutGidAreEmpty)
 {
     std::vector<uint32_t> gids;

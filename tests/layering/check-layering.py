@@ -37,10 +37,18 @@ ALLOWED = {
         "item names are localised through CSettings::Loc",
     ("catalogs/CMobDataManager.cpp", "playerdata/CSettings.h"):
         "monster names are localised through CSettings::Loc",
-    ("catalogs/CatalogDump.cpp", "effects/CEffectDataManager.h"):
-        "the catalog dump is a developer tool that reads every catalog; it belongs in dev/",
-    ("catalogs/CatalogDump.cpp", "world/CTmxManager.h"):
-        "the catalog dump is a developer tool that reads every catalog; it belongs in dev/",
+    ("dev/bots/BotFactory.h", "app/CommandLine.h"):
+        "a bot is made from the command line's options",
+    ("dev/stress/StressRun.h", "app/CommandLine.h"):
+        "the stress run is set up by the command line's options",
+    ("dev/bots/PlaythroughBot.cpp", "app/HostEntryPoints.h"):
+        "the bot finds the game through getRunningLayer, one of the host's entry points",
+    ("dev/bots/RestlessBot.cpp", "app/HostEntryPoints.h"):
+        "the bot finds the game through getRunningLayer, one of the host's entry points",
+    ("dev/stress/StressRun.cpp", "app/HostEntryPoints.h"):
+        "the stress run finds the game through getRunningLayer, one of the host's entry points",
+    ("dev/stress/StressRun.cpp", "app/AppDelegate.h"):
+        "the headless stress run starts the game as the application does",
     ("effects/TimedBuffEffect.h", "hud/CTwinkleWhenNotMuchLeft.h"):
         "a timed buff blinks through the hud's twinkle as its life runs out",
     ("playerdata/CItemInventory.cpp", "menus/CPopupManager.h"):

@@ -104,6 +104,7 @@ TEST_F(SaveSlotsTest, WithoutAUsablePointerTheMostAdvancedCompleteSaveLoadsAndIs
         int slot1Level;             // slot 0 (when saved) is at level 6
         std::optional<int> pointer; // none: the key is gone (a word in the file reads so too)
         int loadedSlot;
+        const char* lostKey = nullptr; // a key of the slot the pointer names, gone with damage
     };
     const Case cases[] = {
         {"one save, pointer missing", false, 3, std::nullopt, 1},
@@ -112,6 +113,7 @@ TEST_F(SaveSlotsTest, WithoutAUsablePointerTheMostAdvancedCompleteSaveLoadsAndIs
         {"two saves, pointer missing", true, 3, std::nullopt, 0},
         {"two saves, pointer -1", true, 3, -1, 0},
         {"two saves, slot 1 further, pointer 7", true, 9, 7, 1},
+        {"two saves, pointer on a slot that lost a key", true, 3, 0, 1, "0ID_GOLD"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -127,7 +129,7 @@ TEST_F(SaveSlotsTest, WithoutAUsablePointerTheMostAdvancedCompleteSaveLoadsAndIs
 
         auto edited = std::make_unique<eng::MemoryKeyValueStore>();
         for (const auto& [key, value] : store->getCommitted())
-            if (key != "DATA_PTR")
+            if (key != "DATA_PTR" && (!c.lostKey || key != c.lostKey))
                 edited->setInteger(key, value);
         if (c.pointer)
             edited->setInteger("DATA_PTR", *c.pointer);

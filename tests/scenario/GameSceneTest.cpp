@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <functional>
 
-#include "app/DevCommands.h"
-#include "app/StateDump.h"
 #include "catalogs/CMobDataManager.h"
 #include "core/ZOrder.h"
+#include "dev/commands/DevCommands.h"
+#include "dev/dump/StateDump.h"
 #include "engine/scene/Sprite.h"
 #include "engine/tmx/TmxMapNode.h"
 #include "menus/CPopupManager.h"

@@ -2,11 +2,11 @@
 // the save and enchant questions, the help panel, every page of the menu, the details of a
 // mastered totem and the keyboard's focus mark, in English and in Korean; a crowded town, the
 // frame that costs most to draw; and damage numbers and the counters over the floor.
-#include "support/GameHarness.h"
 #include "support/GoldenFrame.h"
+#include "support/GameHarness.h"
 
-#include "app/DevCommands.h"
 #include "catalogs/CItemManager.h"
+#include "dev/commands/DevCommands.h"
 #include "menus/CMenuManager.h"
 #include "menus/CPopupManager.h"
 #include "menus/MenuFocus.h"

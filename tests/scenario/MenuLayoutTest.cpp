@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "app/DevCommands.h"
 #include "catalogs/CItemManager.h"
+#include "dev/commands/DevCommands.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"
 #include "engine/scene/MenuItem.h"

@@ -2,9 +2,9 @@
 
 #include <functional>
 
-#include "app/DevCommands.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
+#include "dev/commands/DevCommands.h"
 #include "hud/DropedItemSprite.h"
 #include "hud/QuickButton.h"
 #include "menus/CPopupManager.h"

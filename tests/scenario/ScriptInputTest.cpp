@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "app/ScriptPlayer.h"
+#include "dev/script/ScriptPlayer.h"
 #include "engine/LogCapture.h"
 #include "hud/Joystick.h"
 
@@ -20,7 +20,7 @@ class ScriptInput : public GameHarness {
         ScriptPlayer player(
             std::move(*events), "script.txt", [](const std::vector<std::string>&) { return std::string(); },
             [] { return true; });
-        for (uint64_t frame = 0; player.applyEventsAt(frame); ++frame)
+        for (uint64_t frame = 0; player.playFrame(frame); ++frame)
             step();
     }
     /// "at SECONDS touch PHASE X Y" for a point `offset` from the stick's centre.

@@ -111,6 +111,32 @@ TEST_F(CTmxManagerChunkTest, WallTestOverTheLoadedBlock)
     }
 }
 
+/// The walkability test reads walls it took from each chunk when loading it; on every tile of
+/// real maps it must say what the wall rule says of that tile.
+TEST_F(CTmxManagerChunkTest, WallTestAgreesWithTheWallRuleOnEveryTileOfRealMaps)
+{
+    eng::FileUtils::setAssetRoot(TB_TEST_ASSETS);
+    for (const int world : {0, 4}) {
+        SCOPED_TRACE(world);
+        manager.onChangedNowWorldID();
+        loadWorldAround(world, 16, 16);
+        ASSERT_FALSE(manager.getLoadedChunks().empty());
+        int walls = 0;
+        for (const eng::TmxMapNode* chunk : manager.getLoadedChunks()) {
+            for (int row = 0; row < CTmxManager::CHUNK_TILES; ++row) {
+                for (int column = 0; column < CTmxManager::CHUNK_TILES; ++column) {
+                    const bool wall = CTmxManager::isWallAtPoint(chunk, eng::Vec2(float(column), float(row)));
+                    const eng::Vec2 centre = chunk->getPosition() +
+                                             eng::Vec2(32.f * float(column) + 16.f, CTmxManager::CHUNK_SIZE - 32.f * float(row) - 16.f);
+                    EXPECT_EQ(manager.isMovableToPoint({centre}), !wall) << "tile " << column << ", " << row;
+                    walls += wall ? 1 : 0;
+                }
+            }
+        }
+        EXPECT_GT(walls, 0) << "the block has walls to find";
+    }
+}
+
 TEST_F(CTmxManagerChunkTest, WallRuleOfOneTile)
 {
     loadAround(16, 16);

@@ -13,6 +13,14 @@
 namespace eng {
 namespace {
 
+/// The browser build has no threads: there a request is carried out inside play(), on the thread
+/// that also runs the audio callback, which therefore cannot run while it waits.
+#ifdef __EMSCRIPTEN__
+constexpr bool HAS_WORKER = false;
+#else
+constexpr bool HAS_WORKER = true;
+#endif
+
 void logRefused(const std::string& path, const std::string& reason)
 {
     Log::error("music: cannot play '" + path + "' (tried " + FileUtils::fullPathFor(path) + "): " + reason +
@@ -93,11 +101,12 @@ std::unique_ptr<SdlMusicPlayer> SdlMusicPlayer::create()
 SdlMusicPlayer::SdlMusicPlayer(int frequency, int channels)
     : m_frequency(frequency), m_channels(channels), m_mixer(channels)
 {
-    m_worker = std::thread([this] {
-        runWorker();
-        // SDL keeps a failure's message per thread; a thread SDL did not start must free it.
-        SDL_TLSCleanup();
-    });
+    if (HAS_WORKER)
+        m_worker = std::thread([this] {
+            runWorker();
+            // SDL keeps a failure's message per thread; a thread SDL did not start must free it.
+            SDL_TLSCleanup();
+        });
 }
 
 SdlMusicPlayer::~SdlMusicPlayer()
@@ -109,7 +118,8 @@ SdlMusicPlayer::~SdlMusicPlayer()
         m_stopping = true;
     }
     m_changed.notify_all();
-    m_worker.join();
+    if (m_worker.joinable())
+        m_worker.join();
     for (auto& [samples, held] : m_held)
         Mix_FreeChunk(held.first);
 }
@@ -132,8 +142,12 @@ void SdlMusicPlayer::mixHook(void* player, uint8_t* stream, int bytes)
 void SdlMusicPlayer::play(const std::string& path, float fadeSeconds)
 {
     {
-        std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         m_pending = Request{path, fadeSeconds};
+        if (!HAS_WORKER) {
+            servePending(lock);
+            return;
+        }
     }
     m_changed.notify_all();
 }
@@ -184,14 +198,19 @@ void SdlMusicPlayer::runWorker()
             releaseFinished(lock);
             continue;
         }
-        const Request request = std::move(*m_pending);
-        m_pending.reset();
-        m_busy = true;
-        handle(request, lock);
-        releaseFinished(lock);
-        m_busy = false;
-        m_idle.notify_all();
+        servePending(lock);
     }
+}
+
+void SdlMusicPlayer::servePending(std::unique_lock<std::mutex>& lock)
+{
+    const Request request = std::move(*m_pending);
+    m_pending.reset();
+    m_busy = true;
+    handle(request, lock);
+    releaseFinished(lock);
+    m_busy = false;
+    m_idle.notify_all();
 }
 
 void SdlMusicPlayer::handle(const Request& request, std::unique_lock<std::mutex>& lock)
@@ -231,8 +250,9 @@ void SdlMusicPlayer::makeRoomForATrack(std::unique_lock<std::mutex>& lock)
     if (m_mixer.isFadingOut()) {
         m_mixer.hurryFadingOut(framesFor(float(HURRY_SECONDS)));
         // Paused, the mixer holds its fades; a stalled device never calls back: then it is cut.
-        m_changed.wait_for(lock, std::chrono::duration<double>(HURRY_SECONDS * 4),
-                           [this] { return m_stopping || !m_mixer.isFadingOut(); });
+        if (HAS_WORKER)
+            m_changed.wait_for(lock, std::chrono::duration<double>(HURRY_SECONDS * 4),
+                               [this] { return m_stopping || !m_mixer.isFadingOut(); });
         m_mixer.dropFadingOut();
     }
     releaseFinished(lock);

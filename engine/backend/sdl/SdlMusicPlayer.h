@@ -19,7 +19,8 @@ namespace eng {
 /// the mixer's format and hands it to a MusicMixer, which the audio thread runs: the loop is
 /// sample-exact and a cross-fade is two tracks sounding at once. At most those two tracks are
 /// held: before the next is decoded, one still fading out is hurried out. A track that cannot be
-/// read or decoded is logged and leaves silence. Owns the decoded tracks and the worker; the
+/// read or decoded is logged and leaves silence. The browser, which has no threads, decodes inside
+/// play() instead, and a track still fading out is cut. Owns the decoded tracks and the worker; the
 /// mixer's device must stay open while it lives.
 class SdlMusicPlayer {
   public:
@@ -55,6 +56,8 @@ class SdlMusicPlayer {
     SdlMusicPlayer(int frequency, int channels);
     static void mixHook(void* player, uint8_t* stream, int bytes);
     void runWorker();
+    /// Takes the pending request and carries it out; the lock is held on entry and on return.
+    void servePending(std::unique_lock<std::mutex>& lock);
     /// Carries out one request; the lock is held on entry and on return.
     void handle(const Request& request, std::unique_lock<std::mutex>& lock);
     /// Leaves at most one track sounding, so a decoded one can join it.
