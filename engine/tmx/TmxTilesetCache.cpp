@@ -3,13 +3,11 @@
 #include <chrono>
 #include <mutex>
 #include <unordered_map>
+#include <utility>
 
 namespace eng::TmxTilesetCache {
 namespace {
 
-/// Well beyond any file system's timestamp granularity: a file edited twice within it may keep
-/// its times and size, so a younger file's identity does not yet prove its content.
-constexpr int64_t SettledNs = int64_t(2'000'000'000);
 /// A game names a handful of tilesets; more means a tool walking many maps, not worth holding.
 constexpr size_t MaxEntries = 64;
 
@@ -22,6 +20,7 @@ struct Entry {
 struct Cache {
     std::mutex mutex;
     std::unordered_map<std::string, Entry> entries;
+    int64_t settledNs = 2'000'000'000;
 };
 
 Cache& cache()
@@ -36,10 +35,10 @@ std::string keyOf(const std::string& path, TmxFileScope scope)
     return (scope == TmxFileScope::AssetRoot ? "a:" : "w:") + FileUtils::fullPathFor(path);
 }
 
-bool isSettled(const FileUtils::FileIdentity& identity, int64_t nowNs)
+bool isSettled(const FileUtils::FileIdentity& identity, int64_t nowNs, int64_t settledNs)
 {
     return !identity.exists ||
-           (identity.modifiedNs + SettledNs < nowNs && identity.changedNs + SettledNs < nowNs);
+           (identity.modifiedNs + settledNs < nowNs && identity.changedNs + settledNs < nowNs);
 }
 
 /// The checks the loader makes of an image a tileset names, and that it is the one read.
@@ -79,16 +78,23 @@ void store(const std::string& path, TmxFileScope scope, const FileUtils::FileIde
     const int64_t nowNs =
         std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
             .count();
-    if (!identity.exists || !isSettled(identity, nowNs))
-        return;
-    for (const Image& image : images)
-        if (!isSettled(image.identity, nowNs))
-            return;
     Cache& kept = cache();
     const std::lock_guard lock(kept.mutex);
+    if (!identity.exists || !isSettled(identity, nowNs, kept.settledNs))
+        return;
+    for (const Image& image : images)
+        if (!isSettled(image.identity, nowNs, kept.settledNs))
+            return;
     if (kept.entries.size() >= MaxEntries)
         kept.entries.clear();
     kept.entries.insert_or_assign(keyOf(path, scope), Entry{identity, std::move(images), tileset});
+}
+
+std::chrono::nanoseconds setSettleTime(std::chrono::nanoseconds settle)
+{
+    Cache& kept = cache();
+    const std::lock_guard lock(kept.mutex);
+    return std::chrono::nanoseconds(std::exchange(kept.settledNs, settle.count()));
 }
 
 } // namespace eng::TmxTilesetCache

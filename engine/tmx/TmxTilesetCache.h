@@ -3,6 +3,7 @@
 #include "engine/tmx/TmxLoader.h"
 #include "engine/tmx/TmxTileset.h"
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,9 +27,15 @@ struct Image {
 [[nodiscard]] std::optional<TmxTileset> find(const std::string& path, TmxFileScope scope);
 
 /// Keeps a tileset just read from `path`, whose file had `identity` then, with the images it named.
-/// Nothing is kept while a file is younger than its timestamps can tell edits apart.
+/// Nothing is kept while a file is younger than the settle time (see setSettleTime).
 void store(const std::string& path, TmxFileScope scope, const FileUtils::FileIdentity& identity,
            std::vector<Image> images, const TmxTileset& tileset);
+
+/// How long a file must have stood unchanged before its identity proves its content: 2 s, well
+/// beyond any file system's timestamp granularity (a file edited twice within it may keep its
+/// times and size). A test that writes its files just before loading them shortens it. Returns
+/// the settle time it replaces.
+std::chrono::nanoseconds setSettleTime(std::chrono::nanoseconds settle);
 
 } // namespace TmxTilesetCache
 

@@ -10,7 +10,7 @@
 
 #include "app/GameHost.h"
 #include "core/GameRandom.h"
-#include "engine/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/core/Director.h"
 #include "engine/scene/FontCache.h"
 #include "engine/scene/TextureCache.h"

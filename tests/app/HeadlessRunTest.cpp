@@ -10,7 +10,7 @@
 #include "app/GameHost.h"
 #include "core/GameEnums.h"
 #include "core/GameRandom.h"
-#include "engine/LogCapture.h"
+#include "support/LogCapture.h"
 #include "engine/backend/sdl/SdlWindow.h"
 #include "engine/core/Director.h"
 #include "engine/platform/DataDirectoryLock.h"

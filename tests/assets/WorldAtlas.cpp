@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/base/Log.h"
+#include "support/LogCapture.h"
 #include "world/CTmxManager.h"
 #include "world/TmxObjectReader.h"
 
@@ -10,21 +10,6 @@ namespace {
 
 constexpr float TILE = 32.f;
 constexpr int TILES_PER_CHUNK = 32;
-
-/// Sends every warning and error logged during its lifetime to `lines`.
-class LogCapture {
-  public:
-    explicit LogCapture(std::vector<std::string>& lines)
-    {
-        eng::Log::setSink([&lines](eng::LogLevel level, const std::string& line) {
-            if (level >= eng::LogLevel::Warning)
-                lines.push_back(line);
-        });
-    }
-    LogCapture(const LogCapture&) = delete;
-    LogCapture& operator=(const LogCapture&) = delete;
-    ~LogCapture() { eng::Log::setSink({}); }
-};
 
 } // namespace
 
@@ -42,7 +27,7 @@ std::ostream& operator<<(std::ostream& os, const WorldAtlas& atlas)
 WorldAtlas::WorldAtlas(WorldID id, const TWorldData& data)
     : m_id(id), m_data(data), m_walls(static_cast<size_t>(getColumns() * getRows()), true)
 {
-    const LogCapture capture(errors);
+    const LogCapture log(eng::LogLevel::Warning);
     for (int j = 0; j <= int(data.tmxMaxIndex.height); ++j) {
         for (int i = 0; i <= int(data.tmxMaxIndex.width); ++i) {
             // Loaded and placed as CTmxManager loads a chunk.
@@ -55,6 +40,8 @@ WorldAtlas::WorldAtlas(WorldID id, const TWorldData& data)
             addChunk(chunk, i, j);
         }
     }
+    for (std::string& line : log.texts())
+        errors.push_back(std::move(line));
 }
 
 void WorldAtlas::addChunk(eng::TmxMapNode* chunk, int i, int j)

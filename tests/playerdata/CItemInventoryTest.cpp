@@ -9,10 +9,10 @@
 
 #include "catalogs/CItemManager.h"
 #include "core/GameRandom.h"
-#include "engine/base/Log.h"
 #include "menus/CPopupManager.h"
 #include "playerdata/CItemInventory.h"
 #include "playerdata/SAVE_KEY.h"
+#include "support/LogCapture.h"
 #include "support/ScopedSettings.h"
 
 namespace {
@@ -27,26 +27,6 @@ constexpr ItemID SAPPHIRE_RING = static_cast<ItemID>(26);
 constexpr ItemID NECKLACE_OF_TRAVELER = static_cast<ItemID>(33);
 constexpr ItemID THICK_MAGMA_SWORD = static_cast<ItemID>(57);
 constexpr ItemID LUXURY_SAPPHIRE_RING = static_cast<ItemID>(65);
-
-/// Collects the warnings and errors logged while it lives.
-class WarningLog {
-  public:
-    WarningLog()
-    {
-        eng::Log::setSink([this](eng::LogLevel level, const std::string& line) {
-            if (level >= eng::LogLevel::Warning)
-                m_lines.push_back(line);
-        });
-    }
-    ~WarningLog() { eng::Log::setSink({}); }
-    WarningLog(const WarningLog&) = delete;
-    WarningLog& operator=(const WarningLog&) = delete;
-
-    [[nodiscard]] const std::vector<std::string>& lines() const { return m_lines; }
-
-  private:
-    std::vector<std::string> m_lines;
-};
 
 class CItemInventoryTest : public testing::Test {
   protected:
@@ -615,10 +595,10 @@ TEST_F(CItemInventoryTest, StoredValuesThatDoNotFitAreDroppedWithALineNamingTheK
             kv.setInteger(key, value);
 
         CItemInventory inventory;
-        WarningLog log;
+        const LogCapture log(eng::LogLevel::Warning);
         inventory.load();
         ASSERT_EQ(log.lines().size(), 1u) << c.name;
-        EXPECT_NE(log.lines()[0].find(c.key), std::string::npos) << c.name << ": " << log.lines()[0];
+        EXPECT_NE(log.lines()[0].second.find(c.key), std::string::npos) << c.name << ": " << log.text();
         c.check(inventory);
         EXPECT_TRUE(inventory.getItemData(ItemReturnStone)) << c.name;
     }
@@ -637,9 +617,9 @@ CItemInventory loadFrom(const std::map<std::string, int>& values, std::vector<st
     eng::KeyValueStore::setShared(std::move(kv));
     SAVE_KEY::init();
     CItemInventory inventory;
-    WarningLog log;
+    const LogCapture log(eng::LogLevel::Warning);
     inventory.load();
-    warnings = log.lines();
+    warnings = log.texts();
     return inventory;
 }
 
@@ -743,7 +723,7 @@ TEST_F(CItemInventoryTest, StoredUidsAboveTheLastHandedOutRaiseIt)
     store().setInteger("0ID_ItemID0", RING);
     store().setInteger("0ID_VAR0", 1);
     CItemManager::setLastItemUID(3);
-    WarningLog log;
+    const LogCapture log(eng::LogLevel::Warning);
     m_inventory.load();
     EXPECT_EQ(log.lines().size(), 1u);
     // The return stone added on load must not replace the ring.

@@ -10,10 +10,10 @@
 
 #include "catalogs/CMobDataManager.h"
 #include "catalogs/CSkinManager.h"
-#include "engine/base/Log.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "playerdata/CMonsterInventory.h"
 #include "playerdata/SAVE_KEY.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -55,12 +55,10 @@ class CMonsterInventoryTest : public testing::Test {
         m_store = store.get();
         eng::KeyValueStore::setShared(std::move(store));
         SAVE_KEY::init();
-        eng::Log::setSink([this](eng::LogLevel, const std::string& line) { m_log.push_back(line); });
     }
 
     void TearDown() override
     {
-        eng::Log::setSink({});
         eng::KeyValueStore::setShared(nullptr);
     }
 
@@ -94,14 +92,11 @@ class CMonsterInventoryTest : public testing::Test {
 
     [[nodiscard]] bool logged(const std::string& text) const
     {
-        for (const std::string& line : m_log)
-            if (line.find(text) != std::string::npos)
-                return true;
-        return false;
+        return m_log.count({text}) > 0;
     }
 
     eng::MemoryKeyValueStore* m_store = nullptr;
-    std::vector<std::string> m_log;
+    LogCapture m_log;
     CMonsterInventory m_inventory;
 };
 
@@ -125,7 +120,7 @@ TEST_F(CMonsterInventoryTest, NewGameHasThirtyUncollectedKindsAndFiveEmptySlots)
     EXPECT_EQ(m_inventory.getTotalLevel(), 0);
     EXPECT_EQ(m_inventory.getBonusAllStat(), 0);
     EXPECT_FALSE(m_inventory.isAllCollectMonsterTotem());
-    EXPECT_TRUE(m_log.empty());
+    EXPECT_TRUE(m_log.lines().empty()) << m_log.text();
 }
 
 TEST_F(CMonsterInventoryTest, BeforeLoadNothingCanBeCollected)
@@ -335,7 +330,7 @@ TEST_F(CMonsterInventoryTest, SaveAndLoadRoundTripAcrossBothSlots)
     EXPECT_EQ(*reloaded.getMonsterData(mob(0)), TsdMonsterData(mob(0), 0, 1, 200));
     EXPECT_EQ(*reloaded.getMonsterData(mob(25)), TsdMonsterData(mob(25), 399, 2, 400));
     EXPECT_EQ(slotMobs(reloaded), (std::array<int, 5>{17, 30, 30, 30, 25}));
-    EXPECT_TRUE(m_log.empty());
+    EXPECT_TRUE(m_log.lines().empty()) << m_log.text();
 }
 
 // Found by fuzzing: a save into a slot that holds a longer list (here left by a damaged store)
@@ -409,7 +404,7 @@ TEST_F(CMonsterInventoryTest, StoredValuesOutOfRangeAreRepairedAndLogged)
             EXPECT_TRUE(logged(std::string(c.key) + " " + std::to_string(c.value)))
                 << c.key << " = " << c.value;
         } else {
-            EXPECT_TRUE(m_log.empty()) << m_log[0];
+            EXPECT_TRUE(m_log.lines().empty()) << m_log.text();
         }
     }
 }

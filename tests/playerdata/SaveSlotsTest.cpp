@@ -6,12 +6,11 @@
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
 #include "catalogs/CSkinManager.h"
-#include "engine/base/Log.h"
-#include "engine/LogCapture.h"
 #include "engine/store/MemoryKeyValueStore.h"
 #include "playerdata/CBasicData.h"
 #include "playerdata/CUserDataManager.h"
 #include "playerdata/SAVE_KEY.h"
+#include "support/LogCapture.h"
 
 namespace {
 
@@ -138,14 +137,13 @@ TEST_F(SaveSlotsTest, WithoutAUsablePointerTheMostAdvancedCompleteSaveLoadsAndIs
         eng::KeyValueStore::setShared(std::move(edited));
         const auto loadedKeys = slotKeys(*store, c.loadedSlot);
 
-        std::vector<std::string> log;
-        eng::Log::setSink([&log](eng::LogLevel, const std::string& line) { log.push_back(line); });
+        const LogCapture log;
         const int level = loadAndSave();
-        eng::Log::setSink({});
         EXPECT_EQ(level, c.loadedSlot == 0 ? 6 : c.slot1Level);
-        ASSERT_FALSE(log.empty());
-        EXPECT_NE(log[0].find("DATA_PTR"), std::string::npos) << log[0];
-        EXPECT_NE(log[0].find("loading slot " + std::to_string(c.loadedSlot)), std::string::npos) << log[0];
+        ASSERT_FALSE(log.lines().empty());
+        const std::string& first = log.lines()[0].second;
+        EXPECT_NE(first.find("DATA_PTR"), std::string::npos) << first;
+        EXPECT_NE(first.find("loading slot " + std::to_string(c.loadedSlot)), std::string::npos) << first;
         EXPECT_EQ(slotKeys(*store, c.loadedSlot), loadedKeys) << "the save went into the other slot";
         EXPECT_EQ(store->getInteger("DATA_PTR", -1), 1 - c.loadedSlot);
     }

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "dev/script/ScriptPlayer.h"
-#include "engine/LogCapture.h"
 #include "hud/Joystick.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <ostream>
 #include <string>
 
-#include "engine/LogCapture.h"
+#include "support/LogCapture.h"
 
 /// A file a reader must refuse: how to make it at a path, and part of the reason it must give.
 struct BadFileCase {

@@ -48,7 +48,16 @@ inline FrameDifference compareFrames(SDL_Surface* a, SDL_Surface* b, int toleran
     return difference;
 }
 
-/// The frame drawn so far matches the stored `name`.png (or, when updating, becomes it).
+/// Saves this run's frame to look at beside the stored one; the path, for the failure message.
+inline std::string saveActualFrame(const eng::OffscreenTarget& target, const std::string& name)
+{
+    const std::string path = testing::TempDir() + name + ".actual.png";
+    return target.savePng(path) ? path : "not saved (" + path + " cannot be written)";
+}
+
+/// The frame drawn so far matches the stored `name`.png (or, when updating, becomes it). This
+/// run's frame is saved only when it does not match: an assertion's message is built only when
+/// it fails, so a passing run leaves no file behind.
 inline void expectMatchesStoredFrame(const eng::OffscreenTarget& target, const std::string& name)
 {
     const std::string stored = std::string(TB_TEST_FIXTURES) + "/golden/" + name + ".png";
@@ -57,22 +66,20 @@ inline void expectMatchesStoredFrame(const eng::OffscreenTarget& target, const s
         ASSERT_TRUE(target.savePng(stored));
         GTEST_SKIP() << "wrote " << stored;
     }
-    const std::string actualPath = testing::TempDir() + name + ".actual.png";
-    ASSERT_TRUE(target.savePng(actualPath));
     SDL_Surface* loaded = IMG_Load(stored.c_str());
     ASSERT_NE(loaded, nullptr) << "no stored frame " << stored << " (run with TB_UPDATE_GOLDEN=1); this run's is "
-                               << actualPath;
+                               << saveActualFrame(target, name);
     SDL_Surface* expected = SDL_ConvertSurfaceFormat(loaded, target.getSurface()->format->format, 0);
     SDL_FreeSurface(loaded);
-    ASSERT_EQ(expected->w, target.getWidth());
-    ASSERT_EQ(expected->h, target.getHeight());
+    ASSERT_EQ(expected->w, target.getWidth()) << "this run's frame is " << saveActualFrame(target, name);
+    ASSERT_EQ(expected->h, target.getHeight()) << "this run's frame is " << saveActualFrame(target, name);
     const FrameDifference difference = compareFrames(expected, target.getSurface(), 2);
     SDL_FreeSurface(expected);
     EXPECT_GE(difference.shareAlike, 0.995) << "only " << difference.shareAlike * 100 << " % of pixels match "
-                                            << stored << "; this run's frame is " << actualPath;
+                                            << stored << "; this run's frame is " << saveActualFrame(target, name);
     EXPECT_LE(difference.worstTileDiffering, 16)
         << "a 16 x 16 tile has " << difference.worstTileDiffering << " differing pixels against " << stored
-        << "; this run's frame is " << actualPath;
+        << "; this run's frame is " << saveActualFrame(target, name);
 }
 
 } // namespace golden

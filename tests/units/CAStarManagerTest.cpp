@@ -1,6 +1,6 @@
 #include <set>
 
-#include "UnitFixture.h"
+#include "support/UnitFixture.h"
 #include "units/CAStarManager.h"
 
 namespace {

@@ -3,9 +3,9 @@
 #include <map>
 #include <optional>
 
-#include "UnitFixture.h"
 #include "effects/CEffectDataManager.h"
 #include "engine/actions/DelayTime.h"
+#include "support/UnitFixture.h"
 #include "units/CAiManager.h"
 
 namespace {
@@ -231,7 +231,7 @@ TEST_F(AiTest, StrayedPetIsPulledBackBehindTheHeroAndForgetsItsTarget)
     EXPECT_EQ(unit->getNextCommandData(), TCommandData(NoCommand, 0)) << "no decision after the pull";
     // The leash's own hold and the one that ends the step: holds both, neither deciding.
     ASSERT_FALSE(scene->commandsToUnits.empty());
-    for (const FakeScene::CommandRecord& asked : scene->commandsToUnits) {
+    for (const FakeBattleScene::CommandRecord& asked : scene->commandsToUnits) {
         EXPECT_EQ(asked.unitTag, PET1_TAG);
         EXPECT_EQ(asked.data, TCommandData(Hold, 0));
         EXPECT_FALSE(asked.runAi);

@@ -2,9 +2,9 @@
 
 #include <array>
 
-#include "UnitFixture.h"
 #include "effects/IAttackable.h"
 #include "engine/base/Ref.h"
+#include "support/UnitFixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include <random>
 
-#include "UnitFixture.h"
+#include "support/UnitFixture.h"
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <filesystem>
 #include <vector>
 
-#include "UnitFixture.h"
 #include "effects/CEffectDataManager.h"
 #include "effects/IEffect.h"
-#include "engine/LogCapture.h"
 #include "engine/platform/FileUtils.h"
 #include "engine/scene/TextureCache.h"
 #include "hud/RatioBarSprite.h"
+#include "support/LogCapture.h"
 #include "support/TestImages.h"
+#include "support/UnitFixture.h"
 
 namespace {
 

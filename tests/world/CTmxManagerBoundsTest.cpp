@@ -1,11 +1,10 @@
 // Chunks whose numbers are out of bounds: each is read within the bounds, or refused, with a line
 // that names the chunk file and what is wrong.
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 
 #include "MapManagerFixture.h"
+#include "support/TempDir.h"
 #include "world/TmxObjectReader.h"
 
 namespace {
@@ -48,12 +47,6 @@ std::string chunkTmx(int tiles, int tilePixels, const std::string& objects)
 /// World 3 (the temple, one chunk) read from a chunk file the test writes.
 class CTmxManagerBoundsTest : public MapManagerFixture {
   protected:
-    void TearDown() override
-    {
-        MapManagerFixture::TearDown();
-        fs::remove_all(m_root);
-    }
-
     void loadTempleChunk(const std::string& tmx)
     {
         fs::create_directories(m_root / "TileMaps");
@@ -62,7 +55,8 @@ class CTmxManagerBoundsTest : public MapManagerFixture {
         loadWorldAround(3, 16, 16);
     }
 
-    fs::path m_root = fs::temp_directory_path() / ("tb-chunk-bounds-" + std::to_string(::getpid()));
+    const TempDir m_dir;
+    const fs::path m_root = m_dir.getPath();
 };
 
 TEST_F(CTmxManagerBoundsTest, NumbersOutOfBoundsAreBroughtWithinThemOrTheChunkIsRefused)
@@ -130,13 +124,13 @@ TEST_F(CTmxManagerBoundsTest, NumbersOutOfBoundsAreBroughtWithinThemOrTheChunkIs
         EXPECT_EQ(manager.getLoadedChunks().size(), c.loaded ? 1u : 0u);
         EXPECT_EQ(manager.isMovableToPoint({{112, 112}}), c.loaded) << "a refused chunk's area is blocked";
         std::vector<int> mobCounts;
-        for (const FakeScene::RegenCall& call : scene->regenCalls)
+        for (const FakeMapScene::RegenCall& call : scene->regenCalls)
             for (const TRegenMobData& spawn : call.spawns)
                 mobCounts.push_back(spawn.mobCount);
         EXPECT_EQ(mobCounts, c.mobCounts);
-        EXPECT_EQ(log.size(), c.complaint.empty() ? 0u : 1u) << testing::PrintToString(log);
+        EXPECT_EQ(log.lines().size(), c.complaint.empty() ? 0u : 1u) << log.text();
         if (!c.complaint.empty()) {
-            EXPECT_EQ(countLogLines(c.complaint), 1u) << testing::PrintToString(log);
+            EXPECT_EQ(log.count(c.complaint), 1u) << log.text();
         }
     }
 }

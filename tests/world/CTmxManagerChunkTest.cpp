@@ -160,16 +160,16 @@ TEST_F(CTmxManagerChunkTest, MissingOrBrokenChunkIsAbsentAndBlocked)
     loadWorldAround(1, 16, 16);
     EXPECT_EQ(loadedChunks(), (std::vector<ChunkIndex>{{0, 0}, {0, 1}}));
     EXPECT_EQ(manager.getloadedTmxRect(), eng::Rect(0, 0, 2048, 2048));
-    EXPECT_EQ(countLogLines({"TileMaps/epi1_dungeon_1_001000.tmx", "blocked"}), 1u);
-    EXPECT_EQ(countLogLines({"TileMaps/epi1_dungeon_1_001001.tmx", "blocked"}), 1u);
+    EXPECT_EQ(log.count({"TileMaps/epi1_dungeon_1_001000.tmx", "blocked"}), 1u);
+    EXPECT_EQ(log.count({"TileMaps/epi1_dungeon_1_001001.tmx", "blocked"}), 1u);
     EXPECT_FALSE(manager.isMovableToPoint({{1500, 500}})) << "missing chunk";
     EXPECT_FALSE(manager.isMovableToPoint({{1500, 1500}})) << "broken chunk";
     EXPECT_TRUE(manager.isMovableToPoint({{500, 1500}}));
 
     // Walking inside the block tries nothing again.
-    const size_t lines = log.size();
+    const size_t lines = log.lines().size();
     loadAround(400, 400);
-    EXPECT_EQ(log.size(), lines);
+    EXPECT_EQ(log.lines().size(), lines);
 }
 
 TEST_F(CTmxManagerChunkTest, GoingThroughAWarpDropsTheOldWorld)

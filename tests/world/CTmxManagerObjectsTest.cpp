@@ -51,7 +51,7 @@ TEST_F(CTmxManagerObjectsTest, ChunkWithFourLiveWildUnitsGetsNoSpawn)
         loadAround(16, 16);
         manager.regenMobAll(scene->wildUnits); // the 60-second schedule follows the same rule
         std::vector<eng::Vec2> spawned;
-        for (const FakeScene::RegenCall& call : scene->regenCalls)
+        for (const FakeMapScene::RegenCall& call : scene->regenCalls)
             spawned.push_back(call.chunkPosition);
         std::vector<eng::Vec2> expected = c.spawnedChunks;
         expected.insert(expected.end(), c.spawnedChunks.begin(), c.spawnedChunks.end());

@@ -5,10 +5,10 @@
 #include <utility>
 #include <vector>
 
-#include "FakeScene.h"
-#include "engine/base/Log.h"
+#include "FakeMapScene.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
+#include "support/LogCapture.h"
 #include "support/ScopedSettings.h"
 #include "world/CTmxManager.h"
 
@@ -24,16 +24,14 @@ protected:
         eng::Director::reset();
         m_previousRoot = eng::FileUtils::getAssetRoot();
         eng::FileUtils::setAssetRoot(std::string(TB_TEST_FIXTURES) + "/world");
-        eng::Log::setSink([this](eng::LogLevel, const std::string& line) { log.push_back(line); });
         CTmxManager::initWorldData();
-        scene = eng::RefPtr<FakeScene>(eng::createRef<FakeScene>());
+        scene = eng::RefPtr<FakeMapScene>(eng::createRef<FakeMapScene>());
         manager.init(scene.get());
     }
     void TearDown() override
     {
         manager.onChangedNowWorldID();
         scene.reset();
-        eng::Log::setSink({});
         eng::FileUtils::setAssetRoot(m_previousRoot);
         eng::Director::reset();
     }
@@ -65,22 +63,9 @@ protected:
         }
         return nullptr;
     }
-    /// Log lines that contain every one of the words.
-    size_t countLogLines(const std::vector<std::string>& words) const
-    {
-        size_t count = 0;
-        for (const std::string& line : log) {
-            bool all = true;
-            for (const std::string& word : words)
-                all = all && line.find(word) != std::string::npos;
-            count += all ? 1 : 0;
-        }
-        return count;
-    }
-
     ScopedSettings settings{English};
-    std::vector<std::string> log;
-    eng::RefPtr<FakeScene> scene;
+    LogCapture log;
+    eng::RefPtr<FakeMapScene> scene;
     CTmxManager manager;
 
 private:

@@ -4,7 +4,7 @@
 
 #include "catalogs/CItemManager.h"
 #include "dev/bots/GameInvariants.h"
-#include "engine/LogCapture.h"
+#include "support/LogCapture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "catalogs/CItemManager.h"
 #include "dev/bots/PlaythroughBot.h"
 #include "dev/bots/PlaythroughGear.h"
-#include "engine/LogCapture.h"
+#include "support/LogCapture.h"
 #include "playerdata/TGiveExp.h"
 
 namespace {
