@@ -5,6 +5,7 @@
 #include "app/HostEntryPoints.h"
 #include "catalogs/TItemData.h"
 #include "catalogs/TMobData.h"
+#include "catalogs/TsdMonsterData.h"
 #include "core/GameRandom.h"
 #include "engine/core/Director.h"
 #include "engine/platform/FileUtils.h"
@@ -13,7 +14,6 @@
 #include "playerdata/CItemInventory.h"
 #include "playerdata/CSettings.h"
 #include "playerdata/CUserDataManager.h"
-#include "playerdata/TsdMonsterData.h"
 #include "scene/HelloWorld.h"
 #include "units/UnitSprite.h"
 

@@ -16,7 +16,6 @@ public:
     void stop() override;
     void update(double t) override;
     [[nodiscard]] Animate* clone() const override;
-    [[nodiscard]] Animation* getAnimation() const { return m_animation.get(); }
 
 private:
     RefPtr<Animation> m_animation;

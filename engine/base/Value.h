@@ -20,7 +20,6 @@ public:
     Value(const char* s) : m_data(std::string(s)) {}
 
     [[nodiscard]] Type getType() const { return static_cast<Type>(m_data.index()); }
-    [[nodiscard]] bool isNull() const { return getType() == Type::Null; }
     /// Conversions follow the usual string/number rules; a Null converts to 0, false or "".
     [[nodiscard]] int asInt() const;
     [[nodiscard]] float asFloat() const;

@@ -16,9 +16,6 @@ public:
     void update(float dt) override;
     void visit(Renderer& renderer, const AffineTransform& parentTransform, uint8_t parentOpacity) override;
 
-    [[nodiscard]] Scene* getIncomingScene() const { return m_incoming.get(); }
-    [[nodiscard]] Scene* getOutgoingScene() const { return m_outgoing.get(); }
-
 private:
     RefPtr<Scene> m_outgoing;
     RefPtr<Scene> m_incoming;

@@ -18,7 +18,6 @@ public:
     [[nodiscard]] const Vec2& getLocation() const { return m_location; }
     [[nodiscard]] const Vec2& getPreviousLocation() const { return m_previousLocation; }
     [[nodiscard]] const Vec2& getStartLocation() const { return m_startLocation; }
-    [[nodiscard]] Vec2 getDelta() const { return m_location - m_previousLocation; }
 
 private:
     int m_id = 0;

@@ -214,10 +214,6 @@ RootCheckScope::~RootCheckScope()
 }
 #endif
 
-const char* getKindName(FileKind kind) { return infoOf(kind).name; }
-
-uint64_t getMaxBytes(FileKind kind) { return infoOf(kind).maxBytes; }
-
 void setAssetRoot(const std::string& directory)
 {
     g_assetRoot = directory;
@@ -232,12 +228,6 @@ std::string fullPathFor(const std::string& path)
     if (path.empty() || path.front() == '/')
         return path;
     return g_assetRoot + path;
-}
-
-bool isFileExist(const std::string& path)
-{
-    std::error_code ec;
-    return std::filesystem::is_regular_file(fullPathFor(path), ec);
 }
 
 bool checkFile(const std::string& path, FileKind kind, bool missingIsFine, std::string& reason,

@@ -39,16 +39,11 @@ struct FileIdentity {
     bool operator==(const FileIdentity&) const = default;
 };
 
-/// "map", "tileset", "template", "image", "script", "sound", "music".
-[[nodiscard]] const char* getKindName(FileKind kind);
-[[nodiscard]] uint64_t getMaxBytes(FileKind kind);
-
 /// The directory that relative asset paths are resolved against.
 void setAssetRoot(const std::string& directory);
 [[nodiscard]] const std::string& getAssetRoot();
 /// Absolute paths are returned unchanged; relative ones are joined to the asset root.
 [[nodiscard]] std::string fullPathFor(const std::string& path);
-[[nodiscard]] bool isFileExist(const std::string& path);
 
 /// The file (path resolved as by fullPathFor), or nothing with `reason` set. Only a regular file
 /// within the kind's size limit is read; a directory, FIFO, device or socket is refused before

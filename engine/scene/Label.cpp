@@ -164,13 +164,6 @@ Color4B Label::getOutlineColor() const
     return brightness < LIGHT_EDGE_BELOW ? LIGHT_EDGE : DARK_EDGE;
 }
 
-void Label::setAlignment(TextHAlignment h, TextVAlignment v)
-{
-    m_hAlignment = h;
-    m_vAlignment = v;
-    m_textureDirty = true;
-}
-
 int Label::measureWidth(const std::string& text) const
 {
     int width = 0;

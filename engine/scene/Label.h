@@ -43,8 +43,6 @@ public:
     [[nodiscard]] Color4B getOutlineColor() const;
     /// A box of (0, 0) means "as large as the text"; a width alone wraps and grows downwards.
     void setDimensions(float width, float height);
-    [[nodiscard]] const Size& getDimensions() const { return m_dimensions; }
-    void setAlignment(TextHAlignment h, TextVAlignment v);
     /// Reopens the font at the new size and lays the text out again.
     void setFontSize(float fontSize);
     [[nodiscard]] float getFontSize() const { return m_fontSize; }

@@ -10,7 +10,6 @@
 #include "engine/core/Director.h"
 #include "engine/core/Scheduler.h"
 #include "engine/input/EventDispatcher.h"
-#include "engine/scene/Scene.h"
 
 namespace eng {
 
@@ -113,12 +112,6 @@ void Node::removeChildByTag(int tag, bool cleanup)
         Log::debug("Node::removeChildByTag: no child with tag " + std::to_string(tag));
 }
 
-void Node::removeAllChildren(bool cleanup)
-{
-    while (!m_children.empty())
-        detachChild(m_children.back(), cleanup);
-}
-
 void Node::detachChild(Node* child, bool cleanup)
 {
     if (child->m_running) {
@@ -156,14 +149,6 @@ std::vector<Node*> Node::getChildrenInDrawOrder() const
         m_drawOrderStale = false;
     }
     return m_drawOrder;
-}
-
-Scene* Node::getScene() const
-{
-    const Node* root = this;
-    while (root->m_parent)
-        root = root->m_parent;
-    return dynamic_cast<Scene*>(const_cast<Node*>(root));
 }
 
 // --- geometry --------------------------------------------------------------------------------

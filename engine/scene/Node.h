@@ -11,7 +11,6 @@ namespace eng {
 
 class Action;
 class Renderer;
-class Scene;
 
 /// Base of everything in the scene graph.
 /// Children are owned (retained) by their parent. Drawing order: children with negative local
@@ -46,7 +45,6 @@ public:
     void removeFromParent(bool cleanup = true);
     virtual void removeChild(Node* child, bool cleanup = true);
     void removeChildByTag(int tag, bool cleanup = true);
-    virtual void removeAllChildren(bool cleanup = true);
     /// Changes the draw order among siblings; the node counts as newly arrived among equals.
     void setLocalZOrder(int z);
     [[nodiscard]] int getLocalZOrder() const { return m_localZOrder; }
@@ -81,13 +79,9 @@ public:
     /// Degrees, clockwise.
     void setRotation(float degrees);
     [[nodiscard]] float getRotation() const { return m_rotation; }
-    /// Depth hint kept for callers that set one; drawing order does not use it.
-    void setPositionZ(float z) { m_positionZ = z; }
-    [[nodiscard]] float getPositionZ() const { return m_positionZ; }
     /// When true, (0,0) of the node space sits at the position and the anchor is only the pivot
     /// of rotation and scale (layers and scenes).
     void setIgnoreAnchorPointForPosition(bool ignore);
-    [[nodiscard]] bool isIgnoreAnchorPointForPosition() const { return m_ignoreAnchor; }
 
     /// Local space → parent space.
     [[nodiscard]] AffineTransform getNodeToParentTransform() const;
@@ -109,7 +103,6 @@ public:
     [[nodiscard]] uint8_t getOpacity() const { return m_opacity; }
     /// When on, children draw with their opacity multiplied by this node's displayed opacity.
     void setCascadeOpacityEnabled(bool enabled) { m_cascadeOpacity = enabled; }
-    [[nodiscard]] bool isCascadeOpacityEnabled() const { return m_cascadeOpacity; }
     /// Opacity after cascading from ancestors that cascade.
     [[nodiscard]] uint8_t getDisplayedOpacity() const;
     /// Not owned.
@@ -172,11 +165,6 @@ public:
     virtual void setTextureRectForAnimation(const Rect& /*rect*/) {}
     [[nodiscard]] virtual std::optional<Rect> getTextureRectForAnimation() const { return std::nullopt; }
 
-    /// The scene this node belongs to (walks up), or null.
-    [[nodiscard]] Scene* getScene() const;
-    /// Global order of arrival, used to break ties of equal z.
-    [[nodiscard]] uint64_t getOrderOfArrival() const { return m_orderOfArrival; }
-
 private:
     void detachChild(Node* child, bool cleanup);
     /// True while the managers must hold this node's actions, schedules and listeners.
@@ -195,7 +183,6 @@ private:
     float m_scaleX = 1.f;
     float m_scaleY = 1.f;
     float m_rotation = 0.f;
-    float m_positionZ = 0.f;
     bool m_ignoreAnchor = false;
 
     bool m_visible = true;

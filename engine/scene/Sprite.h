@@ -35,7 +35,6 @@ public:
     void setFlippedX(bool flipped) { m_flippedX = flipped; }
     void setFlippedY(bool flipped) { m_flippedY = flipped; }
     [[nodiscard]] bool isFlippedX() const { return m_flippedX; }
-    [[nodiscard]] bool isFlippedY() const { return m_flippedY; }
 
     void setTextureRectForAnimation(const Rect& rect) override { setTextureRect(rect); }
     [[nodiscard]] std::optional<Rect> getTextureRectForAnimation() const override { return m_textureRect; }

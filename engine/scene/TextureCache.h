@@ -37,7 +37,6 @@ public:
     void waitForPreloads() { m_preloader.waitUntilDecoded(); }
     [[nodiscard]] Texture2D* getTextureForKey(const std::string& path) const;
     void removeAllTextures();
-    [[nodiscard]] size_t getTextureCount() const { return m_textures.size(); }
     /// Images announced and not yet asked for.
     [[nodiscard]] size_t getPreloadingCount() const { return m_preloader.getPendingCount(); }
 

@@ -14,7 +14,6 @@ class TmxPiecePool {
 public:
     TmxPiecePool(int pieceSize, size_t capacity) : m_pieceSize(pieceSize), m_capacity(capacity) {}
 
-    [[nodiscard]] int getPieceSize() const { return m_pieceSize; }
     /// A spare piece, its pixels as the last user left them; null when none is spare.
     RefPtr<Texture2D> take();
     /// Keeps a piece of the pool's size for later; others, and any beyond the capacity, are let go.

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "app/CheckedNumber.h"
+#include "core/CheckedNumber.h"
 #include "dev/script/InputScript.h"
 
 namespace {

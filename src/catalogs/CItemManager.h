@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "catalogs/TItemData.h"
+#include "catalogs/TsdItemData.h"
 #include "engine/base/Types.h"
-#include "playerdata/TsdItemData.h"
 
 class DropedItemSprite;
 

@@ -4,8 +4,8 @@
 
 #include "catalogs/CMobGroup.h"
 #include "catalogs/TMobData.h"
-#include "playerdata/TsdMonsterData.h"
-#include "world/TRegenMobData.h"
+#include "catalogs/TsdMonsterData.h"
+#include "core/TRegenMobData.h"
 
 /// The catalog of the 30 monster kinds and the 29 spawn groups. Only static members; built
 /// once when the game scene starts, read-only afterwards. Functions taking a TsdMonsterData

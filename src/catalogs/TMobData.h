@@ -4,9 +4,9 @@
 
 #include "catalogs/TItemData.h"
 #include "catalogs/TSkinData.h"
+#include "core/EffectID.h"
 #include "core/GameEnums.h"
 #include "core/TStat.h"
-#include "effects/TEffectData.h"
 
 /// Index of a monster kind in the monster catalog, 0 … 29; NoMob for none (empty slots,
 /// failed lookups).

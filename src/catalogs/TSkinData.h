@@ -2,8 +2,8 @@
 #include <array>
 #include <string>
 
+#include "core/EffectID.h"
 #include "core/GameEnums.h"
-#include "effects/TEffectData.h"
 #include "engine/base/Types.h"
 
 /// Index of a skin in the skin catalog, 0 … 31.

@@ -1,6 +1,6 @@
 #include "core/TStat.h"
 
-#include "playerdata/CSettings.h"
+#include "core/TextLanguage.h"
 
 namespace {
 // Pointer-to-member table so that the field-by-field operators are written once.
@@ -110,7 +110,7 @@ std::string TStat::getAndStatString() const
             return;
         if (!text.empty())
             text += ", ";
-        text += CSettings::Loc(en, kr) + std::to_string(value) + suffix;
+        text += TextLanguage::Loc(en, kr) + std::to_string(value) + suffix;
     };
     append(hpRecover, "HP recov. ", "HP 회복 ", "");
     append(mpRecover, "MP recov. ", "MP 회복 ", "");

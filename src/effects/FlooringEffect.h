@@ -17,7 +17,6 @@ public:
     /// The tile row of the field's element.
     void setFlooringNodeEffectId();
     [[nodiscard]] bool getFirstParity() const { return m_firstParity; }
-    [[nodiscard]] EffectID getFlooringNodeEffectId() const { return m_nodeEffectId; }
 
 protected:
     void onTick() override;

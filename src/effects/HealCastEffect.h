@@ -11,7 +11,6 @@ public:
 
     /// Wind × 2.
     void setHealAmount(const TStat& stat) { m_healAmount = stat.wind * 2; }
-    [[nodiscard]] int getHealAmount() const { return m_healAmount; }
 
     eng::Rect getAttackRect(Direction ignored) override;
     int getDamage() override { return m_healAmount * 2; }

@@ -34,7 +34,6 @@ public:
 
     [[nodiscard]] const TEffectData* getEffectData() const { return m_data; }
     [[nodiscard]] int getOwnerTag() const { return m_ownerTag; }
-    [[nodiscard]] int getTickCount() const { return m_tickCount; }
     /// Ticks the effect lives; 0 never ends.
     [[nodiscard]] virtual int getLife() const;
 

@@ -13,7 +13,6 @@ public:
     void init(eng::Node* node) { m_node = node; }
     /// Called on every tick of the buff; starts the endless fade out and in at most once.
     void check(float interval, int ticksDone, int life);
-    [[nodiscard]] bool isStarted() const { return m_started; }
 
 private:
     eng::Node* m_node = nullptr;

@@ -1,6 +1,6 @@
 #include "hud/CounterTextDisplay.h"
 
-#include "app/AppConstants.h"
+#include "core/AppConstants.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/FadeOut.h"
 #include "engine/actions/MoveTo.h"

@@ -15,7 +15,6 @@ public:
     /// The blank, hidden label at the home position, added to the scene's front UI node.
     void init(ICallToScene* scene);
     [[nodiscard]] eng::Label* getLabel() const { return m_label.get(); }
-    [[nodiscard]] const eng::Vec2& getHomePosition() const { return m_home; }
 
 protected:
     CounterTextDisplay(const eng::Vec2& home, const eng::Color3B& color) : m_home(home), m_color(color) {}

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/AppConstants.h"
+#include "core/AppConstants.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/EaseOut.h"
 #include "engine/actions/MoveBy.h"

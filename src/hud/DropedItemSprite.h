@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
+#include "catalogs/TsdItemData.h"
 #include "engine/scene/Sprite.h"
-#include "playerdata/TsdItemData.h"
 
 /// An item lying on the map, drawn as its icon; it carries the owned-item record that picking
 /// it up hands to the inventory.

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string>
 
-#include "app/AppConstants.h"
 #include "catalogs/CMobDataManager.h"
 #include "catalogs/TSkinData.h"
+#include "core/AppConstants.h"
 #include "engine/actions/Blink.h"
 #include "engine/actions/DelayTime.h"
 #include "engine/actions/Hide.h"

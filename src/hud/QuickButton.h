@@ -54,7 +54,6 @@ public:
     /// The icon shows the kind's picture, or nothing without a kind.
     void applyImageFileByMobID();
     void applySkillIDByMobID();
-    [[nodiscard]] EffectID getSkill() const { return m_skill; }
     void useSkill();
     void updateVisiblePetBars();
     void updateVisibleSkillBars(MobID mob);
@@ -98,10 +97,7 @@ public:
     void setRechargeRatio(float /*ratio*/) {}
 
     [[nodiscard]] const eng::Sprite* getPressedOverlay() const { return m_pressedOverlay; }
-    [[nodiscard]] const eng::Sprite* getIcon() const { return m_icon; }
-    [[nodiscard]] const RatioBarSprite* getExpBar() const { return m_expBar; }
     [[nodiscard]] const RatioBarSprite* getHpBar() const { return m_hpBar; }
-    [[nodiscard]] const RatioBarSprite* getMpBar() const { return m_mpBar; }
     [[nodiscard]] const RatioBarSprite* getFeverBar() const { return m_feverBar; }
     [[nodiscard]] const eng::Label* getLevelLabel() const { return m_levelLabel; }
     [[nodiscard]] const eng::Label* getNoticeLabel() const { return m_noticeLabel; }

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <utility>
 
-#include "app/AppConstants.h"
+#include "core/AppConstants.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"

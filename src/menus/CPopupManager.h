@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "catalogs/TMobData.h"
+#include "catalogs/TsdItemData.h"
 #include "engine/base/Types.h"
 #include "engine/store/KeyValueStore.h"
-#include "playerdata/TsdItemData.h"
-#include "playerdata/TsdMonsterData.h"
+#include "playerdata/TsdMonsterEquipData.h"
 #include "world/TWarpObject.h"
 
 class CMenuManager;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/AppConstants.h"
+#include "core/AppConstants.h"
 #include "engine/base/Log.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"

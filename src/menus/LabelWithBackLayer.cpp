@@ -1,6 +1,6 @@
 #include "menus/LabelWithBackLayer.h"
 
-#include "app/AppConstants.h"
+#include "core/AppConstants.h"
 #include "engine/scene/Label.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "menus/MenuCategorySprite.h"
 
-#include "app/AppConstants.h"
+#include "core/AppConstants.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "app/AppConstants.h"
+#include "core/AppConstants.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"

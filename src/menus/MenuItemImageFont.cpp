@@ -1,6 +1,6 @@
 #include "menus/MenuItemImageFont.h"
 
-#include "app/AppConstants.h"
+#include "core/AppConstants.h"
 #include "engine/scene/Label.h"
 
 MenuItemImageFont* MenuItemImageFont::create(const std::string& normalImage, const std::string& selectedImage,

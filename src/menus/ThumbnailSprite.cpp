@@ -1,8 +1,8 @@
 #include "menus/ThumbnailSprite.h"
 
-#include "app/AppConstants.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
+#include "core/AppConstants.h"
 #include "engine/core/Director.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/input/EventListenerTouchOneByOne.h"

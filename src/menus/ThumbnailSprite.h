@@ -1,12 +1,12 @@
 #pragma once
 #include <string>
 
+#include "catalogs/TsdItemData.h"
+#include "catalogs/TsdMonsterData.h"
 #include "core/GameEnums.h"
 #include "engine/scene/Focusable.h"
 #include "engine/scene/Sprite.h"
 #include "menus/DetailsType.h"
-#include "playerdata/TsdItemData.h"
-#include "playerdata/TsdMonsterData.h"
 
 namespace eng {
 class Label;

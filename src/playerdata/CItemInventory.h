@@ -3,9 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "catalogs/TsdItemData.h"
 #include "playerdata/ISavable.h"
 #include "playerdata/TGetItemInfo.h"
-#include "playerdata/TsdItemData.h"
 #include "playerdata/TsdItemEquipData.h"
 
 class DroppedSaveEntries;

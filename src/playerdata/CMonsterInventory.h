@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "catalogs/TsdMonsterData.h"
 #include "playerdata/ISavable.h"
 #include "playerdata/TGetMonsterInfo.h"
-#include "playerdata/TsdMonsterData.h"
 #include "playerdata/TsdMonsterEquipData.h"
 
 /// The collected totems: one record per monster kind (level 0 while not collected) and the

@@ -4,12 +4,10 @@
 
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Log.h"
-#include "engine/platform/Device.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace {
 constexpr const char* KEY_VOLUME = "ST_VOLUME";
-constexpr const char* KEY_LANGUAGE = "ST_LANGUAGE";
 constexpr const char* KEY_SHOW_JOYSTICK_DIRECTION = "ST_SHOW_JOYSTICK_DIRECTION";
 constexpr const char* KEY_SHOW_TECH_STRING = "ST_SHOW_TEQH_STRING";
 
@@ -17,8 +15,6 @@ eng::KeyValueStore& store() { return *eng::KeyValueStore::getShared(); }
 } // namespace
 
 int CSettings::s_volume = VOLUME_NOT_LOADED;
-Language CSettings::s_language = LanguageNotLoaded;
-Language CSettings::s_runLanguage = LanguageNotLoaded;
 bool CSettings::s_isShowJoystickDirection = true;
 bool CSettings::s_isShowTechString = true;
 bool CSettings::s_isJoystickDirectionUnread = true;
@@ -60,52 +56,13 @@ void CSettings::applyVolumeToAudioEngine()
 
 bool CSettings::isLoadedVolume() { return s_volume != VOLUME_NOT_LOADED; }
 
-Language CSettings::getLanguage()
-{
-    if (!isLoadedLanguage())
-        loadLanguage();
-    return s_language;
-}
-
-void CSettings::loadLanguage()
-{
-    if (s_runLanguage != LanguageNotLoaded) {
-        s_language = s_runLanguage;
-        return;
-    }
-    const Language deviceDefault =
-        eng::Device::getLanguage() == eng::LanguageType::Korean ? Korean : English;
-    const int stored = store().getInteger(KEY_LANGUAGE, deviceDefault);
-    if (stored != English && stored != Korean) {
-        eng::Log::warning(std::string("settings: stored ") + KEY_LANGUAGE + " " +
-                          std::to_string(stored) + " is no language; using the device's");
-        s_language = deviceDefault;
-        return;
-    }
-    s_language = static_cast<Language>(stored);
-}
-
-void CSettings::setLanguage(Language language)
-{
-    s_runLanguage = LanguageNotLoaded;
-    s_language = language;
-    saveLanguage();
-}
-
-void CSettings::setLanguageForThisRun(Language language)
-{
-    s_runLanguage = language;
-    s_language = language;
-}
-
-void CSettings::saveLanguage() { store().setInteger(KEY_LANGUAGE, s_language); }
-
-bool CSettings::isLoadedLanguage() { return s_language != LanguageNotLoaded; }
-
-std::string CSettings::Loc(const std::string& en, const std::string& kr)
-{
-    return getLanguage() == Korean ? kr : en;
-}
+Language CSettings::getLanguage() { return TextLanguage::get(); }
+void CSettings::loadLanguage() { TextLanguage::load(); }
+void CSettings::setLanguage(Language language) { TextLanguage::set(language); }
+void CSettings::setLanguageForThisRun(Language language) { TextLanguage::setForThisRun(language); }
+void CSettings::saveLanguage() { TextLanguage::save(); }
+bool CSettings::isLoadedLanguage() { return TextLanguage::isLoaded(); }
+std::string CSettings::Loc(const std::string& en, const std::string& kr) { return TextLanguage::Loc(en, kr); }
 
 bool CSettings::getIsShowJoystickDirection()
 {
@@ -142,8 +99,7 @@ void CSettings::setIsShowTechString(bool show)
 void CSettings::forgetLoadedValues()
 {
     s_volume = VOLUME_NOT_LOADED;
-    s_language = LanguageNotLoaded;
-    s_runLanguage = LanguageNotLoaded;
+    TextLanguage::forget();
     s_isShowJoystickDirection = true;
     s_isShowTechString = true;
     s_isJoystickDirectionUnread = true;

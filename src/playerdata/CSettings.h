@@ -1,11 +1,11 @@
 #pragma once
 #include <string>
 
-/// Language of every visible text; LanguageNotLoaded until the setting is first read.
-enum Language : int { English = 0, Korean = 1, LanguageNotLoaded = 2 };
+#include "core/TextLanguage.h"
 
 /// The four player settings (volume, language, joystick direction marker, combo counters),
 /// each read lazily from the shared key-value store and written the moment it changes.
+/// The language is held by TextLanguage, in core, so that the stat texts of core can localise too.
 /// Only static members; lives for the whole run. Writes are not flushed here.
 class CSettings {
 public:
@@ -21,19 +21,13 @@ public:
     static void applyVolumeToAudioEngine();
     static bool isLoadedVolume();
 
-    /// The first call reads the store, whose default follows the device's language; a language
-    /// given for this run wins over both.
+    /// The language, as TextLanguage's get, load, set, setForThisRun, save, isLoaded and Loc.
     static Language getLanguage();
     static void loadLanguage();
-    /// The player's choice: shown from now on and stored, replacing any language given for the run.
     static void setLanguage(Language language);
-    /// The language of this run only (the command line's), shown instead of the stored one and
-    /// never written; LanguageNotLoaded gives the choice back to the store.
     static void setLanguageForThisRun(Language language);
     static void saveLanguage();
     static bool isLoadedLanguage();
-
-    /// The Korean text when the language is Korean, otherwise the English one.
     static std::string Loc(const std::string& en, const std::string& kr);
 
     static bool getIsShowJoystickDirection();
@@ -48,8 +42,6 @@ public:
 
 private:
     static int s_volume;
-    static Language s_language;
-    static Language s_runLanguage;
     static bool s_isShowJoystickDirection;
     static bool s_isShowTechString;
     static bool s_isJoystickDirectionUnread;

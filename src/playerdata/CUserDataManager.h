@@ -3,12 +3,12 @@
 
 #include "catalogs/TItemData.h"
 #include "catalogs/TMobData.h"
+#include "catalogs/TsdItemData.h"
+#include "catalogs/TsdMonsterData.h"
 #include "playerdata/CBasicData.h"
 #include "playerdata/CItemInventory.h"
 #include "playerdata/CMonsterInventory.h"
 #include "playerdata/TGiveExp.h"
-#include "playerdata/TsdItemData.h"
-#include "playerdata/TsdMonsterData.h"
 
 class ICallToScene;
 class UnitSprite;

@@ -1,7 +1,18 @@
 #pragma once
 #include <ostream>
 
-#include "playerdata/TsdMonsterData.h"
+#include "catalogs/TsdMonsterData.h"
+
+/// Where a totem is worn: Main gives the hero its looks, the Subs add stats and fever fires,
+/// the Pets fight beside him.
+enum MonsterSlot : int {
+    MonsterSlotMain = 0,
+    MonsterSlotSub1 = 1,
+    MonsterSlotSub2 = 2,
+    MonsterSlotPet1 = 3,
+    MonsterSlotPet2 = 4,
+    NoMonsterSlot = 5,
+};
 
 /// One monster slot as saved: which slot, and the kind worn there (NoMob while empty).
 struct TsdMonsterEquipData {

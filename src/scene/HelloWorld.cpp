@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <iterator>
 
-#include "app/AppConstants.h"
 #include "app/HostEntryPoints.h"
-#include "core/GameRandom.h"
-#include "core/UnitTags.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
 #include "catalogs/CSkinManager.h"
+#include "core/AppConstants.h"
+#include "core/GameRandom.h"
+#include "core/UnitTags.h"
 #include "effects/CEffectDataManager.h"
 #include "effects/ITickUpdatable.h"
 #include "engine/audio/AudioEngine.h"
@@ -228,7 +228,6 @@ void HelloWorld::initDirectionOfJoystickSprite()
         sprite->setPosition(position);
         sprite->setOpacity(150);
         sprite->setVisible(false);
-        sprite->setPositionZ(1.0f);
         m_userUnit->addChild(sprite, 1);
         return sprite;
     };

@@ -82,7 +82,6 @@ public:
     [[nodiscard]] QuickButton* getAttackButton() const { return m_attackButton; }
     [[nodiscard]] QuickButton* getFeverButton() const { return m_feverButton; }
     [[nodiscard]] QuickButton* getSub1SkillButton() const { return m_sub1SkillButton; }
-    [[nodiscard]] QuickButton* getSub2SkillButton() const { return m_sub2SkillButton; }
     [[nodiscard]] QuickButton* getPet1Button() const { return m_pet1Button; }
     [[nodiscard]] QuickButton* getPet2Button() const { return m_pet2Button; }
     [[nodiscard]] QuickButton* getHeroButton() const { return m_heroButton; }

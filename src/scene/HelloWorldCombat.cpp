@@ -4,6 +4,7 @@
 
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
+#include "catalogs/TsdMonsterData.h"
 #include "core/GameRandom.h"
 #include "effects/CEffectDataManager.h"
 #include "engine/actions/CallFunc.h"
@@ -12,7 +13,6 @@
 #include "engine/actions/Sequence.h"
 #include "hud/QuickButton.h"
 #include "menus/CPopupManager.h"
-#include "playerdata/TsdMonsterData.h"
 #include "units/UnitSprite.h"
 
 // Blows, heals, deaths and returns, summons and the hero's fever: where a hit turns into its

@@ -1,8 +1,8 @@
 #include "scene/HelloWorld.h"
 
-#include "app/AppConstants.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
+#include "core/AppConstants.h"
 #include "effects/CEffectDataManager.h"
 #include "engine/actions/CallFunc.h"
 #include "engine/actions/DelayTime.h"

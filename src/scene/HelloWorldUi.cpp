@@ -1,6 +1,6 @@
 #include "scene/HelloWorld.h"
 
-#include "app/AppConstants.h"
+#include "core/AppConstants.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Sprite.h"
 #include "hud/Joystick.h"

@@ -25,7 +25,6 @@ public:
 
     void init(UnitSprite* owner) { m_owner = owner; }
     void setEnable(bool enabled) { m_enabled = enabled; }
-    [[nodiscard]] bool isEnable() const { return m_enabled; }
     [[nodiscard]] bool isFever() const { return m_remainTime > 0.f; }
     [[nodiscard]] bool isReadyFever() const { return m_remainAtkCount == 0; }
     [[nodiscard]] int getRemainAtkCount() const { return m_remainAtkCount; }

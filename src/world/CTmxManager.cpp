@@ -8,7 +8,6 @@
 #include <iterator>
 #include <utility>
 
-#include "app/AppDelegate.h"
 #include "core/TableRows.h"
 #include "engine/base/Log.h"
 #include "menus/CPopupManager.h"
@@ -218,7 +217,7 @@ void CTmxManager::loadTmxIfNeed()
 
     // The view's origin, kept at least one chunk away from the far edges, so that a world two
     // chunks wide or more always has two chunks per axis around it.
-    const eng::Size view = AppDelegate::s_szRESOLUSION;
+    const eng::Size view = m_scene->getWinSize();
     const eng::Vec2 centre = hero->getCoordPosition();
     const float x = std::min(std::max(centre.x - view.width * 0.5f, 0.f),
                              std::trunc(world->worldSize.width) - CHUNK_SIZE);

@@ -5,12 +5,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/TRegenMobData.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Types.h"
 #include "engine/tmx/TmxMapNode.h"
 #include "world/CNpcObjects.h"
 #include "world/CWarpObjects.h"
-#include "world/TRegenMobData.h"
 #include "world/TWorldData.h"
 
 class ICallToScene;

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "core/TRegenMobData.h"
 #include "engine/tmx/TmxMapNode.h"
 #include "world/TNpcObject.h"
-#include "world/TRegenMobData.h"
 #include "world/TWarpObject.h"
 
 /// Reads what the game keeps in a chunk's object group "Objects": objects numbered by name

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
+#include "core/TRegenMobData.h"
 #include "engine/base/Ref.h"
 #include "engine/tmx/TmxMapNode.h"
 #include "world/TNpcObject.h"
-#include "world/TRegenMobData.h"
 #include "world/TWarpObject.h"
 #include "world/TWorldData.h"
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "HudFixture.h"
-#include "app/AppConstants.h"
+#include "core/AppConstants.h"
 #include "hud/DisplayNumberOfCombo.h"
 #include "hud/DisplayNumberOfMultiShot.h"
 

@@ -4,7 +4,7 @@
 #include <set>
 
 #include "HudFixture.h"
-#include "app/AppConstants.h"
+#include "core/AppConstants.h"
 
 namespace {
 

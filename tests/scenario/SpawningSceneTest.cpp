@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "core/TRegenMobData.h"
 #include "hud/RatioBarSprite.h"
 #include "menus/CPopupManager.h"
-#include "world/TRegenMobData.h"
 #include "world/TWarpObject.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <functional>
 #include <vector>
 
-#include "playerdata/TsdItemData.h"
+#include "catalogs/TsdItemData.h"
 #include "core/UnitTags.h"
 #include "support/QuietScene.h"
 #include "units/CUnitManager.h"

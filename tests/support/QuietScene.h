@@ -2,10 +2,10 @@
 #include <string>
 #include <vector>
 
-#include "playerdata/TsdItemData.h"
-#include "playerdata/TsdMonsterData.h"
+#include "catalogs/TsdItemData.h"
+#include "catalogs/TsdMonsterData.h"
+#include "core/TRegenMobData.h"
 #include "scene/ICallToScene.h"
-#include "world/TRegenMobData.h"
 #include "world/TWarpObject.h"
 
 /// A scene that answers every service with nothing (no units, no walls, no world node).

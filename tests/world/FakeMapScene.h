@@ -2,12 +2,12 @@
 #include <string>
 #include <vector>
 
-#include "playerdata/TsdItemData.h"
-#include "playerdata/TsdMonsterData.h"
+#include "catalogs/TsdItemData.h"
+#include "catalogs/TsdMonsterData.h"
+#include "core/TRegenMobData.h"
 #include "support/QuietScene.h"
 #include "units/UnitSprite.h"
 #include "world/TNpcObject.h"
-#include "world/TRegenMobData.h"
 #include "world/TWarpObject.h"
 
 /// The scene as the map manager sees it: a real world node with a real hero (tag 3) in it,

@@ -53,7 +53,6 @@ public:
     /// Silences every effect, playing or to come, until unmuted (the window is in the background);
     /// the effect volume is kept.
     void setMuted(bool muted);
-    [[nodiscard]] bool isMuted() const { return m_muted; }
     [[nodiscard]] bool isSilent() const { return !m_open; }
     /// The mixer volume (0 … 128) of the channel that plays effect `id`, or −1 when it no longer plays.
     [[nodiscard]] int getPlayingVolume(unsigned id) const;

@@ -93,7 +93,6 @@ void SdlHost::saveScreenshot()
     }
     const std::string path = Screenshot::pathFor(screenshotDirectory, std::time(nullptr));
     if (Screenshot::save(m_window.getRenderer().getSdlRenderer(), path)) {
-        m_lastScreenshot = path;
         Log::info("screenshot: wrote " + path);
     }
 }

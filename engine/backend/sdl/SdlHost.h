@@ -50,8 +50,6 @@ public:
     [[nodiscard]] bool isHostPaused() const { return m_hostPaused; }
     [[nodiscard]] GamepadInput& getGamepads() { return m_gamepads; }
     [[nodiscard]] SdlInput& getInput() { return m_input; }
-    /// The path of the last screenshot written, or "".
-    [[nodiscard]] const std::string& getLastScreenshot() const { return m_lastScreenshot; }
 
 private:
     /// How the loop rests after one turn before the next.
@@ -86,7 +84,6 @@ private:
     bool m_waitedPaused = false;
     bool m_hostPaused = false;
     bool m_screenshotPending = false;
-    std::string m_lastScreenshot;
 };
 
 } // namespace eng

@@ -20,7 +20,6 @@ public:
     void liftTouch();
     /// Lets go of everything held.
     void releaseAll();
-    [[nodiscard]] std::optional<eng::KeyCode> getHeldKey() const { return m_heldKey; }
     [[nodiscard]] bool isTouching() const { return m_touchAt.has_value(); }
 
 private:

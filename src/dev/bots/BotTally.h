@@ -16,13 +16,7 @@ public:
     void countTeleport() { ++m_teleports; }
     void countDevCommand() { ++m_devCommands; }
 
-    [[nodiscard]] uint64_t getKills() const { return m_kills; }
-    [[nodiscard]] uint64_t getDeaths() const { return m_deaths; }
-    [[nodiscard]] uint64_t getSaves() const { return m_saves; }
     [[nodiscard]] uint64_t getWarps() const { return m_warps; }
-    [[nodiscard]] uint64_t getActChanges() const { return m_actChanges; }
-    [[nodiscard]] uint64_t getMenusOpened() const { return m_menus; }
-    [[nodiscard]] uint64_t getDialogsOpened() const { return m_dialogs; }
     /// "kills 12, deaths 1, …" for the run's summary.
     [[nodiscard]] std::string describe() const;
 

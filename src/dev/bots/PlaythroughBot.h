@@ -14,7 +14,7 @@
 #include "dev/bots/PlaythroughInput.h"
 #include "dev/bots/PlaythroughMenuTask.h"
 #include "dev/bots/RoutePlanner.h"
-#include "playerdata/TsdMonsterData.h"
+#include "playerdata/TsdMonsterEquipData.h"
 
 class HelloWorld;
 class UnitSprite;

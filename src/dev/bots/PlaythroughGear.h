@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "catalogs/TMobData.h"
-#include "playerdata/TsdItemData.h"
-#include "playerdata/TsdMonsterData.h"
+#include "catalogs/TsdItemData.h"
+#include "playerdata/TsdMonsterEquipData.h"
 
 class CUserDataManager;
 

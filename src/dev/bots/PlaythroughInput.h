@@ -29,7 +29,6 @@ public:
     /// Lets go of every key and finger.
     void releaseAll();
 
-    [[nodiscard]] Direction getWalking() const { return m_walking; }
     [[nodiscard]] bool isAttacking() const { return m_attacking; }
     [[nodiscard]] static eng::Vec2 middleOf(const eng::Node& node);
 

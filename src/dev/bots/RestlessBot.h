@@ -26,9 +26,6 @@ public:
     [[nodiscard]] std::string summary() const override;
     [[nodiscard]] bool succeeded() const override { return m_invariants.getChecksFailed() == 0; }
 
-    [[nodiscard]] const BotTally& getTally() const { return m_tally; }
-    [[nodiscard]] const GameInvariants& getInvariants() const { return m_invariants; }
-
 private:
     enum class Activity {
         Wander, StickWalk, Hunt, Pickup, Menu, Save, Back, RandomTaps, Boost, Travel, Warp, ChangeAct, Merchant, Die,

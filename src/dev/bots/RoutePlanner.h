@@ -34,8 +34,6 @@ public:
     [[nodiscard]] bool isWalkable(const RouteTile& tile) const;
     [[nodiscard]] bool contains(const RouteTile& tile) const;
     /// The loaded block in tiles.
-    [[nodiscard]] int getLeft() const { return m_left; }
-    [[nodiscard]] int getBottom() const { return m_bottom; }
     [[nodiscard]] int getWidth() const { return m_width; }
     [[nodiscard]] int getHeight() const { return m_height; }
 

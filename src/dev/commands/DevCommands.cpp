@@ -6,9 +6,9 @@
 #include <map>
 #include <optional>
 
-#include "app/CheckedNumber.h"
 #include "catalogs/CItemManager.h"
 #include "catalogs/CMobDataManager.h"
+#include "core/CheckedNumber.h"
 #include "dev/dump/StateDump.h"
 #include "dev/script/InputScript.h"
 #include "scene/HelloWorld.h"

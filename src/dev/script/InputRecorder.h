@@ -19,7 +19,6 @@ public:
     /// Writes the script, ending with a quit at the current frame; false when the file cannot
     /// be written (logged).
     [[nodiscard]] bool save(const std::string& path) const;
-    [[nodiscard]] const std::vector<ScriptEvent>& getEvents() const { return m_events; }
 
 private:
     std::vector<ScriptEvent> m_events;

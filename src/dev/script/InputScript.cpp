@@ -8,7 +8,7 @@
 #include <map>
 #include <sstream>
 
-#include "app/CheckedNumber.h"
+#include "core/CheckedNumber.h"
 #include "dev/commands/DevCommands.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <array>
 #include <vector>
 
+#include "catalogs/TsdItemData.h"
+#include "catalogs/TsdMonsterData.h"
 #include "menus/pages/MenuPage.h"
-#include "playerdata/TsdItemData.h"
-#include "playerdata/TsdMonsterData.h"
 
 class MenuItemImageFont;
 class ThumbnailSprite;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/AppConstants.h"
+#include "core/AppConstants.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Label.h"
 #include "engine/scene/Layer.h"

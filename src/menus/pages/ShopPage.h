@@ -2,8 +2,8 @@
 #include <array>
 #include <vector>
 
+#include "catalogs/TsdItemData.h"
 #include "menus/pages/MenuPage.h"
-#include "playerdata/TsdItemData.h"
 
 class ItemListPage;
 class ThumbnailSprite;

@@ -3,6 +3,7 @@
 
 #include "menus/pages/InventoryListPage.h"
 #include "playerdata/TGetMonsterInfo.h"
+#include "playerdata/TsdMonsterEquipData.h"
 
 /// The Totem page: the monster slots, the kinds in pages of fifteen, the total level and the
 /// bonus to all stats. Its nodes belong to its panels.

@@ -1,4 +1,4 @@
-#include "app/CheckedNumber.h"
+#include "core/CheckedNumber.h"
 
 #include <charconv>
 #include <cmath>

@@ -3,17 +3,6 @@
 
 #include "catalogs/TMobData.h"
 
-/// Where a totem is worn: Main gives the hero its looks, the Subs add stats and fever fires,
-/// the Pets fight beside him.
-enum MonsterSlot : int {
-    MonsterSlotMain = 0,
-    MonsterSlotSub1 = 1,
-    MonsterSlotSub2 = 2,
-    MonsterSlotPet1 = 3,
-    MonsterSlotPet2 = 4,
-    NoMonsterSlot = 5,
-};
-
 /// One monster kind as owned by the player (a totem): its experience inside the level, its
 /// level (0: not owned) and the experience that completes the level.
 struct TsdMonsterData {

@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-#include "app/CheckedNumber.h"
+#include "core/CheckedNumber.h"
 
 namespace {
 
