@@ -20,8 +20,13 @@ for preset in release asan; do
   ctest --preset "$preset" -j "$jobs"
   if [[ $preset == release && $web == 1 ]]; then
     echo "== web build"
-    if ! dpkg -s chromium nodejs npm >/dev/null 2>&1; then
-      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends chromium nodejs npm
+    # Only what is missing: a machine's own node (with its npm) must not meet Debian's npm.
+    missing=()
+    command -v chromium >/dev/null || missing+=(chromium)
+    command -v node >/dev/null || missing+=(nodejs)
+    command -v npm >/dev/null || missing+=(npm)
+    if ((${#missing[@]})); then
+      DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
     fi
     TB_WEB_JOBS=$jobs bash scripts/web.sh
     (cd tests/web && npm ci --no-audit --no-fund)
