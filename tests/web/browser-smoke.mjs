@@ -162,8 +162,10 @@ async function walksOnTheJoystick(page) {
   const touch = await touches(page);
   await command(page, "teleport 0 464 624"); // where the arrows took him; the way back is open
   const before = await state(page);
+  // A thumb lands on the side it pushes: the stick's exact centre reads as up (atan2 of 0, 0),
+  // and on a slow machine the frames before the move would walk the hero north.
   const west = { x: JOYSTICK.x - 40, y: JOYSTICK.y };
-  await touch("touchStart", [{ id: 0, at: JOYSTICK }]);
+  await touch("touchStart", [{ id: 0, at: { x: JOYSTICK.x - 30, y: JOYSTICK.y } }]);
   await touch("touchMove", [{ id: 0, at: west }]);
   await page.waitForTimeout(700);
   await shot(page, "joystick-held");
@@ -175,7 +177,7 @@ async function walksOnTheJoystick(page) {
   const east = { x: JOYSTICK.x + 40, y: JOYSTICK.y };
   await command(page, START);
   const start = await state(page);
-  await touch("touchStart", [{ id: 0, at: JOYSTICK }]);
+  await touch("touchStart", [{ id: 0, at: { x: JOYSTICK.x + 30, y: JOYSTICK.y } }]);
   await touch("touchMove", [{ id: 0, at: east }]);
   await page.waitForTimeout(300);
   await touch("touchStart", [{ id: 0, at: east }, { id: 1, at: ATTACK_BUTTON }]);
