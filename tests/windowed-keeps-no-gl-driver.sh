@@ -5,14 +5,7 @@
 # hardware OpenGL.
 #   windowed-keeps-no-gl-driver.sh GAME SCRATCH_DIR
 set -uo pipefail
-game=$1
-scratch=$2
-if ! command -v xvfb-run >/dev/null || ! command -v Xvfb >/dev/null; then
-  echo "xvfb-run or Xvfb is not installed: skipped"
-  exit 77
-fi
-rm -rf "$scratch"
-mkdir -p "$scratch"
+source "$(dirname "$0")/virtual-x.sh"
 echo "at 4 quit" > "$scratch/quit.script"
 XDG_STATE_HOME="$scratch/state" timeout 120 xvfb-run -a bash -c '
   "$1" --windowed --script "$2/quit.script" --seed 1 2> "$2/err" &

@@ -4,14 +4,7 @@
 # the leak check at exit. Exits 77 (skipped) when no virtual X server is installed.
 #   windowed-run.sh GAME SCRATCH_DIR
 set -uo pipefail
-game=$1
-scratch=$2
-if ! command -v xvfb-run >/dev/null || ! command -v Xvfb >/dev/null; then
-  echo "xvfb-run or Xvfb is not installed: windowed run skipped"
-  exit 77
-fi
-rm -rf "$scratch"
-mkdir -p "$scratch"
+source "$(dirname "$0")/virtual-x.sh"
 failed=0
 for renderer in opengl software; do
   rc=0
